@@ -1,0 +1,74 @@
+// The constants that the whole game shares: layout, asset folders and the tutorial's tables.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+constexpr double APP_WIDTH = 600;
+constexpr double ASPECT_RATIO = 1.5;
+constexpr double APP_HEIGHT = APP_WIDTH * ASPECT_RATIO;
+constexpr double HEIGHT_MODIFIER = 1;
+constexpr double TOP_BAR_WIDTH = APP_WIDTH;
+constexpr double TOP_BAR_HEIGHT = 149;
+constexpr double TOP_MARGIN = APP_HEIGHT * 0 * HEIGHT_MODIFIER;
+constexpr double HELP_INFO_HEIGHT = 54;
+constexpr double BTM_TAB_HEIGHT = 95;
+/// The height left to a page between the bars.
+constexpr double CENTER_VIEWPORT_HEIGHT = APP_HEIGHT - TOP_BAR_HEIGHT - 126 - TOP_MARGIN;
+constexpr double TOP_CONTROL_HEIGHT = 70;
+constexpr double MISSION_TOP_CONTROL_HEIGHT = 74;
+constexpr double LIST_START_OFFSET = -10;
+constexpr double RETURN_BTN_WIDTH = 109;
+constexpr double PORTRAIT_SIZE = 100;
+
+/// Added to a user id wherever a player id is shown.
+constexpr int USER_ID_BASE_NUM = 100000000;
+/// Whether the features tied to the other edition are offered.
+constexpr bool VTMOBILELINK = true;
+constexpr std::string_view DEFINED_LANGUAGE = "zh-tw";
+constexpr std::string_view DEFINED_FONT = "HanWangZonYiBold";
+constexpr std::string_view UI_CLASS_PATH = "ui.";
+
+/// A folder of the resources: `UI_ASSETS_PATH + "main/cat2.png"` is the path of a file in it.
+struct AssetFolder {
+  std::string_view path;
+  std::string operator+(std::string_view file) const { return std::string(path).append(file); }
+};
+
+constexpr AssetFolder UI_ASSETS_PATH{"ui/UIassets/ui_tav/"};
+constexpr AssetFolder RESOURCE_PATH{"resource/"};
+constexpr AssetFolder RESOURCE_UI_PATH{"resource/ui/"};
+constexpr AssetFolder RESOURCE_VFX_PATH{"resource/vfx/"};
+constexpr AssetFolder RESOURCE_PETS_PATH{"resource/pets/"};
+constexpr AssetFolder RESOURCE_PETS_PORTRAIT_PATH{"resource/pets/portrait/"};
+constexpr AssetFolder RESOURCE_FATE_PATH{"resource/fate/"};
+constexpr AssetFolder RESOURCE_BALLS_PATH{"resource/balls/"};
+constexpr AssetFolder RESOURCE_AUDIO_PATH{"resource/audio/"};
+constexpr std::string_view MASK_FILE_PATH = "ui/UIassets/ui_tav/mask-562x600.png";
+
+/// The tutorial's steps, in order.
+namespace TUT_STEP {
+constexpr int WELCOME1 = 1;
+constexpr int LEAD_BATTLE_1 = 2;
+constexpr int TEAM_FORMATION = 3;
+constexpr int HERO_UPGRADE = 4;
+constexpr int LEAD_BATTLE_2 = 5;
+constexpr int FATE_TRANSFER = 6;
+constexpr int FATE_ENHACE = 7;
+constexpr int LEAD_BATTLE_3 = 8;
+constexpr int DRAW_HERO = 9;
+constexpr int DAILY_AWARD = 10;
+constexpr int FINAL = 11;
+constexpr int BIND_ACC = 12;
+/// Matches no step; held until the player record gives the real one.
+constexpr int kUnknown = 100;
+}  // namespace TUT_STEP
+
+/// The heroes and fates that the tutorial points at.
+namespace TUT_ID {
+constexpr int LOMIYA = 245;
+constexpr int HERO_UPGRADE_MATERIAL = 57;
+constexpr int TEAM_FORMATION = 193;
+constexpr int HERO_TRANSFER_FATE = 130;
+constexpr int FATE_ENHACE_MATERIAL = 1;
+}  // namespace TUT_ID
