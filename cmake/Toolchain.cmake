@@ -37,7 +37,7 @@ function(orbfate_settings target)
   target_link_libraries(${target} PRIVATE fmt::fmt)
   target_precompile_headers(${target} PRIVATE
     <algorithm> <array> <cmath> <filesystem> <functional> <map> <memory> <numeric> <optional> <set> <span> <string>
-    <string_view> <typeindex> <unordered_map> <variant> <vector> <fmt/format.h> ${ARGN})
+    <string_view> <typeindex> <utility> <unordered_map> <variant> <vector> <fmt/format.h> ${ARGN})
 endfunction()
 
 # Collects the sources under the given folders.
