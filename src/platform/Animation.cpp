@@ -129,7 +129,7 @@ void SpriteNode::OnRemoved() {
 }
 
 void SpriteNode::Advance() {
-  if (!playing) return;
+  if (!playing || playedAt == display->scheduler.Milliseconds()) return;
   const Sequence& current = Current();
   elapsed += kFrameMs;
   const double passes = (elapsed + kRoundingMs) / current.time;
@@ -174,7 +174,7 @@ void Sprite::Play() const {
   auto* node = LiveAs<SpriteNode>(*this);
   if (!node) return;
   if (node->finished) SetFrame(1);
-  node->playing = true;
+  if (!std::exchange(node->playing, true)) node->playedAt = node->display->scheduler.Milliseconds();
   if (!std::exchange(node->listed, true)) node->display->sprites.push_back(std::static_pointer_cast<SpriteNode>(node_));
 }
 

@@ -11,6 +11,8 @@ namespace platform {
 namespace {
 
 constexpr int kCornerSteps = 6;
+constexpr double kZoomTolerance = 0.25;
+constexpr double kLargestTextZoom = 3;
 
 SDL_FPoint ToSdl(Point p) { return {static_cast<float>(p.x), static_cast<float>(p.y)}; }
 
@@ -163,17 +165,20 @@ void Canvas::AddImage(const Context& context, Size size, Texture* texture, Colou
 
 void Canvas::AddText(const Context& context, TextNode& node) {
   if (node.text.empty()) return;
-  if (!node.bitmap || node.bitmapScale != scale_) {
-    Raster raster = node.display->fonts.Rasterise(node.layout, node.style, node.highlight, node.shadow, scale_);
+  // An enlarged text stays sharp, in whole steps so that one that grows is not rasterised in every frame.
+  const double zoom = std::hypot(context.map.c, context.map.d) / scale_;
+  const double scale = scale_ * std::clamp(std::ceil(zoom - kZoomTolerance), 1.0, kLargestTextZoom);
+  if (!node.bitmap || node.bitmapScale != scale) {
+    Raster raster = node.display->fonts.Rasterise(node.layout, node.style, node.highlight, node.shadow, scale);
     node.bitmap = Upload(SDL_CreateRGBSurfaceWithFormatFrom(raster.pixels.data(), raster.width, raster.height, 32,
                                                             raster.width * 4, SDL_PIXELFORMAT_ARGB8888));
     node.bitmap->margin = raster.margin;
-    node.bitmapScale = scale_;
+    node.bitmapScale = scale;
   }
   const Bitmap& bitmap = *node.bitmap;
-  const double left = -node.size.width / 2 - bitmap.margin / scale_;
-  const double top = -node.size.height / 2 - bitmap.margin / scale_;
-  AddQuad(context, {left, top, left + bitmap.width / scale_, top + bitmap.height / scale_}, bitmap,
+  const double left = -node.size.width / 2 - bitmap.margin / scale;
+  const double top = -node.size.height / 2 - bitmap.margin / scale;
+  AddQuad(context, {left, top, left + bitmap.width / scale, top + bitmap.height / scale}, bitmap,
           {0, 0, bitmap.width, bitmap.height}, kWhite);
 }
 

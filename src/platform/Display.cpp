@@ -39,13 +39,10 @@ std::shared_ptr<Texture> Display::State::Load(std::string_view path, bool warn) 
   const std::filesystem::path file = resolver ? resolver(path) : resources / path;
   std::weak_ptr<Texture>& shared = textures[file.native()];
   if (auto texture = shared.lock()) return texture;
-  if (!imageSizes.contains(file.native())) {
-    const std::optional<Size> size = ReadPngSize(file);
-    if (!size && warn) log::Warn("cannot load the image {}", path);
-    if (!size) return nullptr;
-    imageSizes[file.native()] = *size;
-  }
-  auto texture = std::make_shared<Texture>(Texture{file, imageSizes[file.native()]});
+  const std::optional<Size> size = ReadPngSize(file);
+  if (!size && warn) log::Warn("cannot load the image {}", path);
+  if (!size) return nullptr;
+  auto texture = std::make_shared<Texture>(Texture{file, *size});
   shared = texture;
   return texture;
 }

@@ -64,8 +64,8 @@ void Paint(Raster& raster, const Mask& mask, Colour colour) {
 }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
-  constexpr std::u32string_view kClosing = U"，。、！？：；）」』》】…～％,.!?:;)% ";
-  constexpr std::u32string_view kOpening = U"（「『《【(";
+  constexpr std::u32string_view kClosing = U"，。、！？：；）」』》〉】〕”’…～％,.!?:;)% ";
+  constexpr std::u32string_view kOpening = U"（「『《〈【〔“‘(";
   constexpr char32_t kFirstWide = 0x2e80;
   if (kClosing.find(after) != kClosing.npos || kOpening.find(before) != kOpening.npos) return false;
   return before == ' ' || before >= kFirstWide || after >= kFirstWide;

@@ -117,7 +117,7 @@ struct SpriteNode : Node {
   /// With every frame listed.
   std::vector<Sequence> sequences;
   std::size_t sequence = 0, frame = 0;
-  double elapsed = 0;
+  double elapsed = 0, playedAt = 0;
   bool playing = false, finished = false, listed = false;
   Colour tint;
   Listeners<void()> onEnd;
@@ -152,7 +152,6 @@ struct Display::State {
   /// The root holds the stage and, above it, the native controls.
   std::shared_ptr<Node> root;
   Group stage, nativeLayer;
-  std::unordered_map<std::string, Size> imageSizes;
   std::unordered_map<std::string, std::weak_ptr<Texture>> textures;
   std::vector<std::shared_ptr<Transition>> transitions;
   std::vector<std::shared_ptr<SpriteNode>> sprites;

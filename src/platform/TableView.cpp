@@ -11,6 +11,7 @@ constexpr double kWheelStep = 60;
 /// In units a frame.
 constexpr double kSlowestGlide = 0.2;
 constexpr double kFastestGlide = 120;
+constexpr double kCatchSpeed = 3;
 /// A finger that rests this long before it lifts flings nothing.
 constexpr double kRestMs = 100;
 
@@ -22,10 +23,13 @@ struct TableNode : Node {
   }
 
   bool Intercept(const Touch& touch) override {
-    if (touch.phase == Phase::Began) motion.Cancel();
-    if (touch.phase == Phase::Began) dragging = false;
+    if (touch.phase == Phase::Began) {
+      dragging = false;
+      if (std::exchange(gliding, false)) Halt();
+    }
     if (dragging || locked || std::abs(touch.at.y - touch.start.y) <= kDragSlop) return false;
     dragging = true;
+    motion.Cancel();
     lastY = touch.start.y;
     speed = 0;
     EndPress(RowPhase::Cancelled);
@@ -35,22 +39,25 @@ struct TableNode : Node {
 
   bool OnWheel(double notches) override {
     if (locked) return true;
+    if (!motion.Active()) onScroll.Call(ScrollPhase::Began);
     motion.Cancel();
     MoveContent(content.Y() + notches * kWheelStep);
+    onScroll.Call(ScrollPhase::Ended);
     return true;
   }
 
   void Handle(const Touch& touch) {
     if (touch.phase == Phase::Began) return Press(touch.at);
-    if (touch.phase == Phase::Moved) return dragging ? Drag(touch.at.y) : void();
+    if (touch.phase == Phase::Moved) return dragging && !locked ? Drag(touch.at.y) : void();
     if (std::exchange(dragging, false)) return Glide();
-    const bool lifted = touch.phase == Phase::Ended && RowAt(content.FromScreen(touch.at).y) == pressedRow;
+    const bool lifted = touch.phase == Phase::Ended && CanBeSeen() && RowAt(content.FromScreen(touch.at).y) == pressedRow;
     EndPress(!lifted ? RowPhase::Cancelled : Now() - pressedAt < kTapMs ? RowPhase::Tap : RowPhase::Release);
   }
 
   void Press(Point at) {
     Object(shared_from_this()).TakeFocus();
-    pressedRow = RowAt(content.FromScreen(at).y);
+    // A finger that catches a flung list only stops it.
+    pressedRow = gliding && motion.Active() && std::abs(speed) > kCatchSpeed ? 0 : RowAt(content.FromScreen(at).y);
     pressedAt = Now();
     TellRow(pressedRow, RowPhase::Press);
   }
@@ -59,8 +66,8 @@ struct TableNode : Node {
 
   void TellRow(int index, RowPhase phase) {
     const auto row = rows.find(index);
-    if (const auto handler = options.onRowTouch; handler && row != rows.end())
-      handler(Group(row->second), index, phase);
+    const auto handler = options.onRowTouch;
+    if (handler && row != rows.end()) handler(Group(row->second), index, phase);
   }
 
   void Drag(double y) {
@@ -80,17 +87,24 @@ struct TableNode : Node {
       speed *= options.friction;
       return std::abs(speed) >= kSlowestGlide && content.Y() != before;
     });
+    gliding = true;
+  }
+
+  void Halt() {
+    if (!motion.Active()) return;
+    motion.Cancel();
+    onScroll.Call(ScrollPhase::Ended);
   }
 
   /// Repeats a step each frame for as long as it answers true.
   void Run(std::function<bool()> step) {
     motion.Cancel();
+    gliding = false;
     std::erase_if(tasks, [](const Task& task) { return !task.Active(); });
     motion = tasks.emplace_back(display->scheduler.EachFrame([this, keep = weak_from_this(), step = std::move(step)] {
       const auto alive = keep.lock();
-      if (step()) return;
-      motion.Cancel();
-      onScroll.Call(ScrollPhase::Ended);
+      // A listener may have started another motion within the step.
+      if (const Task running = motion; !step() && running.Active()) Halt();
     }));
   }
 
@@ -132,7 +146,7 @@ struct TableNode : Node {
   /// Each row's top, and last the end of the list.
   std::vector<double> tops{0};
   std::map<int, Group> rows;
-  bool locked = false, dragging = false;
+  bool locked = false, dragging = false, gliding = false;
   int pressedRow = 0;
   double pressedAt = 0, movedAt = 0, lastY = 0, speed = 0;
   Task motion;

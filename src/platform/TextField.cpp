@@ -96,7 +96,7 @@ void Native::State::Focus(const TextField& field) {
   if (auto* node = LiveAs<FieldNode>(field)) {
     node->caret.SetVisible(true);
     node->blink = scope.Every(kBlinkMs, [caret = node->caret] { caret.SetVisible(!caret.Visible()); });
-    node->tasks = {node->blink};
+    node->tasks.push_back(node->blink);
     node->Tell(EditPhase::Began);
   }
 }
@@ -132,8 +132,10 @@ void Native::State::Press(Key key) const {
   if (!node || Composing()) return;
   if (key == Key::Enter) return node->Tell(EditPhase::Submitted);
   if (key == Key::Tab) {
-    const auto place = static_cast<std::size_t>(std::ranges::find(fields, field) - fields.begin());
-    return fields[(place + 1) % fields.size()].Focus();
+    std::vector<TextField> shown = fields;
+    std::erase_if(shown, [&](const TextField& each) { return each != field && !(each && each.Live()->CanBeSeen()); });
+    const auto place = static_cast<std::size_t>(std::ranges::find(shown, field) - shown.begin());
+    return shown[(place + 1) % shown.size()].Focus();
   }
   std::string& text = node->text;
   while (!text.empty() && (text.back() & 0xc0) == 0x80) text.pop_back();

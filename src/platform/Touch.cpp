@@ -51,6 +51,7 @@ void Move(Display::State& display, const Touch& touch) {
   if (std::hypot(moved.x, moved.y) > kTapSlop) display.press->moved = true;
   for (const auto& node : Nodes(display.press->interceptors)) {
     if (!node->display || !node->Intercept(touch)) continue;
+    if (display.press) display.press->moved = true;
     if (const std::shared_ptr<Node> holder = display.focus; holder && holder != node) {
       holder->touch.Call(Touch{Phase::Cancelled, touch.at, touch.start});
     }
@@ -66,6 +67,8 @@ void End(Display::State& display, const Touch& touch) {
   Deliver(display, touch, under);
   display.focus = nullptr;
   if (touch.phase != Phase::Ended || press.moved || display.touchesBlocked) return;
+  // Whatever took the touch and went away must not leave the tap to what lay below it.
+  if (!press.interceptors.empty() && !press.interceptors.front()->CanBeSeen()) return;
   // Whatever appeared during the touch does not get its tap.
   for (const auto& node : under) {
     if (std::ranges::count(press.under, node) > 0 && (!node->display || node->tap.Call(touch.at))) return;

@@ -21,7 +21,8 @@ struct ButtonNode : Node {
   void Handle(const Touch& touch) {
     const Object self(shared_from_this());
     if (touch.phase == Phase::Began && enabled) self.TakeFocus();
-    const bool inside = enabled && self.HasFocus() && image.Bounds().Contains(touch.at);
+    // The button's page may have been put away while the finger was down.
+    const bool inside = enabled && self.HasFocus() && CanBeSeen() && image.Bounds().Contains(touch.at);
     ShowPressed(inside && (touch.phase == Phase::Began || touch.phase == Phase::Moved));
     const Callback callback = touch.phase == Phase::Began ? onPress : touch.phase == Phase::Ended ? onRelease : nullptr;
     if (inside && callback) callback();

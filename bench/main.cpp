@@ -1,0 +1,31 @@
+// Runs the benchmarks, and ends by printing every counter that they set as a line of "name value".
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class FigureReporter : public benchmark::ConsoleReporter {
+ public:
+  FigureReporter() : ConsoleReporter(OO_None) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration) continue;
+      for (const auto& [name, counter] : run.counters) figures[name] = counter.value;
+    }
+  }
+
+  std::map<std::string, double> figures;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+  FigureReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  for (const auto& [name, value] : reporter.figures) fmt::print("{} {:.4f}\n", name, value);
+}
