@@ -50,7 +50,8 @@ struct TableNode : Node {
     if (touch.phase == Phase::Began) return Press(touch.at);
     if (touch.phase == Phase::Moved) return dragging && !locked ? Drag(touch.at.y) : void();
     if (std::exchange(dragging, false)) return Glide();
-    const bool lifted = touch.phase == Phase::Ended && CanBeSeen() && RowAt(content.FromScreen(touch.at).y) == pressedRow;
+    const bool lifted =
+        touch.phase == Phase::Ended && CanBeSeen() && RowAt(content.FromScreen(touch.at).y) == pressedRow;
     EndPress(!lifted ? RowPhase::Cancelled : Now() - pressedAt < kTapMs ? RowPhase::Tap : RowPhase::Release);
   }
 

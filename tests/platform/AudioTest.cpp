@@ -42,7 +42,8 @@ TEST_P(Channels, EffectsOverlapBesideTheReservedChannelsUntilTheirTimeIsUp) {
   for (const std::string_view expected : {"123", "13", "1"}) {
     clock_.Advance(800);
     std::string busy;
-    for (int channel = 1; channel <= 4; ++channel) busy += audio_->Playing(channel).empty() ? "" : std::to_string(channel);
+    for (int channel = 1; channel <= 4; ++channel)
+      busy += audio_->Playing(channel).empty() ? "" : std::to_string(channel);
     EXPECT_EQ(busy, expected);
   }
   EXPECT_EQ(audio_->Volume(1), 0.5);

@@ -10,8 +10,8 @@ using testing::ElementsAre;
 
 TEST(JsonValues, WholeNumbersAreReadTolerantlyButNeverInvented) {
   const std::vector<std::pair<std::string, std::optional<int>>> cases{
-      {"7", 7},          {R"(" -7 ")", -7}, {"7.9", 7},      {R"("1e3")", 1000}, {R"("7x")", {}}, {R"("")", {}},
-      {R"("nan")", {}},  {R"("inf")", {}},  {"1e300", {}},   {"2147483648", {}}, {"true", {}},    {"[7]", {}},
+      {"7", 7},         {R"(" -7 ")", -7}, {"7.9", 7},    {R"("1e3")", 1000}, {R"("7x")", {}}, {R"("")", {}},
+      {R"("nan")", {}}, {R"("inf")", {}},  {"1e300", {}}, {"2147483648", {}}, {"true", {}},    {"[7]", {}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(Json::Parse(text)->AsInt(), expected) << text;
 }

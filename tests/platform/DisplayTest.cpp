@@ -41,8 +41,12 @@ TEST_F(DisplayList, MirroringAndTurningReachThePixels) {
   constexpr Point kMiddle{100, 100};
   const Group group = stage_.AddGroup(kMiddle);
   const Image pair = group.AddImage("pair.png");
-  for (const Case& each :
-       {Case{1, 0, {-10, 0}}, {-1, 0, {10, 0}}, {1, 90, {0, -10}}, {1, 540, {10, 0}}, {-1, 45, {7, -7}}, {3, 0, {-50, 0}}}) {
+  for (const Case& each : {Case{1, 0, {-10, 0}},
+                           {-1, 0, {10, 0}},
+                           {1, 90, {0, -10}},
+                           {1, 540, {10, 0}},
+                           {-1, 45, {7, -7}},
+                           {3, 0, {-50, 0}}}) {
     SCOPED_TRACE(fmt::format("scale {}, rotation {}", each.groupScale, each.rotation));
     group.SetXScale(each.groupScale);
     pair.SetRotation(each.rotation);
@@ -109,7 +113,8 @@ TEST_F(DisplayList, MissingAndDamagedImagesWarnAndDrawNothing) {
   stage_.AddImage("cut.png", {5, 5});
   stage_.AddSprite({"sheet.png", 20, 20, 5}, {}, {5, 5});
   EXPECT_EQ(Pixel({5, 5}), kBlack);
-  EXPECT_THAT(driver_.TakeWarnings(), ElementsAre(HasSubstr("absent.png"), HasSubstr("sheet.png"), HasSubstr("cut.png")));
+  EXPECT_THAT(driver_.TakeWarnings(),
+              ElementsAre(HasSubstr("absent.png"), HasSubstr("sheet.png"), HasSubstr("cut.png")));
 }
 
 TEST_F(DisplayList, OnlyAChangeThatCanBeSeenAsksForAFrame) {
@@ -132,10 +137,14 @@ TEST_F(Texts, LinesBreakWhereAReaderExpects) {
     std::vector<std::u32string> lines;
   };
   const std::vector<Case> cases{
-      {"一二三四五六", {U"一二三四", U"五六"}},   {"一二三四。五", {U"一二三", U"四。五"}},
-      {"一二三「四」", {U"一二三", U"「四」"}},   {"一二三！？」四", {U"一二", U"三！？」", U"四"}},
-      {"一二三1234", {U"一二三", U"1234"}},       {"star dust", {U"star ", U"dust"}},
-      {"123456789", {U"123456", U"789"}},         {"一\n\n二", {U"一", U"", U"二"}},
+      {"一二三四五六", {U"一二三四", U"五六"}},
+      {"一二三四。五", {U"一二三", U"四。五"}},
+      {"一二三「四」", {U"一二三", U"「四」"}},
+      {"一二三！？」四", {U"一二", U"三！？」", U"四"}},
+      {"一二三1234", {U"一二三", U"1234"}},
+      {"star dust", {U"star ", U"dust"}},
+      {"123456789", {U"123456", U"789"}},
+      {"一\n\n二", {U"一", U"", U"二"}},
       {"a\xe4\xb8", {U"a\ufffd"}},
   };
   Fonts fonts;

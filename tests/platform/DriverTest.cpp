@@ -24,7 +24,8 @@ TEST_F(Driving, ATapWaitsForItsTargetToRestAndNeverReachesThroughAMask) {
 /// A counter that is saved at every tap.
 std::shared_ptr<void> StartCounter(Platform& platform) {
   const auto count = [&platform] { return platform.documents.ReadJson("count").Int(); };
-  const Text text = platform.display.Stage().AddText("", {100, 100}, {.size = 16, .ref = Ref::TopLeft, .wrapWidth = 200});
+  const Text text =
+      platform.display.Stage().AddText("", {100, 100}, {.size = 16, .ref = Ref::TopLeft, .wrapWidth = 200});
   text.Set(fmt::format("taps {}", count()));
   text.OnTap([&platform, count, text](Point) {
     platform.documents.Write("count", std::to_string(count() + 1));
@@ -36,7 +37,9 @@ std::shared_ptr<void> StartCounter(Platform& platform) {
 }
 
 std::pair<bool, std::string> Interpret(const std::string& script) {
-  const auto textOfKey = [](std::string_view key) { return key == "counter" ? std::optional<std::string>("taps {n}") : std::nullopt; };
+  const auto textOfKey = [](std::string_view key) {
+    return key == "counter" ? std::optional<std::string>("taps {n}") : std::nullopt;
+  };
   support::Driver driver({.start = StartCounter, .textOfKey = textOfKey});
   std::istringstream commands(script);
   std::ostringstream answers;

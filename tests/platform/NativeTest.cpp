@@ -19,7 +19,8 @@ class NativeControls : public Stage {
 };
 
 TEST_F(NativeControls, AnAlertCoversEvenWhatComesLaterUntilAButtonIsPressed) {
-  native_.ShowAlert("title", "message", {"no", "yes"}, [this](int button) { events_.push_back(std::to_string(button)); });
+  native_.ShowAlert("title", "message", {"no", "yes"},
+                    [this](int button) { events_.push_back(std::to_string(button)); });
   stage_.AddRect({0, 0, 600, 900}, kRed).OnTap([this](Point) { return events_.emplace_back("below"), true; });
   driver_.Tap({5, 5}).Tap("yes");
   EXPECT_EQ(Events(), "2");
@@ -69,7 +70,8 @@ TEST_F(NativeControls, TheWebViewShowsAPagesWordsAndScrolls) {
 }
 
 TEST_F(NativeControls, OnlyWebAddressesAreOpened) {
-  for (const char* url : {"file:///etc/passwd", "--help", "javascript://x", "http://", "http://a\nb", "HTTPS://a/?b=;c"}) {
+  for (const char* url :
+       {"file:///etc/passwd", "--help", "javascript://x", "http://", "http://a\nb", "HTTPS://a/?b=;c"}) {
     native_.OpenUrl(url);
   }
   EXPECT_THAT(native_.openedUrls, ElementsAre("HTTPS://a/?b=;c"));

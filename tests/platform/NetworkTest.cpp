@@ -18,7 +18,9 @@ using httplib::Response;
 class Listening {
  public:
   explicit Listening(httplib::Server& server)
-      : server_(server), port_(server.bind_to_any_port("127.0.0.1")), thread_([&server] { server.listen_after_bind(); }) {
+      : server_(server),
+        port_(server.bind_to_any_port("127.0.0.1")),
+        thread_([&server] { server.listen_after_bind(); }) {
     while (!server.is_running()) std::this_thread::sleep_for(1ms);
   }
   ~Listening() { server_.stop(); }
@@ -73,7 +75,8 @@ TEST_F(Http, EveryKindOfFailureIsANetworkError) {
   server_.Get("/local", [](const Request&, Response& response) { response.set_redirect("file:///etc/passwd"); });
   server_.Get("/stall", [over = done.get_future().share()](const Request&, Response&) { over.wait(); });
   const Listening site(server_);
-  for (const std::string& url : std::vector<std::string>{"file:///etc/passwd", "http://127.0.0.1:1/", site.Url("/local"), site.Url("/stall")}) {
+  for (const std::string& url :
+       std::vector<std::string>{"file:///etc/passwd", "http://127.0.0.1:1/", site.Url("/local"), site.Url("/stall")}) {
     EXPECT_TRUE(Fetch({.url = url, .timeoutMs = 1000}).IsError()) << url;
   }
   done.set_value();

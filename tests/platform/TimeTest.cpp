@@ -88,8 +88,9 @@ TEST_F(Transitions, ACompletionMayRemoveItsObjectAndStartOthers) {
 
 TEST(Easings, PassThroughKnownPoints) {
   using namespace easing;
-  const std::vector<std::pair<Easing, double>> atOneFifth{{Linear, 20},      {InQuad, 4},   {OutQuad, 36},       {InOutQuad, 8},
-                                                          {InExpo, 0.390625}, {OutExpo, 75}, {InOutExpo, 0.78125}};
+  const std::vector<std::pair<Easing, double>> atOneFifth{{Linear, 20},        {InQuad, 4},        {OutQuad, 36},
+                                                          {InOutQuad, 8},      {InExpo, 0.390625}, {OutExpo, 75},
+                                                          {InOutExpo, 0.78125}};
   for (const auto& [curve, expected] : atOneFifth) {
     EXPECT_NEAR(curve(0, 500, 7, 100), 7, 1e-9);
     EXPECT_NEAR(curve(100, 500, 7, 100), 7 + expected, 1e-9);
@@ -100,7 +101,8 @@ TEST(Easings, PassThroughKnownPoints) {
 TEST_F(Sprites, PlayTheirSequencesAndEndOnce) {
   constexpr Point kAt{50, 50};
   const Sprite sprite = stage_.AddSequences(
-      {"sheet.png", 20, 20, 3}, {{.name = "all", .time = 300, .loops = 2}, {.name = "back", .frames = {3, 1}, .time = 200}}, kAt);
+      {"sheet.png", 20, 20, 3},
+      {{.name = "all", .time = 300, .loops = 2}, {.name = "back", .frames = {3, 1}, .time = 200}}, kAt);
   sprite.OnEnd(Note("end"));
   sprite.Play();
   for (const Colour colour : {kRed, kGreen, kBlue, kRed, kGreen, kBlue}) {

@@ -46,7 +46,10 @@ TEST_F(Touches, ReachOnlyWhatIsShownHoweverFaintly) {
       {[](const Group& parent) { parent.SetAlpha(0.01); }, "tap"},
       {[](const Group& parent) { parent.SetAlpha(0); }, ""},
       {[](const Group& parent) { parent.SetVisible(false); }, ""},
-      {[](const Group& parent) { parent.SetClip({0, 0, 40, 40}); }, ""},
+      {[](const Group& parent) {
+         parent.SetClip({0, 0, 40, 40});
+       },
+       ""},
       {[](const Group& parent) { parent.SetXScale(-1); }, ""},
   };
   for (const auto& [change, expected] : cases) {

@@ -1,5 +1,4 @@
 #include "platform/Widgets.hpp"
-
 #include "tests/platform/Stage.hpp"
 
 namespace platform {
@@ -11,8 +10,9 @@ using Buttons = Stage;
 TEST_F(Buttons, ReleaseOnlyWhenTheFingerLiftsInsideAButtonThatIsStillThere) {
   constexpr Point kAt{50, 50}, kAway{200, 200};
   const Group page = stage_.AddGroup();
-  const Button button(page, kAt,
-                      {.image = "red.png", .pressedImage = "blue.png", .onPress = Note("press"), .onRelease = Note("release")});
+  const Button button(
+      page, kAt,
+      {.image = "red.png", .pressedImage = "blue.png", .onPress = Note("press"), .onRelease = Note("release")});
   driver_.Down(kAt);
   EXPECT_EQ(Pixel(kAt), kBlue);
   driver_.Move(kAway);
