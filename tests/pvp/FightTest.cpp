@@ -1,8 +1,7 @@
 // The fight rules, against numbers that were worked out apart from them: by hand, and by fight_model.py.
-#include <fstream>
-
 #include "game_pvp/rules/PvPFight.hpp"
 #include "game_pvp/rules/pvpFateskills.hpp"
+#include "platform/Files.hpp"
 
 namespace game_pvp {
 namespace {
@@ -30,19 +29,16 @@ TEST(Generator, GivesTheServersStream) {
 
 class Fight : public testing::Test {
  protected:
-  static Json Load() {
-    std::ifstream file(std::filesystem::path(ORBFATE_SOURCE_DIR) / "tests/pvp/fights.json");
-    return Json::Parse(std::string(std::istreambuf_iterator<char>(file), {})).value();
-  }
-
   void Change(const std::string& repository, std::string_view key, const Json& value) {
     fixture_.Set("repository/" + repository, fixture_["repository/" + repository].Set(key, value));
     data_.ClearCache();
   }
 
-  static PvPPetRecord Hero(int petid, int fateid = utils::kNone) { return {.petid = petid, .level = 50, .fateid = fateid}; }
+  static PvPPetRecord Hero(int petid, int fateid = utils::kNone) {
+    return {.petid = petid, .level = 50, .fateid = fateid};
+  }
 
-  Json fixture_ = Load();
+  Json fixture_ = platform::Directory(platform::DefaultResourceDirectory()).ReadJson("../fixtures/fights.json");
   utils::GameData data_{[this](const std::string& name) { return fixture_[name]; }};
 };
 

@@ -124,7 +124,8 @@ Balls PvPFight::RandomBalls() {
 void PvPFight::CalculateRollBallResult(PvPAttackRecord& record, const PvPTeamState& attacker, const Balls& balls,
                                        const PvPTeamState& defender) const {
   const auto count = [&](int colour) { return static_cast<double>(std::ranges::count(balls, colour)); };
-  const int hits = static_cast<int>(std::ranges::count_if(attacker.elements, [&](int each) { return count(each) > 0; }));
+  const int hits =
+      static_cast<int>(std::ranges::count_if(attacker.elements, [&](int each) { return count(each) > 0; }));
   const PvPFateEffectTable& fate = attacker.fateEffects;
   double heal = 0;
   for (const PvPPetStats& hero : attacker.petStats) {

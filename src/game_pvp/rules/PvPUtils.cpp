@@ -70,8 +70,8 @@ std::vector<PvPPetStats> PvPUtils::CalculatPetsStats(const PvPPets& pets, const 
 double PvPUtils::calculatePlayerMaxHP(const PvPTeamState& state) const {
   double sum = 0;
   for (const PvPPetStats& pet : state.petStats) sum += pet.hp * GetMultiplier(state.fateEffects, {"buff", "HP", &pet});
-  sum = std::floor(setting_.hpModifier != 1 ? sum * setting_.hpModifier
-                                            : (sum * data_.Constant("PVP_HP_PERCENT")) / 100);
+  sum =
+      std::floor(setting_.hpModifier != 1 ? sum * setting_.hpModifier : (sum * data_.Constant("PVP_HP_PERCENT")) / 100);
   return std::floor(sum + (setting_.extraHP > 0 ? setting_.extraHP : data_.Constant("PVP_EXTRA_HP")));
 }
 

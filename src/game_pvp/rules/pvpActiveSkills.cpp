@@ -14,8 +14,9 @@ bool IsRange(const std::vector<double>& field) { return field.size() == 2; }
 }  // namespace
 
 bool IsSkillPvPUsable(const utils::PetSkill& skill) {
-  constexpr std::array<std::string_view, 12> kKinds{"attack",  "leech",   "heal",      "random", "hpScaleAtk", "hpPercentAtk",
-                                                    "buffDef", "buffAtk", "retaliate", "poison", "delay",      "debuffDef"};
+  constexpr std::array<std::string_view, 12> kKinds{"attack",     "leech",        "heal",    "random",
+                                                    "hpScaleAtk", "hpPercentAtk", "buffDef", "buffAtk",
+                                                    "retaliate",  "poison",       "delay",   "debuffDef"};
   return std::ranges::count(kKinds, skill.skillType) > 0;
 }
 
