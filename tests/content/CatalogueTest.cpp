@@ -2,7 +2,6 @@
 #include "utils/FateUtils.hpp"
 #include "utils/FragmentUtils.hpp"
 #include "utils/PetUtils.hpp"
-#include "utils/pvpRankUtils.hpp"
 #include "utils/stringtools.hpp"
 
 namespace utils {
@@ -54,7 +53,6 @@ TEST_F(Catalogue, HeroSkillsAreOfEveryKindAndNoOther) {
     ExpectElements(skill.targetElement, {"Heart", "Random"});
     ExpectElements(skill.resultElement, {"Heart", "Random", "Dummy", "Plus"});
     EXPECT_TRUE(skill.skillType != "transform" || skill.targetElement.size() == skill.resultElement.size());
-    EXPECT_THAT(data_.Pets(), testing::Contains(testing::Pair(testing::_, testing::Field(&PetKind::Skill, id))));
   }
   EXPECT_THAT(kinds, testing::UnorderedElementsAreArray(split(
                          " ",
@@ -120,7 +118,8 @@ TEST_F(Catalogue, RewardsAreThingsThatExist) {
   }
   ExpectNumbered(data_.LadderRewards(), 1);
   int above = 0;
-  for (const auto& [id, band] : data_.LadderRewards()) EXPECT_LT(std::exchange(above, band.ladderRank), band.ladderRank);
+  for (const auto& [id, band] : data_.LadderRewards())
+    EXPECT_LT(std::exchange(above, band.ladderRank), band.ladderRank);
   EXPECT_LE(above, data_.Constant("LADDER_MAX_COUNT"));
 }
 

@@ -143,7 +143,8 @@ TEST_F(TutorialData, TheGuideAloneWinsEachBattleWithTheOneMoveAllowed) {
 }
 
 TEST_F(TutorialData, EveryGrowthStepCanBeCarriedOut) {
-  EXPECT_LE(pets_.GetPetCost(TUT_ID::LOMIYA) + pets_.GetPetCost(TUT_ID::TEAM_FORMATION), data_.PlayerLevels().at(1).cost);
+  EXPECT_LE(pets_.GetPetCost(TUT_ID::LOMIYA) + pets_.GetPetCost(TUT_ID::TEAM_FORMATION),
+            data_.PlayerLevels().at(1).cost);
   EXPECT_GT(pets_.GetPetExpValue({.petid = TUT_ID::HERO_UPGRADE_MATERIAL}), 0);
   EXPECT_TRUE(FateUtils(data_).CanFateLvlup(TUT_ID::HERO_TRANSFER_FATE));
   EXPECT_EQ(data_.Constant("CASH_DRAW_PRICE"), 30) << "the guide names the price";

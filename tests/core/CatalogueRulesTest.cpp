@@ -46,8 +46,9 @@ TEST_F(CatalogueRules, CombiningAndDecomposingEachStartAtTheirOwnRank) {
   const struct {
     Side side;
     int id, amount, gold, ash;
-  } cases[] = {{Side::Pet, kMermaid, 999, 0, 0}, {Side::Pet, kKnight, 25, 6000, 0}, {Side::Pet, kCrystal, 80, 9000, 700},
-               {Side::Pet, kMissing, 999, 0, 0}, {Side::Fate, 1, 999, 0, 0},        {Side::Fate, 2, 15, 3000, 60},
+  } cases[] = {{Side::Pet, kMermaid, 999, 0, 0},     {Side::Pet, kKnight, 25, 6000, 0},
+               {Side::Pet, kCrystal, 80, 9000, 700}, {Side::Pet, kMissing, 999, 0, 0},
+               {Side::Fate, 1, 999, 0, 0},           {Side::Fate, 2, 15, 3000, 60},
                {Side::Fate, kMissing, 999, 0, 0}};
   for (const auto& [side, id, amount, gold, ash] : cases) {
     SCOPED_TRACE(FragmentName(side, id));

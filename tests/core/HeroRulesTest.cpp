@@ -62,7 +62,7 @@ TEST_F(HeroRules, FeedingCarriesOverLevelsAndStopsAtTheTop) {
     int level, exp;
     double gain;
     int newLevel, newExp;
-  } cases[] = {{1, 0, 9, 1, 9},    {1, 0, 10, 2, 0},    {1, 0, 30, 2, 20},  {2, 20, 29, 3, 0},
+  } cases[] = {{1, 0, 9, 1, 9},    {1, 0, 10, 2, 0},     {1, 0, 30, 2, 20},  {2, 20, 29, 3, 0},
                {1, 4, 170, 4, 11}, {49, 5, 1e12, 50, 0}, {50, 7, 99, 50, 7}, {3, 8, 0, 3, 8}};
   for (const auto& [level, exp, gain, newLevel, newExp] : cases) {
     EXPECT_THAT(pets_.GetPetTargetExpAndLevel({.petid = kKnight, .exp = exp, .level = level}, gain),
@@ -87,7 +87,8 @@ TEST_F(HeroRules, KindsGiveTheirNextFormCapsuleAndTypeName) {
   EXPECT_EQ(pets_.GetPetCount(), kCrystal);
   EXPECT_EQ(pets_.GetPetReincarID(kKnight), kCrystal);
   for (const int last : {kMermaid, kCrystal, kMissing}) EXPECT_EQ(pets_.GetPetReincarID(last), std::nullopt);
-  for (const auto& [petid, file] : {std::pair(kMermaid, "ball1.png"), {kKnight, "ball3.png"}, {kCrystal, "ball4.png"}}) {
+  for (const auto& [petid, file] :
+       {std::pair(kMermaid, "ball1.png"), {kKnight, "ball3.png"}, {kCrystal, "ball4.png"}}) {
     EXPECT_THAT(pets_.GetBallPathByPetID(petid), EndsWith(file));
   }
   EXPECT_EQ(pets_.GetPetTypeLocalization(kMermaid), "pet_type_illusion");
@@ -133,8 +134,17 @@ TEST_F(HeroRules, TheTeamScoreRoundsEachStatOfEachHeroDown) {
 }
 
 TEST(WireTexts, AHerosKindComesSeventh) {
-  const PetInstance hero{.petid = 23, .uid = 501, .exp = 120, .level = 5, .locked = true, .fateid = 8, .fateexp = 40,
-                         .skilllevel = 2, .atk_bo = 6, .hp_bo = 3, .reg_bo = 7};
+  const PetInstance hero{.petid = 23,
+                         .uid = 501,
+                         .exp = 120,
+                         .level = 5,
+                         .locked = true,
+                         .fateid = 8,
+                         .fateexp = 40,
+                         .skilllevel = 2,
+                         .atk_bo = 6,
+                         .hp_bo = 3,
+                         .reg_bo = 7};
   EXPECT_EQ(PetInstance::FromText("501;5;120;1;8;40;23;2;6;3;7"), hero);
   EXPECT_EQ(hero.ToText(), "501;5;120;1;8;40;23;2;6;3;7");
   EXPECT_EQ(PetInstance::FromRecord(hero.ToRecord()), hero);

@@ -31,7 +31,7 @@ TEST_F(PlayerRules, StaminaComesBackWithoutLosingASecondOrASurplus) {
   constexpr platform::EpochSeconds kNow = 100000;
   const struct {
     Amount energy, waited, newEnergy, carried;
-  } cases[] = {{5, 299, 5, 299}, {5, 300, 6, 0},    {5, 1000, 8, 100}, {19, 310, 20, 0},
+  } cases[] = {{5, 299, 5, 299},  {5, 300, 6, 0},    {5, 1000, 8, 100}, {19, 310, 20, 0},
                {5, 90000, 20, 0}, {26, 1000, 26, 0}, {5, -900, 5, 0}};
   for (const auto& [energy, waited, newEnergy, carried] : cases) {
     SCOPED_TRACE(testing::Message() << energy << " after " << waited << " s");

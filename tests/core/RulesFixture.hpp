@@ -53,7 +53,8 @@ class RulesFixture : public testing::Test {
       "5": {}},
     "instances/normal/normal_002/monsters": {"4": {"monsterID": "4", "maxHP": "250"}},
     "instances/activity/activity_002/monsters": {"6": {"monsterID": "6"}}
-  })").value();
+  })")
+                                    .value();
   std::vector<std::string> loaded_;
   utils::GameData data_{[this](const std::string& name) {
     loaded_.push_back(name);
