@@ -24,6 +24,7 @@ struct FieldOptions {
   Box box;
   FieldKind kind = FieldKind::Plain;
   double fontSize = 25;
+  Colour colour = kWhite;
   std::string placeholder;
   std::function<void(EditPhase phase)> onEdit;
 };

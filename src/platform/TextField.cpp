@@ -7,7 +7,7 @@ namespace {
 constexpr double kPadding = 10;
 constexpr double kBlinkMs = 530;
 constexpr std::size_t kMaxBytes = 256;
-constexpr Colour kPlaceholderColour{200, 200, 220, 140};
+constexpr double kPlaceholderAlpha = 0.45;
 
 struct FieldNode : Node {
   void OnRemoved() override { options.onEdit = {}; }
@@ -48,10 +48,11 @@ TextField Native::NewTextField(FieldOptions options) {
   const double size = options.fontSize;
   field.SetClip(box);
   field.AddRect(box, kTransparent);
-  node->placeholder =
-      field.AddText(options.placeholder, start, {.size = size, .colour = kPlaceholderColour, .ref = Ref::Left});
-  node->label = field.AddText("", start, {.size = size, .ref = Ref::Left});
-  node->caret = field.AddRect({0, start.y - size * 0.6, 2, start.y + size * 0.6}, kWhite);
+  const TextStyle style{.size = size, .colour = options.colour, .ref = Ref::Left};
+  node->placeholder = field.AddText(options.placeholder, start, style);
+  node->placeholder.SetAlpha(kPlaceholderAlpha);
+  node->label = field.AddText("", start, style);
+  node->caret = field.AddRect({0, start.y - size * 0.6, 2, start.y + size * 0.6}, options.colour);
   node->caret.SetVisible(false);
   node->native = state_.get();
   node->options = std::move(options);
