@@ -42,4 +42,9 @@ void RegenerateEnergy(const GameData& data, PlayerRecord& player, platform::Epoc
   player.energyupdatetime = player.energy < cap ? now - elapsed % interval : now;
 }
 
+int StampCost(const GameData& data, const std::vector<std::string>& stamps) {
+  const auto tier = std::min<std::ptrdiff_t>(std::ranges::count(stamps, "b") / 5, 2) + 1;
+  return data.WholeConstant(fmt::format("BUY_STAMP_COST{}", tier));
+}
+
 }  // namespace utils

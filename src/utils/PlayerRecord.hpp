@@ -55,5 +55,7 @@ NormalBattle NextNormalBattle(const GameData& data, int highest_normal);
 /// Adds the stamina that has come back by now, and moves `energyupdatetime` on so that no second is lost.
 void RegenerateEnergy(const GameData& data, PlayerRecord& player, platform::EpochSeconds now);
 platform::EpochSeconds EnergyInterval(const GameData& data);
+/// The price of the next login stamp, which rises with every five that were bought.
+int StampCost(const GameData& data, const std::vector<std::string>& stamps);
 
 }  // namespace utils
