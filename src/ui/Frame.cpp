@@ -1,0 +1,136 @@
+#include "ui/Frame.hpp"
+
+#include "ui/common/Kit.hpp"
+
+namespace ui {
+namespace {
+
+constexpr double kSlideMs = 400;
+constexpr double kTitleSpringMs = 1000;
+constexpr double kDialogPressScale = 1.1;
+
+}  // namespace
+
+Frame::Frame(App& app) : Module(app), kit(Get<Kit>()), scope_(Scheduler()), transition_(Scheduler()) {}
+
+void Frame::RegisterScreen(Frame* previous, Container* host) {
+  previous_ = previous;
+  host_ = host;
+}
+
+void Frame::Rebuild(const Group& parent) {
+  Frame::CleanUp();
+  group_ = parent.AddGroup();
+}
+
+void Frame::Init() {
+  Rebuild(host_ ? host_->GetGroup() : Group());
+  Build(Group(group_));
+  if (host_) host_->SetCurrentFrame(*this);
+  OnEnterTransition();
+}
+
+void Frame::ShowAtOnce() {
+  transition_.Cancel();
+  shown_ = true;
+  group_.SetX(0);
+  group_.SetAlpha(1);
+  for (const auto& [object, home, offset, time, delay] : springs_) {
+    object.MoveTo(home + offset);
+    transition_.Animate(object, {.time = time, .delay = delay, .x = home.x, .y = home.y, .easing = easeOutElastic});
+  }
+}
+
+void Frame::FadeIn(double time) {
+  ShowAtOnce();
+  group_.SetAlpha(0);
+  transition_.Animate(group_, {.time = time, .alpha = 1, .easing = easing::OutExpo});
+}
+
+void Frame::OnEnterTransition() {
+  FadeIn(kSlideMs);
+  group_.SetX(-APP_WIDTH);
+  transition_.Animate(group_, {.time = kSlideMs, .x = 0, .easing = easing::OutExpo});
+}
+
+void Frame::OnLeaveTransition() {
+  OnLeave();
+  shown_ = false;
+  scope_.Cancel();
+  transition_.Cancel();
+  group_.SetAlpha(0);
+}
+
+void Frame::CleanUp() {
+  shown_ = false;
+  scope_.Cancel();
+  transition_.Cancel();
+  springs_.clear();
+  group_.Remove();
+}
+
+void Frame::Back() {
+  if (previous_ && !previous_->GetGroup()) return CloseAndRefresh();
+  OnLeaveTransition();
+  if (!previous_) return;
+  if (host_) host_->SetCurrentFrame(*previous_);
+  previous_->OnEnterTransition();
+}
+
+void Frame::CloseAndRefresh() {
+  OnLeaveTransition();
+  if (previous_) previous_->Init();
+}
+
+void Frame::SpringIn(const Object& object, Point offset, double time, double delay) {
+  springs_.push_back({object, object.Position(), offset, time, delay});
+}
+
+Group Frame::MenuTitle(const Group& page, std::string_view title) {
+  const Group plate = kit.MenuTitlePlate(page, title);
+  SpringIn(plate, {-300, 0}, kTitleSpringMs);
+  return plate;
+}
+
+Group Frame::TitleStrip(const Group& page, std::string_view title, Callback onReturn) {
+  const Group plate = kit.TitlePlate(page, title);
+  SpringIn(plate, {0, -100}, kTitleSpringMs);
+  const Object button = kit.ReturnButton(page, std::move(onReturn));
+  SpringIn(button, {-100 - button.X(), 0}, 500, 350);
+  return plate;
+}
+
+void Dialog::Init() {
+  Rebuild(Stage());
+  buttons_.clear();
+  Build(GetGroup());
+  ShowAtOnce();
+}
+
+void Dialog::OnEnterTransition() {
+  FadeIn(fades_.in);
+  for (const Object& button : buttons_) uiUtils().EnableButton(button);
+}
+
+void Dialog::OnLeaveTransition() {
+  const double alpha = GetGroup().Alpha();
+  Frame::OnLeaveTransition();
+  for (const Object& button : buttons_) uiUtils().DisableButton(button);
+  if (fades_.out <= 0) return;
+  GetGroup().SetAlpha(alpha);
+  transition_.Animate(GetGroup(), {.time = fades_.out, .alpha = 0, .easing = easing::OutExpo});
+}
+
+Group Dialog::DialogButton(const Group& parent, std::string_view text, Point at, Callback action) {
+  const Group button = kit.StyleButton(parent, text, at, std::move(action), ButtonSize::Small, kDialogPressScale);
+  buttons_.push_back(button);
+  return button;
+}
+
+Callback Dialog::WhileOpen(Callback action) {
+  return [this, action = std::move(action)] {
+    if (IsShown()) action();
+  };
+}
+
+}  // namespace ui

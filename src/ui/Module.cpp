@@ -1,0 +1,101 @@
+#include "ui/Module.hpp"
+
+#include "core/Services.hpp"
+#include "platform/Platform.hpp"
+#include "ui/bottomOverlay.hpp"
+#include "ui/common/PanelConfirm.hpp"
+#include "ui/common/PanelNoticeSmall.hpp"
+#include "ui/common/UiUtils.hpp"
+#include "ui/topBar.hpp"
+#include "ui/tutorial/tutorialavatar.hpp"
+#include "ui/tutorial/tutorialmask.hpp"
+#include "utils/stringtools.hpp"
+
+namespace ui {
+
+Param::Param(std::string_view name, double value) : name(name), value(fmt::format("{}", value)) {}
+
+platform::Scheduler& Module::Scheduler() const { return Platform().scheduler; }
+platform::Random& Module::Random() const { return Platform().random; }
+platform::EpochSeconds Module::Now() const { return Platform().clock.Now(); }
+Group Module::Stage() const { return Platform().display.Stage(); }
+UiUtils& Module::uiUtils() const { return Get<UiUtils>(); }
+
+core::Globals& Module::Globals() const { return Services().globals; }
+core::LocalData& Module::Local() const { return Services().LocalData; }
+core::PlayerInv& Module::Player() const { return Local().PlayerInv; }
+const utils::GameData& Module::Data() const { return Services().gameData; }
+double Module::Constant(std::string_view key) const { return Data().Constant(key); }
+
+std::string Module::Text(std::string_view key, std::initializer_list<Param> params) const {
+  std::string text = Services().LOCALIZATION.Get(key);
+  for (const Param& param : params) text = utils::parseParams(text, {{param.name, param.value}});
+  return text;
+}
+
+void Module::Play(std::string_view sound) const { Services().soundManager.Play(sound); }
+
+void Module::GotoScene(std::string_view name, std::any params) const {
+  Platform().scenes.GotoScene(name, {.params = std::move(params)});
+}
+
+Form Module::SignedForm() const { return Local().SignedForm(); }
+
+bool Module::Post(std::string_view path, const Form& form, std::function<void(const Reply&)> onReply) const {
+  return Services().HttpHandler.SendRequest(std::string(path), form, std::move(onReply));
+}
+
+void Module::Resynchronize(std::initializer_list<std::string_view> categories, Callback onDone) const {
+  for (const std::string_view category : categories) Local().MarkDataDirty(category);
+  Local().ResynchronizeData(std::move(onDone));
+}
+
+void Module::Notice(std::string message, Callback onClose) const {
+  Get<noticeFrame>().Init({.msg = std::move(message), .callback = std::move(onClose)});
+}
+
+void Module::Confirm(std::string title, std::string message, Callback onConfirm, Callback onCancel) const {
+  auto& dialog = Get<confirmToBuy>();
+  dialog.SetConfirmCallBack(std::move(onConfirm));
+  dialog.SetCancelCallBack(std::move(onCancel));
+  dialog.Init({.title = std::move(title), .msg = std::move(message)});
+}
+
+void Module::ShowBars(bool shown) const {
+  if (auto* bar = app_.Find<topWidgetGroup>()) bar->Show(shown);
+  if (auto* bar = app_.Find<btmOverlay>()) bar->Show(shown);
+}
+
+void Module::RefreshStats() const {
+  if (auto* bar = app_.Find<topWidgetGroup>()) bar->RefreshStats();
+}
+
+int Module::TutorialStep() const { return Globals().nTutorialStep; }
+
+bool Module::AttachMaskTo(int step, const Object& target, const MaskOptions& options) const {
+  if (step != TutorialStep() || !target) return false;
+  AttachMask(target.Bounds(), options);
+  return true;
+}
+
+bool Module::AttachMaskTo(std::initializer_list<int> steps, const Object& target, const MaskOptions& options) const {
+  return std::ranges::any_of(steps, [&](int step) { return AttachMaskTo(step, target, options); });
+}
+
+void Module::AttachMask(Box hole, const MaskOptions& options) const {
+  Get<tutorial::tutorialmask>().Init(hole, options);
+}
+
+void Module::RemoveMask() const {
+  if (auto* mask = app_.Find<tutorial::tutorialmask>()) mask->DoRemoveMask();
+}
+
+void Module::AttachAvatar(int step, std::vector<std::string> texts, Callback onDone) const {
+  if (step == TutorialStep()) Get<tutorial::tutorialavatar>().Init(std::move(texts), std::move(onDone));
+}
+
+void Module::SaveStep(int step, Callback onSaved) const {
+  if (step == TutorialStep()) Get<tutorial::tutorialavatar>().SaveStep(std::move(onSaved));
+}
+
+}  // namespace ui

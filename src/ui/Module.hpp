@@ -1,0 +1,136 @@
+// The base of everything that the App owns above the core: short ways to the services, the dialogs and the tutorial.
+#pragma once
+
+#include <any>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "App.hpp"
+#include "platform/Clock.hpp"
+#include "platform/Object.hpp"
+#include "platform/Scheduler.hpp"
+#include "ui/httpHandler/Form.hpp"
+#include "ui/httpHandler/Reply.hpp"
+#include "utils/globalVariables.hpp"
+
+namespace platform {
+class Random;
+}
+namespace core {
+struct Globals;
+class LocalData;
+class PlayerInv;
+}  // namespace core
+namespace utils {
+class GameData;
+}
+
+namespace ui {
+
+namespace easing = platform::easing;
+using core::Form;
+using core::Reply;
+using platform::Align;
+using platform::Box;
+using platform::Callback;
+using platform::Colour;
+using platform::Group;
+using platform::Image;
+using platform::Object;
+using platform::Phase;
+using platform::Point;
+using platform::Ref;
+using platform::Scope;
+using platform::Sprite;
+using platform::Task;
+using platform::TextStyle;
+using platform::Touch;
+using Label = platform::Text;
+
+constexpr Point kScreenCentre{APP_WIDTH / 2, APP_HEIGHT / 2};
+
+class UiUtils;
+
+/// The value of one placeholder of a text.
+struct Param {
+  Param(std::string_view name, std::string_view value) : name(name), value(value) {}
+  Param(std::string_view name, double value);
+
+  std::string name, value;
+};
+
+/// How the tutorial's spotlight looks.
+struct MaskOptions {
+  /// What the guide says before the hole opens.
+  std::string text;
+  bool noArrow = false;
+  bool mirrored = false;
+  bool noDim = false;
+  bool verticalArrow = false;
+};
+
+class Module {
+ public:
+  explicit Module(App& app) : app_(app) {}
+  virtual ~Module() = default;
+  Module(const Module&) = delete;
+  Module& operator=(const Module&) = delete;
+
+  template <class Other>
+  Other& Get() const {
+    return app_.Get<Other>();
+  }
+  platform::Platform& Platform() const { return app_.Platform(); }
+  core::Services& Services() const { return app_.Services(); }
+  platform::Scheduler& Scheduler() const;
+  platform::Random& Random() const;
+  platform::EpochSeconds Now() const;
+  /// The top level of the display, above the scenes.
+  Group Stage() const;
+  UiUtils& uiUtils() const;
+
+  core::Globals& Globals() const;
+  core::LocalData& Local() const;
+  core::PlayerInv& Player() const;
+  const utils::GameData& Data() const;
+  /// A game constant.
+  double Constant(std::string_view key) const;
+
+  /// The localized text of a key, with its placeholders filled.
+  std::string Text(std::string_view key, std::initializer_list<Param> params = {}) const;
+  /// Plays a sound of the sound table once.
+  void Play(std::string_view sound) const;
+  void GotoScene(std::string_view name, std::any params = {}) const;
+
+  /// A form that begins with the user id and the session hash.
+  Form SignedForm() const;
+  /// False when another request is in flight. The callback runs only for "success" and "user_input_error", and also
+  /// when the page has been left meanwhile.
+  bool Post(std::string_view path, const Form& form, std::function<void(const Reply&)> onReply = {}) const;
+  /// Marks the categories stale and fetches them.
+  void Resynchronize(std::initializer_list<std::string_view> categories, Callback onDone = {}) const;
+
+  void Notice(std::string message, Callback onClose = {}) const;
+  void Confirm(std::string title, std::string message, Callback onConfirm, Callback onCancel = {}) const;
+  /// Shows or hides the status bar and the tab bar together.
+  void ShowBars(bool shown) const;
+  /// Redraws the status bar.
+  void RefreshStats() const;
+
+  /// The hooks that name a step act only while it is the tutorial's current one.
+  int TutorialStep() const;
+  bool AttachMaskTo(int step, const Object& target, const MaskOptions& options = {}) const;
+  bool AttachMaskTo(std::initializer_list<int> steps, const Object& target, const MaskOptions& options = {}) const;
+  void AttachMask(Box hole, const MaskOptions& options = {}) const;
+  void RemoveMask() const;
+  void AttachAvatar(int step, std::vector<std::string> texts, Callback onDone = {}) const;
+  void SaveStep(int step, Callback onSaved = {}) const;
+
+ protected:
+  App& app_;
+};
+
+}  // namespace ui

@@ -1,0 +1,31 @@
+#include "ui/Scenes.hpp"
+
+#include "ui/HostScene.hpp"
+#include "ui/SplashScreen.hpp"
+#include "ui/screen4/MainList.hpp"
+
+namespace ui {
+namespace {
+
+/// Stands in for the tabs that have no pages yet.
+class Blank : public Frame {
+ public:
+  using Frame::Frame;
+
+ private:
+  void Build(const Group& /*page*/) override {}
+};
+
+}  // namespace
+
+platform::Scene* FindScene(App& app, std::string_view name) {
+  if (name == "ui.SplashScreen") return &app.Get<SplashScreen>();
+
+  if (name == "ui.screen4") return &app.Get<HostOf<screen4::MainList>>();
+
+  // LATER(core): remove Blank once every tab has its scene above.
+  if (name.starts_with("ui.screen")) return &app.Get<HostOf<Blank>>();
+  return nullptr;
+}
+
+}  // namespace ui

@@ -1,0 +1,28 @@
+// The game's one notice: a message with a single button. A later notice replaces one that is still open.
+#pragma once
+
+#include "ui/Frame.hpp"
+
+namespace ui {
+
+struct NoticeOptions {
+  std::string msg = "Nothing To Say";
+  double yOffset = 0;
+  Callback callback;
+};
+
+/// Pages with text fields lower the notice by this much, since the fields are drawn above it.
+constexpr double kBelowFields = 150;
+
+class PanelNoticeSmall : public WithOptions<NoticeOptions, Dialog> {
+ public:
+  explicit PanelNoticeSmall(App& app) : WithOptions(app, {.in = 300, .out = 50}) {}
+
+ private:
+  void Build(const Group& dialog) override;
+  void Close();
+};
+
+using noticeFrame = PanelNoticeSmall;
+
+}  // namespace ui

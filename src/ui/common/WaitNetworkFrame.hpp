@@ -1,0 +1,31 @@
+// The cover that takes every touch while a request runs: a walking cat and a tip.
+#pragma once
+
+#include "ui/Frame.hpp"
+
+namespace ui {
+
+class WaitNetworkFrame : public Dialog {
+ public:
+  explicit WaitNetworkFrame(App& app) : Dialog(app) {}
+
+  /// Builds the cover hidden.
+  void Init() override;
+  void OnEnterTransition() override { ShowAtOnce(); }
+  void OnTryConnection();
+  /// Hides the cover and shows the network notice.
+  void ErrorConnection();
+  void DisplayRandomTip();
+
+ private:
+  void Build(const Group& dialog) override;
+  void OnLeave() override { cat_.Pause(); }
+
+  Sprite cat_;
+  Group tip_;
+  double tipChangedAt_ = 0;
+};
+
+using waitNetworkFrame = WaitNetworkFrame;
+
+}  // namespace ui

@@ -1,0 +1,60 @@
+#include "ui/tutorial/tutorialavatar.hpp"
+
+#include <utility>
+
+#include "core/Services.hpp"
+
+namespace ui::tutorial {
+namespace {
+
+constexpr Colour kShade{0, 0, 0, 190};
+constexpr double kLineFadeMs = 1000;
+
+}  // namespace
+
+void tutorialavatar::Init(std::vector<std::string> lines, Callback callback) {
+  DoRemove();
+  RemoveMask();
+  lines_ = std::move(lines);
+  callback_ = std::move(callback);
+  group_ = Stage().AddGroup();
+  const Object shade = group_.AddRect({0, 0, APP_WIDTH, APP_HEIGHT}, kShade);
+  shade.OnTap([](Point) { return true; });
+  shade.OnTouch([this](const Touch& touch) {
+    if (touch.phase == Phase::Ended && waitsForTouch_) ShowNextText();
+    return true;
+  });
+  guide_ = Guide(group_, "", [this] { ShowNextText(); });
+}
+
+void tutorialavatar::ShowNextText() {
+  waitsForTouch_ = false;
+  if (shown_ == lines_.size()) {
+    return guide_.SlideOut(0.5, [this] {
+      DoRemove();
+      if (const Callback callback = std::exchange(callback_, {})) callback();
+    });
+  }
+  const Label& speech = guide_.Speech();
+  speech.Set(lines_[shown_++]);
+  speech.SetAlpha(0);
+  speech.Animate({.time = kLineFadeMs, .alpha = 1, .onComplete = [this] { waitsForTouch_ = true; }});
+}
+
+void tutorialavatar::DoRemove() {
+  group_.Remove();
+  shown_ = 0;
+  waitsForTouch_ = false;
+}
+
+void tutorialavatar::SaveStep(Callback onSaved) {
+  onSaved_ = std::move(onSaved);
+  Local().tutstep = ++Globals().nTutorialStep;
+  Local().SaveAccountInfo();
+  Post("tut/step_complete.php", SignedForm().Add("step", Local().tutstep), [this](const Reply& reply) {
+    if (!reply.Succeeded()) return;
+    if (const Callback waiting = std::exchange(onSaved_, {})) waiting();
+  });
+}
+
+}  // namespace ui::tutorial

@@ -1,0 +1,81 @@
+#include "ui/tutorial/tutorialmask.hpp"
+
+#include "ui/common/Kit.hpp"
+
+namespace ui::tutorial {
+namespace {
+
+constexpr Colour kShade{0, 0, 0, 127};
+constexpr double kPokeDistance = 50;
+constexpr double kPokeMs = 1000;
+
+}  // namespace
+
+void tutorialmask::Init(Box hole, const MaskOptions& options) {
+  DoRemoveMask();
+  hole_ = hole;
+  options_ = options;
+  group_ = Stage().AddGroup();
+  AddCover({0, hole.top - APP_HEIGHT, APP_WIDTH, hole.top});
+  AddCover({0, hole.bottom, APP_WIDTH, hole.bottom + APP_HEIGHT});
+  AddCover({std::min(0.0, hole.left), hole.top, hole.left, hole.bottom});
+  AddCover({hole.right, hole.top, std::max(APP_WIDTH, hole.right), hole.bottom});
+  holeCover_ = AddCover(hole);
+  if (options.text.empty()) return Open();
+  guide_ = Guide(group_, options.text, [this] { guideWaits_ = true; });
+}
+
+void tutorialmask::DoRemoveMask() {
+  scope_.Cancel();
+  group_.Remove();
+  guideWaits_ = false;
+}
+
+std::optional<Box> tutorialmask::OpenHole() const {
+  return group_ && !holeCover_ ? std::optional(hole_) : std::nullopt;
+}
+
+Object tutorialmask::AddCover(Box box) {
+  const Object cover = group_.AddRect(box, options_.noDim ? platform::kTransparent : kShade);
+  cover.OnTap([](Point) { return true; });
+  cover.OnTouch([this](const Touch& touch) {
+    if (touch.phase == Phase::Began && guideWaits_) {
+      guideWaits_ = false;
+      guide_.SlideOut(1, [this] { Open(); });
+    }
+    return true;
+  });
+  return cover;
+}
+
+void tutorialmask::Open() {
+  holeCover_.Remove();
+  if (options_.noArrow) return;
+  const Point back = options_.verticalArrow ? Point{0, -1} : Point{options_.mirrored ? -1.0 : 1.0, 0};
+  const auto poke = [arrow = BuildArrow(), tip = hole_.Centre(), back] {
+    arrow.CancelAnimations();
+    arrow.MoveTo(tip + back * kPokeDistance);
+    arrow.Animate({.time = kPokeMs, .x = tip.x, .y = tip.y});
+  };
+  poke();
+  scope_.Every(kPokeMs, poke);
+}
+
+Group tutorialmask::BuildArrow() const {
+  const Group arrow = group_.AddGroup();
+  Point next;
+  if (options_.verticalArrow) {
+    for (const char* piece :
+         {"arrow1head.png", "arrow1middle.png", "arrow1middle.png", "arrow1middle.png", "arrow1end.png"}) {
+      next.y -= AddUiImage(arrow, piece, next, Ref::Bottom).Height();
+    }
+    return arrow;
+  }
+  for (const char* piece : {"arrow2head.png", "arrow2middle.png", "arrow2end.png"}) {
+    next.x += AddUiImage(arrow, piece, next, Ref::Left).Width();
+  }
+  if (options_.mirrored) arrow.SetXScale(-1);
+  return arrow;
+}
+
+}  // namespace ui::tutorial

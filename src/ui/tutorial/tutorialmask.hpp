@@ -1,0 +1,34 @@
+// The spotlight: it takes every touch but those in one hole, and points an arrow at that hole.
+#pragma once
+
+#include "ui/tutorial/Guide.hpp"
+
+namespace ui::tutorial {
+
+class tutorialmask : public Module {
+ public:
+  explicit tutorialmask(App& app) : Module(app), scope_(Scheduler()) {}
+
+  /// Replaces the mask that is shown. With a text, the hole opens only once the guide has been sent away.
+  void Init(Box hole, const MaskOptions& options);
+  void DoRemoveMask();
+
+  bool IsShown() const { return static_cast<bool>(group_); }
+  /// Where touches get through, once the hole is open.
+  std::optional<Box> OpenHole() const;
+
+ private:
+  Object AddCover(Box box);
+  void Open();
+  Group BuildArrow() const;
+
+  Scope scope_;
+  Group group_;
+  Box hole_;
+  MaskOptions options_;
+  Object holeCover_;
+  Guide guide_;
+  bool guideWaits_ = false;
+};
+
+}  // namespace ui::tutorial
