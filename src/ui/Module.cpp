@@ -6,6 +6,7 @@
 #include "ui/common/PanelConfirm.hpp"
 #include "ui/common/PanelNoticeSmall.hpp"
 #include "ui/common/UiUtils.hpp"
+#include "ui/common/WaitNetworkFrame.hpp"
 #include "ui/topBar.hpp"
 #include "ui/tutorial/tutorialavatar.hpp"
 #include "ui/tutorial/tutorialmask.hpp"
@@ -33,6 +34,8 @@ std::string Module::Text(std::string_view key, std::initializer_list<Param> para
   return text;
 }
 
+std::string Module::OutsideText(std::string_view key) const { return Services().LOCALIZATION.GetOutside(key); }
+
 void Module::Play(std::string_view sound) const { Services().soundManager.Play(sound); }
 
 void Module::GotoScene(std::string_view name, std::any params) const {
@@ -49,6 +52,8 @@ void Module::Resynchronize(std::initializer_list<std::string_view> categories, C
   for (const std::string_view category : categories) Local().MarkDataDirty(category);
   Local().ResynchronizeData(std::move(onDone));
 }
+
+void Module::NetworkErrorNotice() const { Get<waitNetworkFrame>().ErrorConnection(); }
 
 void Module::Notice(std::string message, Callback onClose) const {
   Get<noticeFrame>().Init({.msg = std::move(message), .callback = std::move(onClose)});

@@ -14,6 +14,8 @@
 #include "platform/Scheduler.hpp"
 #include "ui/httpHandler/Form.hpp"
 #include "ui/httpHandler/Reply.hpp"
+#include "utils/FateUtils.hpp"
+#include "utils/PetUtils.hpp"
 #include "utils/globalVariables.hpp"
 
 namespace platform {
@@ -24,9 +26,6 @@ struct Globals;
 class LocalData;
 class PlayerInv;
 }  // namespace core
-namespace utils {
-class GameData;
-}
 
 namespace ui {
 
@@ -48,6 +47,10 @@ using platform::Sprite;
 using platform::Task;
 using platform::TextStyle;
 using platform::Touch;
+using utils::AllyRecord;
+using utils::FateInstance;
+using utils::kNone;
+using utils::PetInstance;
 using Label = platform::Text;
 
 constexpr Point kScreenCentre{APP_WIDTH / 2, APP_HEIGHT / 2};
@@ -58,6 +61,8 @@ class UiUtils;
 struct Param {
   Param(std::string_view name, std::string_view value) : name(name), value(value) {}
   Param(std::string_view name, double value);
+  Param(std::string_view name, std::int64_t value) : Param(name, std::to_string(value)) {}
+  Param(std::string_view name, int value) : Param(name, std::to_string(value)) {}
 
   std::string name, value;
 };
@@ -96,11 +101,15 @@ class Module {
   core::LocalData& Local() const;
   core::PlayerInv& Player() const;
   const utils::GameData& Data() const;
+  utils::PetUtils Pets() const { return utils::PetUtils(Data()); }
+  utils::FateUtils Fates() const { return utils::FateUtils(Data()); }
   /// A game constant.
   double Constant(std::string_view key) const;
 
   /// The localized text of a key, with its placeholders filled.
   std::string Text(std::string_view key, std::initializer_list<Param> params = {}) const;
+  /// The same for a key that a reply brought, which may be one that this version lacks.
+  std::string OutsideText(std::string_view key) const;
   /// Plays a sound of the sound table once.
   void Play(std::string_view sound) const;
   void GotoScene(std::string_view name, std::any params = {}) const;
@@ -113,6 +122,8 @@ class Module {
   /// Marks the categories stale and fetches them.
   void Resynchronize(std::initializer_list<std::string_view> categories, Callback onDone = {}) const;
 
+  /// For a "success" that lacks what the page needs.
+  void NetworkErrorNotice() const;
   void Notice(std::string message, Callback onClose = {}) const;
   void Confirm(std::string title, std::string message, Callback onConfirm, Callback onCancel = {}) const;
   /// Shows or hides the status bar and the tab bar together.

@@ -1,6 +1,7 @@
 // The scenes by name, and the parameters that the tab scenes are entered with.
 #pragma once
 
+#include <any>
 #include <string_view>
 
 class App;
@@ -26,6 +27,13 @@ struct SettingsTabParams {
   bool show_login_award = false;
   bool show_bind_account = false;
 };
+
+/// The defaults when the scene was entered without parameters.
+template <class Params>
+Params ParamsOf(const std::any& params) {
+  const auto* given = std::any_cast<Params>(&params);
+  return given ? *given : Params();
+}
 
 platform::Scene* FindScene(App& app, std::string_view name);
 

@@ -28,11 +28,10 @@ void FlyingParticles::AddPetal(const Group& parent) const {
   petal.MoveTo({roll(150, APP_WIDTH - 100), roll(100, 150)});
   petal.SetScale(roll(100, 400) / 1000);
   petal.SetRotation(roll(0, 359));
-  petal.Animate({.time = roll(10000, 30000),
-                 .x = roll(0, APP_WIDTH),
-                 .y = roll(600, 800),
-                 .alpha = 0,
-                 .onComplete = [petal] { petal.Remove(); }});
+  petal.Animate(
+      {.time = roll(10000, 30000), .x = roll(0, APP_WIDTH), .y = roll(600, 800), .alpha = 0, .onComplete = [petal] {
+         petal.Remove();
+       }});
 }
 
 }  // namespace ui

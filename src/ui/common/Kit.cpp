@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "ui/common/myScrollBar.hpp"
-#include "utils/PetUtils.hpp"
 
 namespace ui {
 namespace {
@@ -129,9 +128,7 @@ Image Kit::NewBadge(const Group& parent, Point at) const {
 }
 
 Image Kit::Portrait(const Group& parent, int petid, Point at, double size) const {
-  const utils::PetUtils pets(Data());
-  const Image portrait = parent.AddImage(
-      pets.GetPetData(petid) ? pets.GetPetPortaitPath(petid) : RESOURCE_PETS_PORTRAIT_PATH + "unknown.png", at);
+  const Image portrait = parent.AddImage(Pets().GetPetPortaitPath(petid), at);
   portrait.SetSize({size, size});
   return portrait;
 }

@@ -7,7 +7,8 @@ namespace ui {
 void PanelNoticeSmall::Build(const Group& dialog) {
   constexpr platform::Size kSize{APP_WIDTH * 0.8, CENTER_VIEWPORT_HEIGHT * 0.4};
   Kit::Mask(dialog);
-  const Panel panel = Kit::DialogPanel(dialog, "bg_panel_480X250.png", kScreenCentre + Point{0, options_.yOffset}, kSize);
+  const Panel panel =
+      Kit::DialogPanel(dialog, "bg_panel_480X250.png", kScreenCentre + Point{0, options_.yOffset}, kSize);
   panel.image.OnTouch([this](const Touch& touch) {
     if (touch.phase == Phase::Ended && IsShown()) Close();
     return true;

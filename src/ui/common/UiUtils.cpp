@@ -77,8 +77,8 @@ struct UiUtils::Decoration {
 void UiUtils::AddButtonAnimationCallback(const Object& object, Callback callback, double pressScale,
                                          const Object& btn_text) {
   std::erase_if(buttons_, [](const auto& button) { return !button->object; });
-  const auto button =
-      std::make_shared<Button>(Button{object, btn_text, std::move(callback), pressScale, object.XScale(), object.YScale()});
+  const auto button = std::make_shared<Button>(
+      Button{object, btn_text, std::move(callback), pressScale, object.XScale(), object.YScale()});
   buttons_.push_back(button);
   object.OnTouch([this, button](const Touch& touch) {
     if (button->enabled) OnButtonTouch(*button, touch);

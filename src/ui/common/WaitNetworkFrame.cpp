@@ -48,7 +48,7 @@ void WaitNetworkFrame::DisplayRandomTip() {
   if (scope_.Milliseconds() - tipChangedAt_ <= kTipLastsMs) return;
   tip_.Remove();
   tipChangedAt_ = scope_.Milliseconds();
-  const std::vector<std::string>& tips = Data().Tips();
+  const std::vector<std::string> tips = Data().Tips();
   if (!tips.empty()) tip_ = GenerateTextWG(GetGroup(), kTipAt, Random().Pick(tips), 20, true, kTipWidth);
 }
 

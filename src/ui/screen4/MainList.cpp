@@ -1,0 +1,77 @@
+#include "ui/screen4/MainList.hpp"
+
+#include "ui/common/Kit.hpp"
+#include "ui/localdata/PlayerInv.hpp"
+
+namespace ui::screen4 {
+namespace {
+
+struct Listing {
+  std::string_view title, question, atLimit, price, path, bought, icon;
+};
+
+constexpr std::array<Listing, 4> kListings{{
+    {"buy_energy", "buy_energy_msg", "energy_already_max", "RESTORE_ENERGY_PRICE", "shop/buy_energy.php",
+     "buy_energy_success", "shop/energy.png"},
+    {"buy_hero_bag", "buy_hero_bag_msg", "hero_bag_limit", "BAG_EXP_PRICE", "shop/buy_pet_bag.php",
+     "buy_pet_bag_success", "shop/hero_bag.png"},
+    {"buy_friend", "buy_friend_msg", "friend_bag_limit", "FRIEND_EXP_PRICE", "shop/buy_friend_bag.php",
+     "buy_friend_bag_success", "shop/friend_bag.png"},
+    {"buy_fate_bag", "buy_fate_bag_msg", "fate_bag_limit", "FATE_EXP_PRICE", "shop/buy_fate_bag.php",
+     "buy_fate_bag_success", "shop/fate_bag.png"},
+}};
+constexpr Point kIconAt{-205, 0};
+
+const Listing& ListingOf(Goods goods) { return kListings[static_cast<std::size_t>(goods)]; }
+
+}  // namespace
+
+void MainList::Build(const Group& page) {
+  MenuTitle(page, Text("cash_store"));
+  std::vector<MenuEntry> entries;
+  for (const Goods goods : {Goods::Energy, Goods::HeroBag, Goods::FriendBag, Goods::FateBag}) {
+    entries.push_back({Text(ListingOf(goods).title), [this, goods] { Choose(goods); },
+                       [goods](const Group& button) { AddUiImage(button, ListingOf(goods).icon, kIconAt); }});
+  }
+  kit.MenuList(page, std::move(entries)).SetLocked(TutorialStep() <= TUT_STEP::FINAL);
+}
+
+void MainList::Choose(Goods goods) { IsAtLimit(goods) ? Notice(Text(ListingOf(goods).atLimit)) : Offer(goods); }
+
+bool MainList::IsAtLimit(Goods goods) const {
+  const core::PlayerInv& player = Player();
+  if (goods == Goods::HeroBag) return player.GetMaxHeroBag() >= player.GetMaxHeroBagAllowed();
+  if (goods == Goods::FriendBag) return player.GetMaxFriendBag() >= player.GetMaxFriendBagAllowed();
+  if (goods == Goods::FateBag) return player.GetMaxFateBag() >= player.GetMaxFateBagAllowed();
+  return player.energy >= player.GetMaxEnergy();
+}
+
+void MainList::Offer(Goods goods, std::string_view title) {
+  const Listing& listing = ListingOf(goods);
+  Confirm(Text(title.empty() ? listing.title : title), Text(listing.question, {{"cost", Constant(listing.price)}}),
+          [this, goods] { Buy(goods); });
+}
+
+void MainList::Buy(Goods goods) {
+  const Listing& listing = ListingOf(goods);
+  if (!Player().CheckBC(Data().WholeConstant(listing.price))) return;
+  Post(listing.path, SignedForm(), [this, goods](const Reply& reply) {
+    if (!reply.Succeeded()) return Resynchronize({"player"});
+    Notice(Text(ListingOf(goods).bought));
+    reply.Take("newbc", Player().bc);
+    Deliver(goods);
+    RefreshStats();
+  });
+}
+
+void MainList::Deliver(Goods goods) const {
+  core::PlayerInv& player = Player();
+  if (goods == Goods::HeroBag) ++player.bagexpand;
+  if (goods == Goods::FriendBag) ++player.friendexpand;
+  if (goods == Goods::FateBag) ++player.fateexpand;
+  if (goods != Goods::Energy) return;
+  player.energy = player.GetMaxEnergy();
+  player.energyupdatetime = Now();
+}
+
+}  // namespace ui::screen4

@@ -1,0 +1,25 @@
+// The shop, which sells a stamina refill and larger bags for premium currency. Other pages offer the same purchases.
+#pragma once
+
+#include "ui/Frame.hpp"
+
+namespace ui::screen4 {
+
+enum class Goods { Energy, HeroBag, FriendBag, FateBag };
+
+class MainList : public Frame {
+ public:
+  using Frame::Frame;
+
+  /// Asks, with the price, under the goods' own title unless another key is given; confirming buys.
+  void Offer(Goods goods, std::string_view title = {});
+
+ private:
+  void Build(const Group& page) override;
+  void Choose(Goods goods);
+  bool IsAtLimit(Goods goods) const;
+  void Buy(Goods goods);
+  void Deliver(Goods goods) const;
+};
+
+}  // namespace ui::screen4
