@@ -1,0 +1,137 @@
+// All that the server remembers of one player. A member is stored once `Fields` names it; one that an older file lacks
+// keeps its default.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "utils/PlayerRecord.hpp"
+#include "utils/globalVariables.hpp"
+
+namespace server {
+
+using platform::EpochSeconds;
+
+enum class AccountKind { Device, Named, Computer };
+
+/// What a mail holds.
+struct Gift {
+  int bc = 0, fp = 0, ep = 0, gold = 0, stamina = 0;
+  bool vtreward = false;
+  /// "pet" or "fate" for a draw ticket.
+  std::string special_draw;
+  /// Kinds, not uids.
+  std::vector<int> pet, fate;
+  std::map<std::string, int> fragment;
+
+  void Fields(auto& field) {
+    field("bc", bc)("fp", fp)("ep", ep)("gold", gold)("stamina", stamina)("vtreward", vtreward);
+    field("special_draw", special_draw)("pet", pet)("fate", fate)("fragment", fragment);
+  }
+};
+
+struct Mail {
+  /// The two lines; each is a text, or "#" and a text key.
+  std::string content, params;
+  Gift gift;
+
+  void Fields(auto& field) { field("content", content)("params", params)("gift", gift); }
+};
+
+struct Plays {
+  int total = 0, today = 0;
+
+  void Fields(auto& field) { field("total", total)("today", today); }
+};
+
+/// The counters that start afresh each day.
+struct PvPDay {
+  int arena_times = 10, ladder_times = 5, arena_buy_times = 0, atk_up_times = 0;
+  bool pvp_bc_collected = false;
+
+  void Fields(auto& field) {
+    field("arena_times", arena_times)("ladder_times", ladder_times)("arena_buy_times", arena_buy_times);
+    field("atk_up_times", atk_up_times)("pvp_bc_collected", pvp_bc_collected);
+  }
+};
+
+struct PvPState {
+  int honor = 0, win_point = 0, bc_box = 0, win_count = 0, total_count = 0;
+  std::set<int> collected_award;
+  PvPDay today;
+
+  void Fields(auto& field) {
+    field("honor", honor)("win_point", win_point)("bc_box", bc_box)("win_count", win_count);
+    field("total_count", total_count)("collected_award", collected_award)("today", today);
+  }
+};
+
+struct StampCard {
+  int event = 0;
+  /// "b" for a bought stamp.
+  std::vector<std::string> stamps;
+  /// The last day on which a stamp was given for coming.
+  int day = 0;
+
+  void Fields(auto& field) { field("event", event)("stamps", stamps)("day", day); }
+};
+
+struct Account {
+  int uid = utils::kNone;
+  AccountKind kind = AccountKind::Device;
+  /// The device id or the password itself, since the session hash is made from it.
+  std::string credential;
+  std::string user, email;
+  /// The session code of the last login.
+  std::optional<int> code;
+  /// The day that the daily counters belong to.
+  int day = 0;
+
+  int tutstep = TUT_STEP::WELCOME1;
+  utils::PlayerRecord player;
+  /// Heroes, cards and mails share one counter: some lists compare a hero's uid with a card's.
+  int lastItemUid = 0;
+  std::map<int, utils::PetInstance> pets;
+  std::map<int, utils::FateInstance> fates;
+  std::map<std::string, int> fragments;
+  std::map<int, Mail> mails;
+  /// The uid of the hero that led the last battle.
+  int leader = utils::kNone;
+  std::set<int> friends;
+  /// Those who have asked to become friends.
+  std::set<int> requests;
+  /// When each friend's hero was last borrowed.
+  std::map<int, EpochSeconds> borrowed;
+  /// By instance id, "_" and battle.
+  std::map<std::string, Plays> plays;
+  StampCard stampCard;
+  PvPState pvp;
+
+  utils::PetInstance& AddPet(int petid, int level = 1);
+  utils::FateInstance& AddFate(int fateid);
+  void AddMail(Mail mail) { mails[++lastItemUid] = std::move(mail); }
+  /// Whether the hero is in one of the five teams.
+  bool InTeam(int petUid) const;
+  /// The hero that others borrow; null when there is none.
+  const utils::PetInstance* LeadHero() const;
+  /// The player as others see them in their lists.
+  platform::Json Entry() const;
+  /// Starts the daily counters afresh when the day has turned.
+  void TurnDay(int today);
+  /// Whether the hash is that of this account's credential and the code.
+  bool Proves(std::string_view hash, int sessionCode) const;
+
+  void Fields(auto& field) {
+    field("kind", kind)("credential", credential)("user", user)("email", email)("code", code)("day", day);
+    field("tutstep", tutstep)("player", player)("lastItemUid", lastItemUid);
+    field("pets", pets)("fates", fates)("fragments", fragments)("mails", mails);
+    field("leader", leader)("friends", friends)("requests", requests)("borrowed", borrowed);
+    field("plays", plays);
+    field("stampCard", stampCard);
+    field("pvp", pvp);
+  }
+};
+
+}  // namespace server

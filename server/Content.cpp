@@ -1,0 +1,47 @@
+#include "server/Content.hpp"
+
+#include "utils/stringtools.hpp"
+
+namespace server {
+
+using platform::Json;
+
+int VersionNumber(std::string_view text) { return text.starts_with('v') ? utils::ToInt(text.substr(1)) : 0; }
+
+const Json& Content::Data(const std::string& name) const {
+  const auto [entry, isNew] = cache_.try_emplace(name);
+  if (!isNew) return entry->second;
+  entry->second = resources_.ReadJson(name + ".json");
+  for (const int version : Patches()) {
+    if (Json patched = Patch(version).ReadJson(name + ".json"); patched.IsObject()) entry->second = patched;
+  }
+  return entry->second;
+}
+
+std::vector<int> Content::Patches() const {
+  std::vector<int> versions;
+  std::error_code missing;
+  for (const auto& folder : std::filesystem::directory_iterator(patches_, missing)) {
+    if (const int version = VersionNumber(folder.path().filename().string()); version > 0) versions.push_back(version);
+  }
+  std::ranges::sort(versions);
+  return versions;
+}
+
+std::optional<std::string> Content::PatchFile(int version, std::string_view path) const {
+  constexpr std::string_view kFiles = "resource/";
+  if (std::ranges::count(Patches(), version) == 0) return std::nullopt;
+  const platform::Directory patch = Patch(version);
+  const std::vector<std::string> files = patch.List("");
+  if (path == "list.txt") return fmt::to_string(fmt::join(files, ";"));
+  if (!path.starts_with(kFiles)) return std::nullopt;
+  path.remove_prefix(kFiles.size());
+  // Only a listed path is opened, so no request can lead out of the folder.
+  return std::ranges::count(files, path) > 0 ? patch.Read(path) : std::nullopt;
+}
+
+platform::Directory Content::Patch(int version) const {
+  return platform::Directory(patches_ / fmt::format("v{}", version));
+}
+
+}  // namespace server

@@ -1,0 +1,36 @@
+// The files that the server reads: the shipped data, and the patches that it offers. A patch is a folder named after
+// its version ("v128") that holds the new files at their relative paths.
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "platform/Files.hpp"
+
+namespace server {
+
+class Content {
+ public:
+  /// `patches` may be empty.
+  Content(const std::filesystem::path& resources, std::filesystem::path patches)
+      : resources_(resources), patches_(std::move(patches)) {}
+
+  /// A data file by its name without ".json". The newest patch's copy holds, as it does for the players.
+  const platform::Json& Data(const std::string& name) const;
+  /// The numbers of the patches that are there now, ascending.
+  std::vector<int> Patches() const;
+  /// What lies under a patch's base address: "list.txt", and "resource/" with a listed path.
+  std::optional<std::string> PatchFile(int version, std::string_view path) const;
+
+ private:
+  platform::Directory Patch(int version) const;
+
+  platform::Directory resources_;
+  std::filesystem::path patches_;
+  mutable std::map<std::string, platform::Json> cache_;
+};
+
+/// The number in a version text such as "v128"; 0 for any other text.
+int VersionNumber(std::string_view text);
+
+}  // namespace server

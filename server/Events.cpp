@@ -1,0 +1,77 @@
+#include "server/Events.hpp"
+
+#include "server/Content.hpp"
+
+namespace server {
+namespace {
+
+using platform::Json;
+
+constexpr const char* kSchedule = "server/activities";
+constexpr const char* kStamps = "server/stamps";
+
+/// Which period a day lies in; it rounds down, also before the first.
+int PeriodOf(int daysSinceFirst, int length) {
+  return static_cast<int>(std::floor(static_cast<double>(daysSinceFirst) / length));
+}
+
+// A row first starts `from` days after the opening, lasts `days`, and comes back `every` so many days.
+Activity NextRun(Json row, int firstDay, int today) {
+  const int every = std::max(1, row["every"].Int()), days = row["days"].Int(), from = firstDay + row["from"].Int();
+  int start = from + every * PeriodOf(today - from, every);
+  if (today >= start + days) start += every;
+  for (const char* own : {"name", "from", "days", "every"}) row.Erase(own);
+  return {TimeOf(start), TimeOf(start + days), row};
+}
+
+Gift GiftOf(const Json& award) {
+  Gift gift{.bc = award["bc"].Int(), .fp = award["fp"].Int(), .gold = award["gold"].Int()};
+  if (award.Has("pet")) gift.pet = {award["pet"].Int()};
+  if (award.Has("fate")) gift.fate = {award["fate"].Int()};
+  return gift;
+}
+
+}  // namespace
+
+void OpenCalendar(World& world) { world.store.Shared<Calendar>().firstDay = world.Today(); }
+
+Activities CurrentActivities(World& world) {
+  const Calendar& calendar = world.store.Shared<Calendar>();
+  Activities activities;
+  for (const Json& row : world.content.Data(kSchedule).Items()) {
+    const Activity run = NextRun(row, calendar.firstDay, world.Today());
+    const auto [held, isNew] = activities.emplace(row["name"].Text(), run);
+    if (run.start < held->second.start) held->second = run;
+  }
+  for (const auto& [name, activity] : calendar.special) activities[name] = activity;
+  return activities;
+}
+
+StampEvent CurrentStampEvent(World& world) {
+  const Json& card = world.content.Data(kStamps);
+  const int days = std::max(1, card["days"].Int());
+  const int from = world.store.Shared<Calendar>().firstDay + card["from"].Int();
+  const int period = PeriodOf(world.Today() - from, days);
+  return {period + 1, from + period * days, days};
+}
+
+Json StampAwards(const World& world) { return world.content.Data(kStamps)["award"]; }
+
+std::vector<std::string>& StampsOf(World& world, Account& account) {
+  StampCard& card = account.stampCard;
+  const int event = CurrentStampEvent(world).id;
+  if (std::exchange(card.event, event) != event) card.stamps.clear();
+  return card.stamps;
+}
+
+bool AddStamp(World& world, Account& account, const std::string& mark) {
+  std::vector<std::string>& stamps = StampsOf(world, account);
+  if (std::ssize(stamps) >= CurrentStampEvent(world).days) return false;
+  stamps.push_back(mark);
+  const Json award = StampAwards(world)[std::to_string(stamps.size())];
+  if (award.IsNull()) return false;
+  account.AddMail({"每日登入獎勵", fmt::format("第 {} 天的簽到禮物", stamps.size()), GiftOf(award)});
+  return true;
+}
+
+}  // namespace server

@@ -1,0 +1,48 @@
+// The dated events: activities and the login-stamp card. They repeat from the day on which the server was first
+// started, so they never run out.
+#pragma once
+
+#include "server/World.hpp"
+
+namespace server {
+
+struct Activity {
+  EpochSeconds start = 0, end = 0;
+  /// What the client gets besides the times: `type`, `balls`, `times`, `dailytimes`, `detail` and `value` for an
+  /// instance, `target` and `notice` for a draw.
+  platform::Json fields;
+
+  bool RunsAt(EpochSeconds time) const { return start <= time && time < end; }
+  void Fields(auto& field) { field("start", start)("end", end)("fields", fields); }
+};
+
+/// By instance id, or by "drawpet" and "drawfate".
+using Activities = std::map<std::string, Activity>;
+
+struct Calendar {
+  static constexpr std::string_view kName = "calendar";
+
+  int firstDay = 0;
+  /// Set by the operator; each takes the place of the scheduled activity of its name.
+  Activities special;
+
+  void Fields(auto& field) { field("firstDay", firstDay)("special", special); }
+};
+
+struct StampEvent {
+  int id = 0, firstDay = 0, days = 0;
+};
+
+void OpenCalendar(World& world);
+/// For each name the run that is under way, or else the next one.
+Activities CurrentActivities(World& world);
+
+StampEvent CurrentStampEvent(World& world);
+/// Day number to award.
+platform::Json StampAwards(const World& world);
+/// The player's stamps in the current event.
+std::vector<std::string>& StampsOf(World& world, Account& account);
+/// Adds a stamp unless the card is full, and mails its award. True when there was one.
+bool AddStamp(World& world, Account& account, const std::string& mark);
+
+}  // namespace server

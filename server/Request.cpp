@@ -1,0 +1,71 @@
+#include "server/Request.hpp"
+
+#include <charconv>
+
+#include "utils/stringtools.hpp"
+
+namespace server {
+namespace {
+
+std::optional<int> WholeNumber(std::string_view text, int base = 10) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base);
+  return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+}
+
+int RequireNumber(std::string_view text) {
+  const auto number = WholeNumber(text);
+  Require(number.has_value());
+  return *number;
+}
+
+}  // namespace
+
+void Require(bool condition, std::string_view field, const Json& value) {
+  if (!condition) throw Refusal{field.empty() ? Json() : Json::Object({{field, value}})};
+}
+
+void Pay(utils::Amount& balance, double price) {
+  Require(price >= 0 && price <= static_cast<double>(balance));
+  balance -= static_cast<utils::Amount>(price);
+}
+
+std::string Unescape(std::string_view text, bool inForm) {
+  std::string plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = text[i] == '%' && i + 2 < text.size() ? WholeNumber(text.substr(i + 1, 2), 16) : std::nullopt;
+    if (byte && text[i + 1] != '-') {
+      plain += static_cast<char>(*byte);
+      i += 2;
+    } else {
+      plain += inForm && text[i] == '+' ? ' ' : text[i];
+    }
+  }
+  return plain;
+}
+
+// Lists hold raw semicolons, so a form is split at "&" alone.
+Request::Request(std::string origin, std::string body) : origin_(std::move(origin)), body_(std::move(body)) {
+  for (const std::string& item : utils::split("&", body_)) {
+    const std::size_t equals = item.find('=');
+    if (equals != item.npos) fields_.emplace(item.substr(0, equals), Unescape(item.substr(equals + 1), true));
+  }
+}
+
+int Request::Int(const std::string& name) const { return RequireNumber(Text(name)); }
+
+std::vector<int> Request::Ints(const std::string& name) const {
+  std::vector<int> numbers;
+  for (const std::string& piece : utils::split(";", Text(name))) {
+    if (!piece.empty()) numbers.push_back(RequireNumber(piece));
+  }
+  return numbers;
+}
+
+std::vector<int> Request::Uids(const std::string& name) const {
+  std::vector<int> uids = Ints(name);
+  Require(std::set(uids.begin(), uids.end()).size() == uids.size());
+  return uids;
+}
+
+}  // namespace server

@@ -1,0 +1,56 @@
+// One operation's form, and the way to refuse it. A refusal is thrown and undoes everything that the operation did, so
+// an operation may check and change in whatever order reads best.
+#pragma once
+
+#include "server/World.hpp"
+
+namespace server {
+
+using platform::Json;
+
+enum class ReturnCode { Success = 1, NoNetwork, DbBusy, AuthFail, InputError, VersionOld };
+
+struct Refusal {
+  /// The reply's fields besides `ret`.
+  Json fields;
+  ReturnCode code = ReturnCode::InputError;
+};
+
+/// Refuses unless the condition holds; the reply then carries the field, when one is named.
+void Require(bool condition, std::string_view field = {}, const Json& value = {});
+/// Refuses when the balance is short.
+void Pay(utils::Amount& balance, double price);
+
+/// The item under a key, such as an owned hero; refuses when there is none.
+template <class Map>
+auto& Existing(Map& items, const typename Map::key_type& key) {
+  auto* item = utils::Find(items, key);
+  Require(item != nullptr);
+  return *item;
+}
+
+/// Undoes the percent escapes, and in a form also the "+" for a space.
+std::string Unescape(std::string_view text, bool inForm);
+
+/// The readers refuse a field that is missing or has another form.
+class Request {
+ public:
+  Request(std::string origin, std::string body);
+
+  /// The scheme and host that the client used.
+  const std::string& Origin() const { return origin_; }
+  const std::string& Body() const { return body_; }
+  bool Has(const std::string& name) const { return fields_.contains(name); }
+  const std::string& Text(const std::string& name) const { return Existing(fields_, name); }
+  int Int(const std::string& name) const;
+  /// Numbers joined by ";"; there may be none.
+  std::vector<int> Ints(const std::string& name) const;
+  /// The same, but no number may come twice.
+  std::vector<int> Uids(const std::string& name) const;
+
+ private:
+  std::string origin_, body_;
+  std::map<std::string, std::string> fields_;
+};
+
+}  // namespace server

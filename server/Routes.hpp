@@ -1,0 +1,32 @@
+// The table of operations. Each folder of paths has a file under operations/ that adds its own.
+#pragma once
+
+#include <variant>
+
+#include "server/Request.hpp"
+
+namespace server {
+
+/// Both kinds answer the fields of a successful reply. One that takes an account runs only after the session hash has
+/// been checked, with the account's stamina and daily counters brought up to date.
+using OpenOperation = Json (*)(World&, const Request&);
+using SignedOperation = Json (*)(World&, Account&, const Request&);
+using Routes = std::map<std::string, std::variant<OpenOperation, SignedOperation>>;
+
+void AddLogin(Routes& routes);
+void AddNotification(Routes& routes);
+void AddSynchronization(Routes& routes);
+void AddTutorial(Routes& routes);
+void AddUser(Routes& routes);
+
+inline Routes AllRoutes() {
+  Routes routes;
+  AddLogin(routes);
+  AddNotification(routes);
+  AddSynchronization(routes);
+  AddTutorial(routes);
+  AddUser(routes);
+  return routes;
+}
+
+}  // namespace server

@@ -1,0 +1,137 @@
+#include "server/Server.hpp"
+
+#include <mutex>
+
+#include "platform/Log.hpp"
+#include "server/Content.hpp"
+#include "server/Events.hpp"
+#include "server/News.hpp"
+#include "server/Players.hpp"
+#include "server/Routes.hpp"
+#include "utils/stringtools.hpp"
+
+namespace server {
+namespace {
+
+using platform::HttpResponse;
+
+constexpr int kOk = 200, kNotFound = 404;
+constexpr std::string_view kOperationFolder = "vtmob_ios";
+constexpr std::string_view kAnnouncementPath = "VTM/mobile/news_list.aspx";
+
+struct Address {
+  std::string origin;
+  /// Without the leading "/" and the query.
+  std::string path;
+};
+
+Address SplitAddress(const std::string& url) {
+  const std::size_t scheme = url.find("://");
+  const std::size_t slash = url.find('/', scheme == url.npos ? 0 : scheme + 3);
+  if (slash == url.npos) return {url, ""};
+  const std::string target = url.substr(slash + 1);
+  return {url.substr(0, slash), Unescape(target.substr(0, target.find('?')), false)};
+}
+
+/// Takes the first folder off a path.
+std::string TakeFolder(std::string& path) {
+  const std::string folder = path.substr(0, path.find('/'));
+  path.erase(0, folder.size() + 1);
+  return folder;
+}
+
+void CheckVersion(World& world, const Request& request) {
+  if (!request.Has("ver")) return;
+  const Switches& switches = world.store.Shared<Switches>();
+  if (request.Int("ver") >= switches.oldestVersion) return;
+  throw Refusal{switches.link.empty() ? Json() : Json::Object({{"link", switches.link}}), ReturnCode::VersionOld};
+}
+
+Account& SignedIn(World& world, const Request& request) {
+  const bool isSigned = request.Has("uid") && request.Has("pwd");
+  Account* account = isSigned ? world.store.Find(utils::ToInt(request.Text("uid"))) : nullptr;
+  if (!account || !account->code || !account->Proves(request.Text("pwd"), *account->code)) {
+    throw Refusal{.code = ReturnCode::AuthFail};
+  }
+  account->TurnDay(world.Today());
+  utils::RegenerateEnergy(world.data, account->player, world.now);
+  return *account;
+}
+
+Json Run(const Routes::mapped_type& operation, World& world, const Request& request) {
+  CheckVersion(world, request);
+  if (const auto* open = std::get_if<OpenOperation>(&operation)) return (*open)(world, request);
+  return std::get<SignedOperation>(operation)(world, SignedIn(world, request), request);
+}
+
+}  // namespace
+
+struct Server::State {
+  ServerOptions options;
+  std::mutex mutex;
+  Content content{options.resources, options.patches};
+  utils::GameData data{[this](const std::string& name) { return content.Data(name); }};
+  Store store{options.data.empty() ? options.data : options.data / "server.sqlite"};
+  platform::Random random{options.seed};
+  Routes routes = AllRoutes();
+
+  void Transact(const std::function<void(World&)>& work) {
+    World world{store, content, data, random, options.secretKey, options.now()};
+    store.Transact([&] { work(world); });
+  }
+
+  HttpResponse Post(Address address, const std::string& body) {
+    const bool known = TakeFolder(address.path).starts_with(kOperationFolder) && routes.contains(address.path);
+    if (!known) return {kNotFound};
+    Json reply;
+    ReturnCode code = ReturnCode::Success;
+    try {
+      Transact([&](World& world) { reply = Run(routes.at(address.path), world, Request(address.origin, body)); });
+    } catch (const Refusal& refusal) {
+      reply = refusal.fields;
+      code = refusal.code;
+    } catch (const std::runtime_error& trouble) {
+      platform::log::Info("server: {} failed: {}", address.path, trouble.what());
+      reply = {};
+      code = ReturnCode::DbBusy;
+    }
+    return {kOk, reply.Set("ret", static_cast<int>(code)).Dump()};
+  }
+
+  HttpResponse Get(std::string path) const {
+    if (path == kAnnouncementPath) return {kOk, AnnouncementPage(content)};
+    if (TakeFolder(path) != "patches") return {kNotFound};
+    const int version = VersionNumber(TakeFolder(path));
+    const auto file = content.PatchFile(version, path);
+    return file ? HttpResponse{kOk, *file} : HttpResponse{kNotFound};
+  }
+};
+
+Server::Server(ServerOptions options) : state_(new State{std::move(options)}) {
+  Edit([](World& world) {
+    if (!world.store.Uids().empty()) return;
+    OpenCalendar(world);
+    AddComputerPlayers(world);
+  });
+}
+
+Server::~Server() = default;
+
+HttpResponse Server::Answer(const platform::HttpRequest& request) {
+  const std::scoped_lock lock(state_->mutex);
+  const Address address = SplitAddress(request.url);
+  return request.method == "POST" ? state_->Post(address, request.body) : state_->Get(address.path);
+}
+
+void Server::Edit(const std::function<void(World&)>& work) {
+  const std::scoped_lock lock(state_->mutex);
+  state_->Transact(work);
+}
+
+int Server::StockVeteran(const std::string& deviceId) {
+  int uid = 0;
+  Edit([&](World& world) { uid = NewVeteran(world, deviceId).uid; });
+  return uid;
+}
+
+}  // namespace server

@@ -1,0 +1,46 @@
+// The local game server, which answers HTTP requests however they reach it: from a Listener, or in the tests straight
+// from the client's transport. Any thread may call it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Clock.hpp"
+#include "platform/Network.hpp"
+
+namespace server {
+
+struct World;
+
+struct ServerOptions {
+  /// The folder of the state file. Without one the state lives in memory.
+  std::filesystem::path data;
+  std::filesystem::path resources;
+  /// Optional; see Content.hpp.
+  std::filesystem::path patches;
+  std::string secretKey;
+  std::uint64_t seed = 1;
+  std::function<platform::EpochSeconds()> now = [] { return platform::Clock().Now(); };
+};
+
+class Server {
+ public:
+  /// Throws when the state file cannot be opened.
+  explicit Server(ServerOptions options);
+  ~Server();
+
+  platform::HttpResponse Answer(const platform::HttpRequest& request);
+  /// Reads or changes the state in one transaction, as an operator would.
+  void Edit(const std::function<void(World&)>& work);
+  /// Makes the device's account that of a seasoned player (see Players.hpp), and answers its uid.
+  int StockVeteran(const std::string& deviceId);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace server

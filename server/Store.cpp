@@ -1,0 +1,120 @@
+#include "server/Store.hpp"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace server {
+namespace {
+
+constexpr int kBusyTimeoutMs = 3000;
+constexpr const char* kSchema = R"(
+  CREATE TABLE IF NOT EXISTS accounts (
+    uid INTEGER PRIMARY KEY AUTOINCREMENT, device TEXT UNIQUE, user TEXT UNIQUE, nickname TEXT, record TEXT NOT NULL);
+  CREATE TABLE IF NOT EXISTS shared (name TEXT PRIMARY KEY, record TEXT NOT NULL);
+)";
+
+// The file holds credentials, and SQLite would create it readable by all. Its journal copies the mode.
+std::string PrivateFile(const std::filesystem::path& file) {
+  if (file.empty()) return ":memory:";
+  std::filesystem::create_directories(file.parent_path());
+  const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (descriptor < 0) throw std::runtime_error(fmt::format("cannot open {}", file.string()));
+  close(descriptor);
+  return file.string();
+}
+
+}  // namespace
+
+Store::Store(const std::filesystem::path& file)
+    : database_(std::make_unique<SQLite::Database>(PrivateFile(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                   kBusyTimeoutMs)) {
+  database_->exec(kSchema);
+}
+
+Store::~Store() = default;
+
+void Store::Transact(const std::function<void()>& work) {
+  accounts_.clear();
+  shared_.clear();
+  SQLite::Transaction transaction(*database_, SQLite::TransactionBehavior::IMMEDIATE);
+  work();
+  WriteBack();
+  transaction.commit();
+}
+
+// A damaged record must fail the request: read as empty, it would be overwritten with the defaults.
+platform::Json Store::Parsed(const std::string& stored) {
+  const auto json = platform::Json::Parse(stored);
+  if (!json) throw std::runtime_error("a stored record is damaged");
+  return *json;
+}
+
+Account* Store::Find(int uid) {
+  if (OpenAccount* open = utils::Find(accounts_, uid)) return &open->account;
+  SQLite::Statement query(*database_, "SELECT record FROM accounts WHERE uid = ?");
+  query.bind(1, uid);
+  if (!query.executeStep()) return nullptr;
+  const std::string stored = query.getColumn(0).getString();
+  Account account = archive::As<Account>(Parsed(stored));
+  account.uid = uid;
+  return &(accounts_[uid] = {std::move(account), stored}).account;
+}
+
+Account* Store::FindBy(std::string_view column, const std::string& value) {
+  SQLite::Statement query(*database_, fmt::format("SELECT uid FROM accounts WHERE {} = ?", column));
+  query.bind(1, value);
+  return query.executeStep() ? Find(query.getColumn(0).getInt()) : nullptr;
+}
+
+std::vector<int> Store::Uids() {
+  std::vector<int> uids;
+  SQLite::Statement query(*database_, "SELECT uid FROM accounts ORDER BY uid");
+  while (query.executeStep()) uids.push_back(query.getColumn(0).getInt());
+  return uids;
+}
+
+Account& Store::Create(AccountKind kind) {
+  database_->exec("INSERT INTO accounts (record) VALUES ('{}')");
+  const int uid = static_cast<int>(database_->getLastInsertRowid());
+  return (accounts_[uid] = {.account = {.uid = uid, .kind = kind}}).account;
+}
+
+// The open copy stays, for those who still hold it; writing it back finds no row.
+void Store::Delete(int uid) {
+  SQLite::Statement erase(*database_, "DELETE FROM accounts WHERE uid = ?");
+  erase.bind(1, uid);
+  erase.exec();
+}
+
+std::string Store::ReadShared(std::string_view name) {
+  SQLite::Statement query(*database_, "SELECT record FROM shared WHERE name = ?");
+  query.bind(1, std::string(name));
+  return query.executeStep() ? query.getColumn(0).getString() : "{}";
+}
+
+void Store::WriteBack() {
+  for (const auto& [uid, open] : accounts_) {
+    const Account& account = open.account;
+    const std::string record = archive::Write(account).Dump();
+    if (record == open.stored) continue;
+    SQLite::Statement update(*database_,
+                             "UPDATE accounts SET device = ?, user = ?, nickname = ?, record = ? WHERE uid = ?");
+    if (account.kind == AccountKind::Device) update.bind(1, account.credential);
+    if (account.kind == AccountKind::Named) update.bind(2, account.user);
+    update.bind(3, account.player.nickname);
+    update.bind(4, record);
+    update.bind(5, uid);
+    update.exec();
+  }
+  for (const auto& [name, open] : shared_) {
+    const std::string record = open.write().Dump();
+    if (record == open.stored) continue;
+    SQLite::Statement replace(*database_, "REPLACE INTO shared (name, record) VALUES (?, ?)");
+    replace.bind(1, name);
+    replace.bind(2, record);
+    replace.exec();
+  }
+}
+
+}  // namespace server

@@ -1,0 +1,71 @@
+// The server's state, in one owner-only SQLite file. Within a transaction records are changed in place; those that
+// differ at its end are written back, so an operation never saves anything itself.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "server/Account.hpp"
+#include "server/Archive.hpp"
+
+namespace SQLite {
+class Database;
+}
+
+namespace server {
+
+class Store {
+ public:
+  /// With an empty path the state lives in memory.
+  explicit Store(const std::filesystem::path& file);
+  ~Store();
+
+  /// An exception undoes the work, and is passed on. Records are valid only until the end.
+  void Transact(const std::function<void()>& work);
+
+  /// Null when there is none. The three searches see the accounts as the transaction found them.
+  Account* Find(int uid);
+  Account* FindByDevice(const std::string& deviceId) { return FindBy("device", deviceId); }
+  Account* FindByUser(const std::string& user) { return FindBy("user", user); }
+  Account* FindByNickname(const std::string& nickname) { return FindBy("nickname", nickname); }
+  std::vector<int> Uids();
+  /// Its uid has never been used before.
+  Account& Create(AccountKind kind);
+  void Delete(int uid);
+
+  /// The one record of a type that belongs to no account, stored under the type's `kName`.
+  template <class Record>
+  Record& Shared() {
+    OpenRecord& open = shared_[std::string(Record::kName)];
+    if (!open.record) {
+      open.stored = ReadShared(Record::kName);
+      auto record = std::make_shared<Record>(archive::As<Record>(Parsed(open.stored)));
+      open.write = [record] { return archive::Write(*record); };
+      open.record = record;
+    }
+    return *static_cast<Record*>(open.record.get());
+  }
+
+ private:
+  struct OpenAccount {
+    Account account;
+    std::string stored;
+  };
+  struct OpenRecord {
+    std::shared_ptr<void> record;
+    std::function<platform::Json()> write;
+    std::string stored;
+  };
+
+  static platform::Json Parsed(const std::string& stored);
+  Account* FindBy(std::string_view column, const std::string& value);
+  std::string ReadShared(std::string_view name);
+  void WriteBack();
+
+  std::unique_ptr<SQLite::Database> database_;
+  std::map<int, OpenAccount> accounts_;
+  std::map<std::string, OpenRecord> shared_;
+};
+
+}  // namespace server

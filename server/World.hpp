@@ -1,0 +1,46 @@
+// What an operation works on: the stored state, the game's data, the moment and the dice.
+#pragma once
+
+#include "platform/Random.hpp"
+#include "server/Store.hpp"
+
+namespace server {
+
+class Content;
+
+/// The number of the local day, counted from 1970.
+int DayOf(EpochSeconds time);
+/// An hour of a local day; hours past 23 carry over.
+EpochSeconds TimeOf(int day, int hour = 0);
+
+/// What the operator may set while the server runs.
+struct Switches {
+  static constexpr std::string_view kName = "switches";
+
+  bool redeem = true, pet_fragment_on = true, fate_fragment_on = true, pvp_on = true, ladder_on = true;
+  int review_version = 0;
+  /// Builds before this one are turned away.
+  int oldestVersion = 127;
+  /// The address of a newer package, when there is one.
+  std::string link;
+
+  void Fields(auto& field) {
+    field("redeem", redeem)("pet_fragment_on", pet_fragment_on)("fate_fragment_on", fate_fragment_on);
+    field("pvp_on", pvp_on)("ladder_on", ladder_on)("review_version", review_version);
+    field("oldestVersion", oldestVersion)("link", link);
+  }
+};
+
+struct World {
+  Store& store;
+  const Content& content;
+  const utils::GameData& data;
+  platform::Random& random;
+  const std::string& secretKey;
+  EpochSeconds now;
+
+  int Today() const { return DayOf(now); }
+  bool Chance(double percent) const { return random.Fraction() * 100 < percent; }
+};
+
+}  // namespace server

@@ -1,0 +1,78 @@
+// user/: the account, the nickname, helpers and the PvP counters.
+
+#include "server/Players.hpp"
+#include "server/Routes.hpp"
+
+namespace server {
+namespace {
+
+Json BindEasyAccount(World& world, Account& account, const Request& request) {
+  Require(account.kind == AccountKind::Device);
+  GiveName(world, account, request.Text("user"), request.Text("newpwd"));
+  account.email = request.Text("email");
+  return {};
+}
+
+Json ChangeAccountPassword(World& world, Account& account, const Request& request) {
+  Require(account.kind == AccountKind::Named && request.Text("user") == account.user &&
+          request.Text("oldpwd") == account.credential);
+  GiveName(world, account, request.Text("user"), request.Text("newpwd"));
+  return {};
+}
+
+/// Whole characters, none of them a control.
+bool IsPrintable(const std::string& text) {
+  const bool survivesJson = Json::Parse(Json(text).Dump()).value_or(Json()).Text() == text;
+  return survivesJson && std::ranges::none_of(text, [](unsigned char byte) { return byte < ' '; });
+}
+
+Json ChangeNickname(World& world, Account& account, const Request& request) {
+  constexpr std::size_t kLongest = 64;
+  const std::string& nickname = request.Text("nickname");
+  Require(!nickname.empty() && nickname.size() <= kLongest && IsPrintable(nickname));
+  const Account* holder = world.store.FindByNickname(nickname);
+  Require(!holder || holder == &account);
+  account.player.nickname = nickname;
+  return {};
+}
+
+Json GetRandomHelper(World& world, Account& account, const Request&) {
+  constexpr std::size_t kHelpers = 5;
+  std::vector<int> uids = world.store.Uids();
+  world.random.Shuffle(uids);
+  Json helpers = Json::Array();
+  for (const int uid : uids) {
+    if (helpers.Size() == kHelpers) break;
+    if (uid == account.uid || account.friends.contains(uid)) continue;
+    if (const Account& other = *world.store.Find(uid); other.LeadHero()) helpers.Push(other.Entry());
+  }
+  return Json::Object({{"data", helpers}});
+}
+
+Json GetPvPData(World&, Account& account, const Request&) {
+  const PvPState& pvp = account.pvp;
+  const Json data = Json::Object({{"honor", pvp.honor},
+                                  {"win_point", pvp.win_point},
+                                  {"ladder_times", pvp.today.ladder_times},
+                                  {"arena_times", pvp.today.arena_times},
+                                  {"arena_buy_times", pvp.today.arena_buy_times},
+                                  {"atk_up_times", pvp.today.atk_up_times},
+                                  {"bc_box", pvp.bc_box},
+                                  {"win_count", pvp.win_count},
+                                  {"total_count", pvp.total_count},
+                                  {"pvp_bc_collected", pvp.today.pvp_bc_collected ? 1 : 0},
+                                  {"collected_award", fmt::to_string(fmt::join(pvp.collected_award, ";"))}});
+  return Json::Object({{"data", data}});
+}
+
+}  // namespace
+
+void AddUser(Routes& routes) {
+  routes["user/bind_easy_account.php"] = BindEasyAccount;
+  routes["user/change_account_password.php"] = ChangeAccountPassword;
+  routes["user/change_nickname.php"] = ChangeNickname;
+  routes["user/get_random_helper.php"] = GetRandomHelper;
+  routes["user/get_pvp_data.php"] = GetPvPData;
+}
+
+}  // namespace server
