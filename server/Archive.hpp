@@ -47,13 +47,21 @@ void Visit(utils::PlayerRecord& player, auto& field) {
 template <class T>
 concept Text = std::is_same_v<T, std::string>;
 template <class T>
-concept Item = requires(const T& item) { T::FromText(item.ToText()); };
+concept Item = requires(const T& item) {
+  T::FromText(item.ToText());
+};
 template <class T>
-concept Optional = requires(const T& value) { value.has_value(); };
+concept Optional = requires(const T& value) {
+  value.has_value();
+};
 template <class T>
-concept Map = requires { typename T::mapped_type; };
+concept Map = requires {
+  typename T::mapped_type;
+};
 template <class T>
-concept List = requires(const T& list) { list.begin(); };
+concept List = requires(const T& list) {
+  list.begin();
+};
 
 template <class T>
 Json Write(const T& value) {

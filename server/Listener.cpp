@@ -28,18 +28,18 @@ void Route(httplib::Server& http, Server& server) {
     Respond(server, request, {}, response);
   });
   // Read raw, because the library's own form reader stops at 8 KiB.
-  http.Post(".*", [&](const httplib::Request& request, httplib::Response& response,
-                      const httplib::ContentReader& read) {
-    std::string body;
-    const auto keep = [&](const char* bytes, std::size_t count) {
-      return body.append(bytes, count).size() <= kMaxBodyBytes;
-    };
-    if (!request.is_multipart_form_data() && !read(keep)) {
-      response.status = kTooLarge;
-      return;
-    }
-    Respond(server, request, std::move(body), response);
-  });
+  http.Post(".*",
+            [&](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+              std::string body;
+              const auto keep = [&](const char* bytes, std::size_t count) {
+                return body.append(bytes, count).size() <= kMaxBodyBytes;
+              };
+              if (!request.is_multipart_form_data() && !read(keep)) {
+                response.status = kTooLarge;
+                return;
+              }
+              Respond(server, request, std::move(body), response);
+            });
 }
 
 }  // namespace

@@ -17,9 +17,10 @@ std::string Joined(const Json& lines) {
 }  // namespace
 
 std::string AnnouncementPage(const Content& content) {
-  return fmt::format("<!DOCTYPE html>\n<html lang=\"zh-Hant\"><head><meta charset=\"utf-8\"><title>{}</title></head>\n"
-                     "<body>\n{}\n</body></html>\n",
-                     content.Data(kNews)["annoucement"].Text(), Joined(content.Data(kNews)["page"]));
+  return fmt::format(
+      "<!DOCTYPE html>\n<html lang=\"zh-Hant\"><head><meta charset=\"utf-8\"><title>{}</title></head>\n"
+      "<body>\n{}\n</body></html>\n",
+      content.Data(kNews)["annoucement"].Text(), Joined(content.Data(kNews)["page"]));
 }
 
 Json NewsFor(const World& world, int announcementHeld, int tickerHeld) {

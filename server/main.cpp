@@ -1,6 +1,7 @@
 // orbfate-server: the local server on its own.
 
 #include <CLI/CLI.hpp>
+
 #include <csignal>
 
 #include "platform/Files.hpp"

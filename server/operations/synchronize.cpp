@@ -104,8 +104,8 @@ Json ActivitiesAndPlays(World& world, Account& account, const Request&) {
   for (auto [name, activity] : CurrentActivities(world)) {
     // The client applies a story instance's event whether it runs or not.
     if (utils::InstanceType(name) == "normal" && !activity.RunsAt(world.now)) continue;
-    activity.fields.Set("validTime", Json::Object({{"start", FormatDateTime(activity.start)},
-                                                   {"end", FormatDateTime(activity.end)}}));
+    activity.fields.Set(
+        "validTime", Json::Object({{"start", FormatDateTime(activity.start)}, {"end", FormatDateTime(activity.end)}}));
     (utils::IsInstanceId(name) ? instances : others).Set(name, activity.fields);
   }
   for (const auto& [battle, plays] : account.plays) {
@@ -134,16 +134,10 @@ Json Fragments(World&, Account& account, const Request&) {
 }
 
 Json SynchronizeData(World& world, Account& account, const Request& request) {
-  const std::map<std::string, SignedOperation> categories{{"player", Player},
-                                                          {"pet", Pets},
-                                                          {"friend", Friends},
-                                                          {"friendrequest", FriendRequests},
-                                                          {"fate", Fates},
-                                                          {"mail", Mails},
-                                                          {"serversetting", Settings},
-                                                          {"activity", ActivitiesAndPlays},
-                                                          {"countdown", Countdown},
-                                                          {"fragment", Fragments}};
+  const std::map<std::string, SignedOperation> categories{
+      {"player", Player},       {"pet", Pets},          {"friend", Friends},         {"friendrequest", FriendRequests},
+      {"fate", Fates},          {"mail", Mails},        {"serversetting", Settings}, {"activity", ActivitiesAndPlays},
+      {"countdown", Countdown}, {"fragment", Fragments}};
   const std::string& mode = request.Text("mode");
   Json reply;
   if (mode == "player" && account.stampCard.day < world.Today()) {
