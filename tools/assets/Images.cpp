@@ -89,6 +89,8 @@ std::pair<int, int> Repeats(const Line& line) {
 
 }  // namespace
 
+std::string SvgToPng(const std::string& svg, int width, int height) { return DrawPng({svg}, {width, height}); }
+
 void AddImageJobs(const std::filesystem::path& art, Jobs& jobs) {
   const auto templates = std::make_shared<const Templates>(art / "templates");
   for (const auto& table : FilesIn(art / "tables", ".txt")) {

@@ -27,8 +27,11 @@ struct Job {
 using Jobs = std::vector<Job>;
 
 void AddImageJobs(const std::filesystem::path& art, Jobs& jobs);
+void AddFigureJobs(const std::filesystem::path& art, Jobs& jobs);
 void AddSoundJobs(const std::filesystem::path& art, Jobs& jobs);
 void AddDataJobs(const std::filesystem::path& data, Jobs& jobs);
+
+std::string SvgToPng(const std::string& svg, int width, int height);
 
 std::string ReadFile(const std::filesystem::path& file);
 /// In a folder and its sub-folders, sorted.

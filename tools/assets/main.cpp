@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
     assets::Jobs jobs;
     assets::AddSoundJobs(argv[1], jobs);
     assets::AddImageJobs(argv[1], jobs);
+    assets::AddFigureJobs(argv[1], jobs);
     assets::AddDataJobs(argv[2], jobs);
     return assets::Maker(argv[3]).Run(jobs) ? 0 : 1;
   } catch (const std::exception& error) {
