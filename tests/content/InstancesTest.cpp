@@ -1,7 +1,6 @@
 #include "tests/content/Shipped.hpp"
 #include "utils/FateUtils.hpp"
 #include "utils/PetUtils.hpp"
-#include "utils/stringtools.hpp"
 
 namespace utils {
 namespace {
@@ -11,15 +10,6 @@ using testing::ElementsAre;
 
 class Instances : public test::Shipped {
  protected:
-  /// The instances that have a folder, whether listed or not.
-  std::set<std::string> Present() const {
-    std::set<std::string> ids;
-    for (const std::string& path : files_.List("instances")) {
-      if (const List steps = split("/", path); steps.size() == 4) ids.insert(steps[2]);
-    }
-    return ids;
-  }
-
   /// Lines are taken strictly in the order listed, so one that is out of place silences all after it.
   void ExpectPlayOrder(const std::string& instance, const BattleRow& battle) const {
     constexpr std::array<std::string_view, 3> kEvents{"start", "encounter", "end"};
@@ -49,11 +39,11 @@ TEST_F(Instances, TheListsAndTheFoldersAgree) {
     }
   }
   for (const auto& [place, id] : data_.Instances("normal")) EXPECT_EQ(id, NormalInstanceId(place - 1));
-  EXPECT_EQ(listed, Present());
+  EXPECT_EQ(listed, InstanceFolders());
 }
 
 TEST_F(Instances, BattlesHaveANameRoundsAndLinesInPlayOrder) {
-  for (const std::string& instance : Present()) {
+  for (const std::string& instance : InstanceFolders()) {
     ExpectNumbered(data_.Battles(instance), 1);
     for (const auto& [number, battle] : data_.Battles(instance)) {
       SCOPED_TRACE(fmt::format("{} battle {}", instance, number));
@@ -67,7 +57,7 @@ TEST_F(Instances, BattlesHaveANameRoundsAndLinesInPlayOrder) {
 }
 
 TEST_F(Instances, MonstersNameOnlySkillsAndAnimationsThatExist) {
-  for (const std::string& instance : Present()) {
+  for (const std::string& instance : InstanceFolders()) {
     for (const auto& [id, monster] : data_.Monsters(instance)) {
       SCOPED_TRACE(fmt::format("{} monster {}", instance, id));
       EXPECT_EQ(monster.monsterID, id);
@@ -84,7 +74,7 @@ TEST_F(Instances, MonstersNameOnlySkillsAndAnimationsThatExist) {
 }
 
 TEST_F(Instances, MonsterSkillsAreOfKnownKindsAndNeverUseThemselves) {
-  for (const std::string& instance : Present()) {
+  for (const std::string& instance : InstanceFolders()) {
     const auto& skills = data_.MonsterSkills(instance);
     ExpectNumbered(skills, 0);
     for (const auto& [id, skill] : skills) {

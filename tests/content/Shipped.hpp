@@ -9,6 +9,7 @@
 #include "platform/Files.hpp"
 #include "utils/GameData.hpp"
 #include "utils/globalVariables.hpp"
+#include "utils/stringtools.hpp"
 
 namespace test {
 
@@ -18,6 +19,15 @@ class Shipped : public testing::Test {
 
   void ExpectText(const std::string& key) const {
     EXPECT_NE(texts_[key][DEFINED_LANGUAGE].Text(), "") << "no text " << key;
+  }
+
+  /// The instances that have a folder, whether listed or not.
+  std::set<std::string> InstanceFolders() const {
+    std::set<std::string> ids;
+    for (const std::string& path : files_.List("instances")) {
+      if (const auto steps = utils::split("/", path); steps.size() == 4) ids.insert(steps[2]);
+    }
+    return ids;
   }
 
   /// The ids run from 1 without a gap, at least as far as given.
