@@ -1,0 +1,331 @@
+// The local server, spoken to as the client speaks.
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "platform/Files.hpp"
+#include "platform/Log.hpp"
+#include "server/Listener.hpp"
+#include "server/Players.hpp"
+#include "server/Secret.hpp"
+#include "server/Server.hpp"
+#include "utils/DateTimeParser.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Json;
+using platform::Md5;
+using server::Account;
+using server::World;
+using testing::Contains;
+using testing::Not;
+
+constexpr int kSuccess = 1, kBusy = 3, kAuthFail = 4, kRefused = 5, kTooOld = 6;
+constexpr const char* kSync = "user/synchronize_data.php";
+
+class LocalServer : public testing::Test {
+ protected:
+  LocalServer() { Start({}); }
+
+  void Start(const fs::path& data) {
+    server.emplace(server::ServerOptions{.data = data,
+                                         .resources = platform::DefaultResourceDirectory(),
+                                         .patches = folder.Path() / "patches",
+                                         .secretKey = "key",
+                                         .now = [this] { return now; }});
+  }
+
+  platform::HttpResponse Get(const std::string& url) { return server->Answer({.url = url}); }
+  Json Post(const std::string& path, const std::string& body) {
+    const auto response = server->Answer({.method = "POST", .url = "http://host/vtmob_ios127/" + path, .body = body});
+    return Json::Parse(response.body).value();
+  }
+  Json Signed(const std::string& path, const std::string& fields = "") { return Post(path, session + "&" + fields); }
+  int Ret(const std::string& path, const std::string& fields = "") { return Signed(path, fields)["ret"].Int(); }
+  Json Sync(const std::string& mode) { return Signed(kSync, "ver=127&mode=" + mode)["data"]; }
+
+  Json Register(const std::string& device) {
+    return Post("login/new_easy_user.php", fmt::format("deviceid={}&ver=127&secret={}", device, Md5("key" + device)));
+  }
+  /// `who` is "uid=..." or "user=...".
+  int LogIn(const std::string& who, const std::string& credential, int code = 1234) {
+    const std::string hash = Md5(credential + std::to_string(code));
+    const Json reply = Post(who.starts_with("uid") ? "login/easy_login.php" : "login/account_login.php",
+                            fmt::format("{}&pwd={}&code={}&ver=127", who, hash, code));
+    if (reply["ret"].Int() == kSuccess) {
+      uid = reply["uid"].Int();
+      session = fmt::format("uid={}&pwd={}", uid, hash);
+    }
+    return reply["ret"].Int();
+  }
+  void JoinAsNewcomer() { ASSERT_EQ(LogIn("uid=" + Register("phone")["uid"].Text(), "phone"), kSuccess); }
+  void JoinAsVeteran() { ASSERT_EQ(LogIn(fmt::format("uid={}", server->StockVeteran("phone")), "phone"), kSuccess); }
+  void Edit(const std::function<void(World&, Account&)>& work) {
+    server->Edit([&](World& world) { work(world, *world.store.Find(uid)); });
+  }
+
+  platform::TemporaryDirectory folder;
+  platform::EpochSeconds now = platform::FromLocal({2031, 3, 1, 12});
+  std::optional<server::Server> server;
+  int uid = -1;
+  std::string session;
+};
+
+TEST_F(LocalServer, RegistersADeviceOnceAndOnlyWithTheKey) {
+  EXPECT_EQ(Post("login/new_easy_user.php", "deviceid=phone&ver=127&secret=" + Md5("otherphone")).Dump(),
+            R"({"ret":5})");
+  const Json first = Register("phone"), again = Register("phone");
+  EXPECT_EQ(first["ret"].Int(), kSuccess);
+  EXPECT_EQ(again["ret"].Int(), kRefused);
+  EXPECT_EQ(again["uid"].Int(), first["uid"].Int());
+  EXPECT_NE(Register("tablet")["uid"].Int(), first["uid"].Int());
+}
+
+TEST_F(LocalServer, HonoursOnlyTheLatestSessionOfTheAccountItself) {
+  const std::string stranger = Register("tablet")["uid"].Text();
+  JoinAsNewcomer();
+  const std::string old = session, me = fmt::format("uid={}", uid);
+  EXPECT_EQ(LogIn(me, "tablet", 2000), kRefused);
+  EXPECT_EQ(Ret(kSync, "mode=pet"), kSuccess) << "a refused login must not end the session";
+  EXPECT_EQ(LogIn("uid=1", ""), kRefused) << "the computer's players have no credential";
+  ASSERT_EQ(LogIn(me, "phone", 4321), kSuccess);
+  for (const std::string& forged : {old, me, std::string(), "uid=" + stranger + session.substr(session.find('&'))}) {
+    EXPECT_EQ(Post(kSync, forged + "&mode=pet")["ret"].Int(), kAuthFail) << forged;
+  }
+}
+
+TEST_F(LocalServer, BindingKeepsThePlayerAndFreesTheDevice) {
+  ASSERT_EQ(Post("login/new_account_user.php", "user=taken&pwd=secret1&email=a%40b")["ret"].Int(), kSuccess);
+  JoinAsVeteran();
+  const int before = uid;
+  const std::string heroes = Sync("pet").Dump();
+  const auto bind = [&](const std::string& user) {
+    return Signed("user/bind_easy_account.php", "user=" + user + "&newpwd=secret2&email=a%40b");
+  };
+  EXPECT_EQ(bind("taken")["why"].Text(), "duplicate");
+  EXPECT_EQ(bind("a'+OR+1")["ret"].Int(), kRefused);
+  ASSERT_EQ(bind("alice")["ret"].Int(), kSuccess);
+
+  EXPECT_EQ(LogIn(fmt::format("uid={}", before), "phone"), kRefused);
+  EXPECT_EQ(Register("phone")["ret"].Int(), kSuccess);
+  ASSERT_EQ(LogIn("user=alice", "secret2"), kSuccess);
+  EXPECT_EQ(uid, before);
+  EXPECT_EQ(Sync("pet").Dump(), heroes);
+
+  EXPECT_EQ(Ret("user/change_account_password.php", "user=alice&newpwd=secret3&oldpwd=wrong1"), kRefused);
+  EXPECT_EQ(Ret("user/change_account_password.php", "user=alice&newpwd=secret3&oldpwd=secret2"), kSuccess);
+  EXPECT_EQ(LogIn("user=alice", "secret2"), kRefused);
+  EXPECT_EQ(LogIn(fmt::format("uid={}", before), "secret3"), kSuccess);
+}
+
+TEST_F(LocalServer, AMalformedRequestIsRefusedAndChangesNothing) {
+  JoinAsVeteran();
+  const auto snapshot = [&] {
+    std::string state;
+    server->Edit([&](World& world) {
+      for (const int each : world.store.Uids()) state += server::archive::Write(*world.store.Find(each)).Dump();
+    });
+    return state;
+  };
+  const std::string before = snapshot();
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {kSync, "mode=everything"},
+      {kSync, "mode=serversetting&param=1"},
+      {kSync, "mode=pet&ver=99999999999"},
+      {"user/change_nickname.php", "nickname="},
+      {"user/change_nickname.php", "nickname=%FF%"},
+      {"user/change_nickname.php", "nickname=a%00b"},
+      {"user/change_nickname.php", "nickname=阿哲"},
+      {"user/bind_easy_account.php", "user=alice&newpwd=secret1"},
+      {"login/new_account_user.php", "user=bob&email="},
+      {"login/get_patch_list.php", "build_version=new"},
+      {"tut/step_complete.php", "step=14"},
+      {"notification/registerDevice.php", "{"}};
+  for (const auto& [path, fields] : cases) EXPECT_EQ(Ret(path, fields), kRefused) << path << " " << fields;
+  EXPECT_TRUE(snapshot() == before);
+  EXPECT_EQ(server->Answer({.method = "POST", .url = "http://host/vtmob_ios127/user/none.php"}).status, 404);
+}
+
+TEST_F(LocalServer, TurnsAwayAnOldBuildWithTheLink) {
+  server->Edit([](World& world) { world.store.Shared<server::Switches>().link = "https://example.org/new"; });
+  const Json reply = Post("login/get_patch_list.php", "ver=126&build_version=v126");
+  EXPECT_EQ(reply["ret"].Int(), kTooOld);
+  EXPECT_EQ(reply["link"].Text(), "https://example.org/new");
+}
+
+TEST_F(LocalServer, ANewcomerHasWhatTheTutorialNeedsAndItsStepOnlyRises) {
+  JoinAsNewcomer();
+  const Json player = Sync("player");
+  EXPECT_EQ(player["nickname"].Text("absent"), "");
+  EXPECT_GE(player["bc"].Int(), 30);
+  EXPECT_EQ(player["t1"].Text(), "1;-1;-1;-1;-1");
+  EXPECT_FALSE(player.Has("instanceid") || player.Has("vipexpiry"));
+  EXPECT_EQ(Sync("pet").Dump(), R"(["1;1;0;0;-1;0;245;1;0;0;0"])");
+  EXPECT_EQ(Sync("mail").At(0)["loot"].Text(), R"({"gold":2000})");
+  EXPECT_EQ(Sync("friend")["list"].Size(), 0u);
+
+  Signed("user/change_nickname.php", "nickname=%E6%98%9F+a%26b");
+  for (const char* step : {"step=5", "step=3"}) EXPECT_EQ(Ret("tut/step_complete.php", step), kSuccess);
+  EXPECT_EQ(Sync("player")["nickname"].Text(), "星 a&b");
+  EXPECT_EQ(Sync("player")["tutstep"].Int(), 5);
+}
+
+TEST_F(LocalServer, EachDayGivesOneStampAndFreshCounters) {
+  JoinAsNewcomer();
+  const auto isNewDay = [&] { return Signed(kSync, "mode=player").Has("newday"); };
+  const auto stamps = [&] { return Sync("countdown")["stamp_info"]["stamp"].Size(); };
+  EXPECT_TRUE(isNewDay());
+  Edit([](World&, Account& account) {
+    account.player.energy = 0;
+    account.pvp.today.arena_times = 0;
+    account.plays = {{"activity_001_1", {7, 2}}, {"activity_003_1", {7, 2}}};
+  });
+  now = platform::FromLocal({2031, 3, 1, 23, 59, 59});
+  EXPECT_FALSE(isNewDay());
+  EXPECT_EQ(Sync("player")["energy"].Int(), 20);
+  EXPECT_EQ(Sync("activity")["record"]["activity_001_1"]["current_times"].Int(), 2) << "its limit is a daily one";
+  EXPECT_EQ(Sync("activity")["record"]["activity_003_1"]["current_times"].Int(), 7);
+
+  now += 1;
+  EXPECT_TRUE(isNewDay());
+  EXPECT_EQ(stamps(), 2u);
+  EXPECT_EQ(Sync("mail").Size(), 2u);
+  EXPECT_EQ(Signed("user/get_pvp_data.php")["data"]["arena_times"].Int(), 10);
+  EXPECT_EQ(Sync("activity")["record"]["activity_001_1"]["current_times"].Int(), 0);
+
+  EXPECT_EQ(Sync("countdown")["count_down"]["enddate"].Text(), "2031-03-09");
+  now = platform::FromLocal({2031, 3, 10});
+  EXPECT_EQ(Sync("countdown")["count_down"]["startdate"].Text(), "2031-03-10");
+  EXPECT_EQ(stamps(), 0u);
+}
+
+TEST_F(LocalServer, EventsNeverRunOut) {
+  JoinAsVeteran();
+  const auto time = [](const Json& activity, const char* edge) {
+    return utils::parseDateTime(activity["validTime"][edge].Text(), 0);
+  };
+  for (int day = -3; day < 1000; day += 37) {
+    now = platform::FromLocal({2031, 3, 1 + day, 8});
+    const Json activities = Sync("activity");
+    EXPECT_LE(time(activities["other_activity"]["drawpet"], "start"), now) << day;
+    EXPECT_GE(activities["instance_activity"].Size(), 3u);
+    for (const auto& [id, activity] : activities["instance_activity"].Members()) {
+      EXPECT_GT(time(activity, "end"), now) << id << day;
+      EXPECT_TRUE(id.starts_with("activity") || time(activity, "start") <= now) << id << day;
+    }
+  }
+}
+
+TEST_F(LocalServer, SendsNewsOnlyWhenTheClientLacksIt) {
+  JoinAsVeteran();
+  const Json fresh = Signed(kSync, "mode=serversetting&param=0;0;Linux")["data"];
+  EXPECT_THAT(fresh["bar_content"].Text(), testing::HasSubstr("\n"));
+  const Json held = Signed(kSync, "mode=serversetting&param=0;" + fresh["bar_version"].Text() + ";Linux")["data"];
+  EXPECT_TRUE(held.Has("annoucement"));
+  EXPECT_FALSE(held.Has("bar_version"));
+}
+
+TEST_F(LocalServer, HelpersAreStrangersWithAHeroAndFriendsMayBeGone) {
+  JoinAsVeteran();
+  Edit([](World& world, Account& account) {
+    account.friends = {1, 2, 3};
+    account.borrowed = {{1, world.now - 5}, {2, world.now - 999999}};
+    world.store.Delete(3);
+  });
+  const Json friends = Sync("friend");
+  EXPECT_EQ(friends["used"].Text(), "1");
+  EXPECT_FALSE(friends["list"].At(0).Has("deleted"));
+  EXPECT_TRUE(friends["list"].At(2)["deleted"].IsSet());
+  for (int round = 0; round < 40; ++round) {
+    const Json helpers = Signed("user/get_random_helper.php")["data"];
+    ASSERT_GE(helpers.Size(), 3u);
+    for (const Json& entry : helpers.Items()) {
+      const auto helper = utils::AllyRecord::FromEntry(entry);
+      EXPECT_THAT((std::array{1, 2, 3, uid}), Not(Contains(helper.uid)));
+      EXPECT_TRUE(helper.HasHero());
+    }
+  }
+}
+
+TEST_F(LocalServer, ItsPlayersOwnOnlyWhatTheDataKnows) {
+  JoinAsVeteran();
+  Edit([](World& world, Account&) {
+    for (const int each : world.store.Uids()) {
+      const Account& account = *world.store.Find(each);
+      EXPECT_TRUE(world.data.PvPRanks().contains(account.player.pvp_rank)) << each;
+      for (const auto& [petUid, pet] : account.pets) {
+        EXPECT_TRUE(world.data.Pets().contains(pet.petid)) << each;
+        EXPECT_TRUE(!pet.HaveFate() || world.data.Fates().contains(pet.fateid)) << each;
+      }
+    }
+  });
+}
+
+TEST_F(LocalServer, ServesNewerPatchesInOrderAndNothingOutsideThem) {
+  platform::Directory files(folder.Path());
+  files.Write("secret_key", "hidden");
+  for (const char* version : {"v127", "v1000", "v128"}) {
+    files.Write(fmt::format("patches/{}/repository/a.json", version), version);
+  }
+  files.Write("patches/v128/resource/b c.png", "picture");
+  EXPECT_EQ(Post("login/get_patch_list.php", "ver=127&build_version=v127")["path"].Dump(),
+            R"([["http://host/patches/v128/","v128"],["http://host/patches/v1000/","v1000"]])");
+  EXPECT_EQ(Get("http://host/patches/v128/list.txt").body, "repository/a.json;resource/b c.png");
+  EXPECT_EQ(Get("http://host/patches/v128/resource/resource/b%20c.png").body, "picture");
+  for (const char* path : {"v128/resource/../../secret_key", "v128/resource/%2e%2e/%2e%2e/secret_key", "../secret_key",
+                           "v129/list.txt", ""}) {
+    EXPECT_EQ(Get(std::string("http://host/patches/") + path).status, 404) << path;
+  }
+}
+
+TEST_F(LocalServer, ItsStateIsPrivateAndSurvivesARestart) {
+  Start(folder.Path());
+  JoinAsVeteran();
+  Edit(server::StockInbox);
+  const auto everything = [&] {
+    return Json::Array({Sync("player"), Sync("pet"), Sync("fate"), Sync("mail"), Sync("fragment"), Sync("friend"),
+                        Sync("friendrequest"), Sync("countdown"), Sync("activity")});
+  };
+  const Json before = everything();
+  ASSERT_GE(before.At(3).Size(), 10u);
+  Start(folder.Path());
+  EXPECT_EQ(everything().Dump(), before.Dump());
+  EXPECT_EQ(server::SecretKey(folder.Path()), server::SecretKey(folder.Path()));
+  for (const auto& file : fs::directory_iterator(folder.Path())) {
+    EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << file.path();
+  }
+}
+
+TEST_F(LocalServer, ADamagedStateFileAnswersBusy) {
+  const platform::log::Capture quiet;
+  Start(folder.Path());
+  JoinAsNewcomer();
+  fs::resize_file(folder.Path() / "server.sqlite", 50);
+  EXPECT_EQ(Ret(kSync, "mode=player"), kBusy);
+}
+
+TEST_F(LocalServer, AnswersOverRealHttp) {
+  const server::Listener listener(*server);
+  const auto transport = platform::MakeHttpTransport();
+  const auto send = [&](const platform::HttpRequest& request) {
+    const auto transfer = transport->Start(request);
+    for (;; std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
+      if (const auto response = transfer->Poll()) return *response;
+    }
+  };
+  platform::Directory(folder.Path()).Write("patches/v128/ui/a.png", std::string("a\0b", 3));
+  const auto list = send({.method = "POST",
+                          .url = listener.Address() + "/vtmob_ios127/login/get_patch_list.php",
+                          .body = "filler=" + std::string(20000, 'x') + "&ver=127&build_version=v127"});
+  const std::string base = Json::Parse(list.body).value()["path"].At(0).At(0).Text();
+  EXPECT_EQ(send({.url = base + "resource/ui/a.png"}).body, std::string("a\0b", 3));
+  EXPECT_THAT(send({.url = listener.Address() + "/VTM/mobile/news_list.aspx?42"}).body, testing::HasSubstr("<h2>"));
+  EXPECT_EQ(send({.url = listener.Address() + "/"}).status, 404);
+
+  const int port = std::stoi(listener.Address().substr(listener.Address().rfind(':') + 1));
+  EXPECT_THROW(server::Listener(*server, "127.0.0.1", port), std::runtime_error);
+}
+
+}  // namespace
