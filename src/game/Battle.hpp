@@ -1,0 +1,113 @@
+// The battle engine as the rest of the game sees it. It lives for the whole run and fights one battle at a time;
+// between battles the operations that need one do nothing.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "game/rules/BattleState.hpp"
+#include "game/rules/SavedBattle.hpp"
+#include "ui/Module.hpp"
+
+namespace game {
+
+class BattleDirector;
+class BattleEffects;
+class BattleHost;
+namespace chains {
+struct Fight;
+}
+
+/// They must outlive the battle.
+struct BattlePorts {
+  BattleHost& host;
+  BattleEffects& effects;
+  /// Used in a tutorial battle only.
+  BattleDirector* director = nullptr;
+};
+
+/// They are made at the top level of the display, for the scene to stack.
+struct DisplayObjects {
+  platform::Group monsterGroup, monsterHPGroup, monsterCDGroup, petGroup, playerBarGroup, ballArrayGroup, autoSpinGroup,
+      gameVFXGroup, comboCounterGroup;
+
+  /// From the back.
+  std::vector<platform::Group> InOrder() const {
+    return {monsterGroup,   monsterHPGroup, monsterCDGroup, petGroup,         playerBarGroup,
+            ballArrayGroup, autoSpinGroup,  gameVFXGroup,   comboCounterGroup};
+  }
+};
+
+/// The parameters of the scene "ui.battle.screenLoot".
+struct LootSceneParams {
+  /// The reply's `loottable`; empty when the server refused the battle's end.
+  platform::Json loot;
+  std::optional<utils::AllyRecord> ally;
+  bool isEntrust = false;
+};
+
+enum class InputMode { None, firstInit, resumeGameLost };
+
+class Battle : public ui::Module {
+ public:
+  explicit Battle(App& app);
+  ~Battle() override;
+
+  /// Builds a battle, locked until game_Start. It reads `Instance_Balls`, and later `Instance_ID` and `Battle_ID`.
+  void game_Init(BattleSetup setup, const BattlePorts& ports);
+  /// Rebuilds an interrupted battle, locked until game_Resume.
+  void game_ReInit(const SavedBattle& loadedstate, const BattlePorts& ports);
+  DisplayObjects game_GetDisplayObjects() const;
+  void game_Start();
+  void game_Resume();
+
+  /// Gives the battle up.
+  void game_Quit();
+  /// Without giving up, it is the refusal to continue after a defeat.
+  void game_RequestLose(bool giveUp = false);
+  void game_RequestLoot();
+  void game_EntrustRequestLoot() { game_RequestLoot(); }
+  /// Both tear the battle down and remove its scene.
+  void game_GotoMainScene();
+  void game_GotoLootScene();
+  void game_Destroy();
+
+  const BattleState& State() const { return state_; }
+  bool game_isTouchAllowed() const { return state_.touchAllowed; }
+  bool game_IsAutoSpin() const { return state_.carried.autoSpin; }
+  int game_GetCurrentRound() const { return state_.currentRound; }
+  int game_GetMaxRound() const { return static_cast<int>(state_.rounds.size()); }
+  int game_GetTotalTurns() const { return state_.totalTurns; }
+  PlayerHP game_GetPlayerHPData() const { return state_.hp; }
+  const Effects& game_GetPlayerEffects() const { return state_.playerEffects; }
+  std::vector<BattlePet>& game_GetPets() { return state_.pets; }
+  Monsters& game_GetMonsters() { return state_.monsters; }
+  Board& game_GetBallArray() { return state_.board; }
+
+  void game_SetAutoSpinEntrust(bool on) { state_.carried.entrust = on; }
+  void game_SetBallBoundaries(platform::Box boundaries = kWholeBoard) { state_.boundaries = boundaries; }
+  void game_TurnOffInput();
+  void game_TurnOnInput(InputMode mode = InputMode::None);
+  void game_UpdateMonstersCDLabel();
+  /// Redraws nothing.
+  void game_SetPlayerCurrentHP(double value) { state_.game_SetPlayerCurrentHP(value); }
+  void game_UpdateHPBar();
+  void game_PetCDReady(const BattlePet& pet);
+
+  /// The whole of a paid continue: the monsters' cool-downs, the seals, the effects, the HP, the save and the input.
+  void ContinueAfterDefeat();
+
+ private:
+  void Build(const BattlePorts& ports);
+  ui::Form BattleForm() const;
+  void ReportVictory();
+  void OnVictoryReply(const ui::Reply& reply);
+  void TakeEnergy(const ui::Reply& reply);
+  void Leave(std::string_view scene, std::any params);
+
+  BattleState state_;
+  platform::Json loot_;
+  std::unique_ptr<chains::Fight> fight_;
+};
+
+}  // namespace game

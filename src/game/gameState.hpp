@@ -1,0 +1,25 @@
+// The player's saved-battle file, from which a battle that was cut short is taken up again at the next login.
+#pragma once
+
+#include <optional>
+
+#include "game/rules/SavedBattle.hpp"
+#include "ui/Module.hpp"
+
+namespace game {
+
+class gameState : public ui::Module {
+ public:
+  using Module::Module;
+
+  void saveState(const SavedBattle& battle) const;
+  /// Nothing when the file is missing, damaged or another version's.
+  std::optional<SavedBattle> loadState() const;
+  bool checkState() const;
+  void clearState() const;
+
+ private:
+  std::string FileName() const;
+};
+
+}  // namespace game
