@@ -3,6 +3,7 @@
 #include "core/Services.hpp"
 #include "platform/Platform.hpp"
 #include "ui/login/GameFileLoader.hpp"
+#include "ui/login/LogIn.hpp"
 
 namespace ui {
 namespace {
@@ -27,8 +28,10 @@ void TitlePage::Blink(const Label& text, double alpha) {
 }
 
 void TitlePage::Start() {
-  // LATER(core): past the tutorial, Register<login::LogIn>().EasyLogIn() or .AccountLogIn() by the account's type;
-  // otherwise Forward<login::LogIn>().
+  const int type = Local().tutstep >= TUT_STEP::FINAL ? Local().Account_Type : kNone;
+  if (type == core::kDeviceAccount) return Register<login::LogIn>().EasyLogIn();
+  if (type == core::kNamedAccount) return Register<login::LogIn>().AccountLogIn();
+  Forward<login::LogIn>();
 }
 
 }  // namespace ui

@@ -1,0 +1,71 @@
+#include "ui/common/ChangePlayerNameFrame.hpp"
+
+#include "core/Services.hpp"
+#include "platform/Platform.hpp"
+#include "ui/common/Kit.hpp"
+#include "ui/common/PanelNoticeSmall.hpp"
+#include "ui/login/GameStart.hpp"
+
+namespace ui {
+namespace {
+
+constexpr std::size_t kFewestBytes = 5;
+constexpr double kWidest = 200, kMeasuredSize = 30;
+constexpr std::string_view kBarredCharacters = " \t\n\v\f\r~`!@#$%^&*()+='<>:;,";
+
+}  // namespace
+
+void ChangePlayerNameFrame::Init() {
+  forbiddenWords_ = Data().ForbiddenWords();
+  Dialog::Init();
+  OnEnterTransition();
+}
+
+void ChangePlayerNameFrame::Build(const Group& dialog) {
+  // The mask consumes every touch, so a screen-wide listener would hear none.
+  const Image mask = Kit::Mask(dialog);
+  const Panel panel = Kit::DialogPanel(dialog, "confirm/fr_confirm.png", {APP_WIDTH / 2, APP_HEIGHT / 4});
+  mask.OnTouch([this](const Touch&) {
+    OnHideNativeInput();
+    return true;
+  });
+  Kit::DialogTitle(dialog, panel, Text("enter_your_name"), 50);
+  fields_.Reset();
+  fields_.Add(AddUiImage(dialog, "ally/search_input.png", panel.At(0, 0)),
+              {.fontSize = Services().gameConfig.NATIVE_FONT_SIZE2()});
+  DialogButton(dialog, Text("btn_confirm"), panel.At(0, 0.3), [this] { Submit(); });
+}
+
+void ChangePlayerNameFrame::OnLeave() {
+  fields_.Reset();
+  forbiddenWords_.clear();
+  Services().versionRepository.removeRepo("repository/setting/forbidden_words");
+  GetGroup().Remove();
+}
+
+std::optional<std::string> ChangePlayerNameFrame::Objection(const std::string& name) const {
+  if (name.empty() || name == Player().nickname) return Text("invalid_nickname");
+  if (name.size() < kFewestBytes) return Text("nickname_too_short");
+  if (Platform().display.TextWidth(name, kMeasuredSize) > kWidest) return Text("nickname_too_long");
+  if (name.find_first_of(kBarredCharacters) != std::string::npos) return Text("input_correct_format");
+  for (const std::string& word : forbiddenWords_) {
+    if (name.find(word) != std::string::npos) return Text("invalid_character_found") + word;
+  }
+  return std::nullopt;
+}
+
+void ChangePlayerNameFrame::Submit() {
+  OnHideNativeInput();
+  const std::string name = fields_.TextOf(0);
+  if (const auto objection = Objection(utils::Lower(name))) {
+    return Get<noticeFrame>().Init({.msg = *objection, .yOffset = kBelowFields});
+  }
+  Post("user/change_nickname.php", SignedForm().Typed("nickname", name), [this, name](const Reply& reply) {
+    if (!reply.Succeeded()) return;
+    Player().nickname = name;
+    OnLeaveTransition();
+    login::GameStart(app_);
+  });
+}
+
+}  // namespace ui

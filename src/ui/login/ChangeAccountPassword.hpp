@@ -1,0 +1,17 @@
+// The form that changes a named account's password.
+#pragma once
+
+#include "ui/login/AccountForm.hpp"
+
+namespace ui::login {
+
+class ChangeAccountPassword : public AccountForm {
+ public:
+  using AccountForm::AccountForm;
+
+ private:
+  void Build(const Group& page) override;
+  void Submit(const Typed& typed) override;
+};
+
+}  // namespace ui::login

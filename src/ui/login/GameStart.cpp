@@ -1,0 +1,59 @@
+#include "ui/login/GameStart.hpp"
+
+#include "core/Services.hpp"
+#include "ui/Scenes.hpp"
+#include "ui/bottomOverlay.hpp"
+#include "ui/common/AnnouncementFrame.hpp"
+#include "ui/login/CredentialRules.hpp"
+
+namespace ui::login {
+namespace {
+
+constexpr const char* kGreeting =
+    "我是星弦客洛米亞，歡迎你成為我們的一員，現在你將隨著我一同經歷這段旅程，一起拯救這個世界！";
+constexpr const char* kTrainingFirst = "在踏上旅程的一開始，訓練是不可少的，藉由這個訓練你將更了解該如何進行戰鬥。";
+
+class Router : public Module {
+ public:
+  using Module::Module;
+
+  void Start() {
+    ShowBars(true);
+    Local().gallery.loadState();
+    if (TutorialStep() <= TUT_STEP::FINAL) return EnterTutorial();
+    if (!OfferUnfinishedBattle()) Announce();
+  }
+
+ private:
+  void EnterTutorial() {
+    GotoScene("ui.screen2");
+    AttachAvatar(TUT_STEP::WELCOME1, {kGreeting, kTrainingFirst}, [this] {
+      ++Globals().nTutorialStep;
+      AttachMaskTo(TUT_STEP::LEAD_BATTLE_1, Get<btmOverlay>().GetBattleIcon(), {.verticalArrow = true});
+    });
+  }
+
+  bool OfferUnfinishedBattle() {
+    if (Player().instanceid.empty()) return false;
+    // LATER(battle): checkState/loadState; ask ongoing_battle_found, continue_previous_battle 100 lower (confirm: fade
+    // 400 ms to "ui.battle.screenBattle"; cancel: clearState and Announce); clearState when it cannot be read.
+    return false;
+  }
+
+  void Announce() {
+    if (Local().NewDayLogin) return AnnounceBefore("ui.screen6", SettingsTabParams{.show_login_award = true});
+    if (Local().MailInv.GetMailCount() == 0) return AnnounceBefore("ui.screen1", {});
+    Get<CredentialRules>().Tell(Text("mail_to_collect"));
+    AnnounceBefore("ui.screen5", FriendsTabParams{.show_mail = true});
+  }
+
+  void AnnounceBefore(std::string scene, std::any params) {
+    Get<AnnouncementFrame>().Init([=, this] { GotoScene(scene, params); });
+  }
+};
+
+}  // namespace
+
+void GameStart(App& app) { app.Get<Router>().Start(); }
+
+}  // namespace ui::login

@@ -1,0 +1,160 @@
+#include "ui/login/LogIn.hpp"
+
+#include "core/Services.hpp"
+#include "platform/Platform.hpp"
+#include "ui/common/ChangePlayerNameFrame.hpp"
+#include "ui/common/Kit.hpp"
+#include "ui/common/WelcomeWindow.hpp"
+#include "ui/login/CredentialRules.hpp"
+#include "ui/login/GameFileLoader.hpp"
+#include "ui/login/GameStart.hpp"
+#include "ui/login/NewAccountUser.hpp"
+
+namespace ui::login {
+namespace {
+
+using platform::FieldKind;
+
+enum Field { kUserName, kPassword };
+
+constexpr double kFadeMs = 400;
+constexpr double kPressScale = 1.1;
+constexpr Point kPanelAt{300, 455};
+constexpr platform::Size kPanelSize{570, 310};
+constexpr double kLabelX = 95, kFieldX = 350;
+constexpr double kUserNameY = 365, kPasswordY = 445;
+constexpr Point kAccountLogInAt{170, 540}, kRegisterAt{430, 540};
+constexpr Point kDeviceHintAt{300, 675}, kDeviceLogInAt{300, 750};
+
+}  // namespace
+
+void LogIn::Build(const Group& page) {
+  AddUiImage(page, "login/login_bg.png", kScreenCentre);
+  AddCoverLogo(page);
+
+  AddUiImage(page, "bg_panel_480X250.png", kPanelAt, kPanelSize);
+  fields_.Reset();
+  AddField(page, kUserNameY, "username", FieldKind::Plain, Local().UserName);
+  AddField(page, kPasswordY, "password", FieldKind::Masked, Local().UserPassword);
+  AddButton(page, "login/account_login.png", kAccountLogInAt, [this] { LogInAsTyped(); });
+  AddButton(page, "login/account_register.png", kRegisterAt, [this] { Forward<NewAccountUser>({AccountMode::New}); });
+
+  page.AddText(Text("login_or_device"), kDeviceHintAt, {.embossed = true});
+  AddButton(page, "login/easy_login.png", kDeviceLogInAt,
+            [this] { Local().UserID == kNone ? EasyNewUser() : EasyLogIn(); });
+}
+
+void LogIn::AddField(const Group& page, double y, std::string_view label, FieldKind kind, std::string_view text) {
+  page.AddText(Text(label), {kLabelX, y}, {.size = 30, .colour = kGold, .embossed = true});
+  fields_.Add(AddUiImage(page, "login/field.png", {kFieldX, y}), {.kind = kind, .fontSize = 0, .colour = kBlack}, text);
+}
+
+void LogIn::AddButton(const Group& page, std::string_view file, Point at, Callback action) {
+  uiUtils().AddButtonAnimationCallback(AddUiImage(page, file, at), std::move(action), kPressScale);
+}
+
+void LogIn::OnEnterTransition() {
+  FadeIn(kFadeMs);
+  ShowBars(false);
+  fields_.HideKeyboardOnTouch(scope_);
+}
+
+void LogIn::OnLeave() {
+  RemoveMask();
+  fields_.HideKeyboard();
+  fields_.Reset();
+  GetGroup().Remove();
+}
+
+void LogIn::LogInAsTyped() {
+  fields_.HideKeyboard();
+  const std::string name = fields_.TextOf(kUserName), password = fields_.TextOf(kPassword);
+  const auto& rules = Get<CredentialRules>();
+  if (Services().HttpHandler.IsBusy() || !rules.ValidateUserName(name) || !rules.ValidatePassword(password)) return;
+  Local().UserName = name;
+  Local().UserPassword = password;
+  AccountLogIn();
+}
+
+// A session code made for a request that is then dropped would never reach the server, so nothing changes while busy.
+bool LogIn::Begin(int accountType) {
+  if (Services().HttpHandler.IsBusy()) return false;
+  Local().Account_Type = accountType;
+  return true;
+}
+
+Form LogIn::LoginForm(std::string_view field, std::string_view account) {
+  Local().UpdateLocalPassword();
+  return Local().LoginForm(field, account).Add("platform", Services().gameConfig.PLATFORM);
+}
+
+void LogIn::EasyNewUser() {
+  if (!Begin(core::kDeviceAccount)) return;
+  fields_.HideKeyboard();
+  const core::GameConfig& config = Services().gameConfig;
+  const Form form = Form()
+                        .Typed("deviceid", Local().DeviceID)
+                        .Add("ver", core::GAME_VERSION)
+                        .Add("secret", platform::Md5(config.SECRET_KEY + Local().DeviceID))
+                        .Add("platform", config.PLATFORM);
+  Post("login/new_easy_user.php", form, [this](const Reply& reply) {
+    // A refusal that names a user means that the server knows this device already.
+    const std::optional<int> uid = reply["uid"].AsInt();
+    if (!uid) return reply.Succeeded() ? NetworkErrorNotice() : void();
+    Local().SetUser(*uid);
+    EasyLogIn();
+  });
+}
+
+void LogIn::EasyLogIn() {
+  if (!Begin(core::kDeviceAccount)) return;
+  Post("login/easy_login.php", LoginForm("uid", std::to_string(Local().UserID)),
+       [this](const Reply& reply) { reply.Succeeded() ? OnLoggedIn(reply) : Local().ClearAccountData(); });
+}
+
+void LogIn::AccountLogIn() {
+  if (!Begin(core::kNamedAccount)) return;
+  Post("login/account_login.php", LoginForm("user", Local().UserName), [this](const Reply& reply) {
+    if (!reply.Succeeded()) {
+      Get<CredentialRules>().Tell(Text("account_login_auth_fail"));
+      return Local().ClearAccountData();
+    }
+    Local().SetUser(reply["uid"].Int(Local().UserID));
+    OnLoggedIn(reply);
+  });
+}
+
+void LogIn::OnLoggedIn(const Reply& reply) {
+  const std::optional<std::string> link = reply["link"].AsText();
+  if (!link) return GotoStartScreen();
+  Confirm(
+      Text("confirm_new_apk"), Text("confirm_new_apk_msg"), [this, link] { Platform().native.OpenUrl(*link); },
+      [this] { GotoStartScreen(); });
+}
+
+void LogIn::GotoStartScreen() {
+  fields_.Remove();
+  Local().SynchronizeAtLogin([this] { Welcome(); });
+}
+
+void LogIn::Welcome() {
+  Local().GetHelperFromDB();
+  auto& window = Get<welcomeWindow>();
+  window.Init({.msg = Text("welcome_to_game")});
+  Services().soundManager.PlayMusic("uiBGM");
+  Local().LoadIndividualAccunt();
+  window.SetOkCallBack([this] { AfterWelcome(); });
+  Local().SaveAccountInfo();
+}
+
+void LogIn::AfterWelcome() {
+  Get<welcomeWindow>().CleanUp();
+  if (!Player().nickname.empty()) return GameStart(app_);
+  auto& question = Get<ChangePlayerNameFrame>();
+  question.Init();
+  // As part of the page on show, the dialog goes with it when the player is sent back to the title.
+  const Frame* page = IsShown() ? this : GetPrevious();
+  if (page) page->GetGroup().Insert(question.GetGroup());
+}
+
+}  // namespace ui::login

@@ -1,0 +1,37 @@
+// The way into the game: the login page on the title scene, the login requests, and the welcome that follows them.
+#pragma once
+
+#include "ui/Frame.hpp"
+#include "ui/common/InputFields.hpp"
+
+namespace ui::login {
+
+class LogIn : public Frame {
+ public:
+  explicit LogIn(App& app) : Frame(app), fields_(app) {}
+
+  void OnEnterTransition() override;
+
+  /// These three also work while the page is not shown, and do nothing while another request is in flight.
+  void EasyNewUser();
+  void EasyLogIn();
+  void AccountLogIn();
+
+ private:
+  void Build(const Group& page) override;
+  void OnLeave() override;
+  void AddField(const Group& page, double y, std::string_view label, platform::FieldKind kind, std::string_view text);
+  void AddButton(const Group& page, std::string_view file, Point at, Callback action);
+  void LogInAsTyped();
+
+  bool Begin(int accountType);
+  Form LoginForm(std::string_view field, std::string_view account);
+  void OnLoggedIn(const Reply& reply);
+  void GotoStartScreen();
+  void Welcome();
+  void AfterWelcome();
+
+  InputFields fields_;
+};
+
+}  // namespace ui::login

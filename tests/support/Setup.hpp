@@ -1,0 +1,52 @@
+// Who is playing, and how far the game has got when a test takes over.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "server/Account.hpp"
+#include "server/World.hpp"
+
+namespace support {
+
+/// The first frame; the title scene; or past the login, the welcome and the announcement.
+enum class StartAt { Launch, Title, Game };
+
+struct Setup {
+  using Edit = std::function<void(server::World&, server::Account&)>;
+
+  /// Each changes the account on the server before the game starts.
+  Setup& With(Edit edit);
+  Setup& With(std::function<void(server::Account&)> edit);
+  Setup& WithStamina(int energy);
+  Setup& WithPremium(int bc);
+  Setup& WithGold(int gold);
+  /// Mails of every kind and friend requests, so the game starts in the mailbox.
+  Setup& WithInbox();
+  /// On a device account that has chosen its nickname.
+  Setup& AtTutorialStep(int step);
+
+  Setup& From(StartAt start);
+  Setup& On(const platform::DateTime& time);
+  /// For both the game's and the server's rolls.
+  Setup& Seeded(std::uint64_t value);
+
+  bool veteran = false;
+  std::vector<Edit> edits;
+  StartAt startAt = StartAt::Launch;
+  platform::EpochSeconds startTime = platform::FromLocal({2031, 3, 1, 12});
+  std::uint64_t seed = 1;
+  /// Without documents, nothing outlasts the session.
+  std::filesystem::path documents, resources;
+  /// A real server's address, in place of the local one.
+  std::string serverUrl;
+};
+
+/// A fresh installation at the title. The server has no account for it unless the set-up edits one.
+Setup Newcomer();
+/// A stored account past the tutorial with the means for every feature (data/server/players.json), on the battle tab.
+Setup Veteran();
+
+}  // namespace support
