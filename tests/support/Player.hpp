@@ -17,7 +17,7 @@ enum class Tab { Battle = 1, Heroes, Draws, Shop, Friends, Settings };
 
 class Player : public Session {
  public:
-  explicit Player(const Setup& setup = Veteran()) : Session(setup) {}
+  explicit Player(const Scenario& scenario = Veteran()) : Session(scenario) {}
   ~Player() override { EXPECT_THAT(TakeWarnings(), testing::IsEmpty()); }
 
   Player& Tap(std::string_view name, std::size_t nth = 0) { return Then(Driver::Tap(name, nth)); }

@@ -18,8 +18,8 @@ constexpr const char* kTitle = "ui.SplashScreen";
 constexpr double kLatencyMs = 30;
 constexpr double kEntranceMs = 450;
 
-std::string KeyFor(const Setup& setup) {
-  if (!setup.documents.empty()) return server::SecretKey(setup.documents);
+std::string KeyFor(const Scenario& scenario) {
+  if (!scenario.documents.empty()) return server::SecretKey(scenario.documents);
   return server::SecretKey(platform::TemporaryDirectory().Path());
 }
 
@@ -31,26 +31,26 @@ bool Shows(const App& app) {
 
 }  // namespace
 
-Session::Session(const Setup& setup)
+Session::Session(const Scenario& scenario)
     : wire([this](const platform::HttpRequest& request) { return server_.Answer(request); }),
-      startTime_(setup.startTime),
-      secretKey_(KeyFor(setup)),
-      server_({.data = setup.serverUrl.empty() ? setup.documents : "",
-               .resources = setup.resources.empty() ? platform::DefaultResourceDirectory() : setup.resources,
+      startTime_(scenario.startTime),
+      secretKey_(KeyFor(scenario)),
+      server_({.data = scenario.serverUrl.empty() ? scenario.documents : "",
+               .resources = scenario.resources.empty() ? platform::DefaultResourceDirectory() : scenario.resources,
                .patches = patches_.Path(),
                .secretKey = secretKey_,
-               .seed = setup.seed,
+               .seed = scenario.seed,
                .now = [this] { return clock_ ? clock_->Now() : startTime_; }}) {
-  const core::Settings settings{setup.serverUrl.empty() ? kLocalAddress : setup.serverUrl, secretKey_};
+  const core::Settings settings{scenario.serverUrl.empty() ? kLocalAddress : scenario.serverUrl, secretKey_};
   Options options{
-      .platform = {.resources = setup.resources, .documents = setup.documents, .seed = setup.seed, .startTime = startTime_}};
-  if (setup.serverUrl.empty()) {
+      .platform = {.resources = scenario.resources, .documents = scenario.documents, .seed = scenario.seed, .startTime = startTime_}};
+  if (scenario.serverUrl.empty()) {
     options.platform.makeTransport = [this](const platform::Clock& clock) {
       return MakeInProcessTransport([this](const auto& request) { return wire.Carry(request); }, clock, kLatencyMs);
     };
   }
-  options.start = [this, setup, settings](platform::Platform& platform) {
-    if (!std::exchange(clock_, &platform.clock)) StoreAccount(platform, setup);
+  options.start = [this, scenario, settings](platform::Platform& platform) {
+    if (!std::exchange(clock_, &platform.clock)) StoreAccount(platform, scenario);
     const auto app = std::make_shared<App>(platform, settings);
     app_ = app.get();
     return app;
@@ -58,19 +58,19 @@ Session::Session(const Setup& setup)
   options.textOfKey = [this](std::string_view key) { return Services().LOCALIZATION.Find(key); };
   Launch(std::move(options));
 
-  if (setup.startAt == StartAt::Title) WaitForTitle();
-  if (setup.startAt == StartAt::Game) LogIn();
+  if (scenario.startAt == StartAt::Title) WaitForTitle();
+  if (scenario.startAt == StartAt::Game) LogIn();
 }
 
 Session::~Session() { Kill(); }
 
-void Session::StoreAccount(platform::Platform& platform, const Setup& setup) {
+void Session::StoreAccount(platform::Platform& platform, const Scenario& scenario) {
   constexpr std::string_view kAccountFile = "account.txt";
-  if ((!setup.veteran && setup.edits.empty()) || platform.documents.Exists(kAccountFile)) return;
+  if ((!scenario.veteran && scenario.edits.empty()) || platform.documents.Exists(kAccountFile)) return;
   server_.Edit([&](server::World& world) {
-    server::Account& account = setup.veteran ? NewVeteran(world, platform.DeviceId())
+    server::Account& account = scenario.veteran ? NewVeteran(world, platform.DeviceId())
                                              : NewPlayer(world, server::AccountKind::Device, platform.DeviceId());
-    for (const Setup::Edit& edit : setup.edits) edit(world, account);
+    for (const Scenario::Edit& edit : scenario.edits) edit(world, account);
     const auto write = [&](std::string_view file, const Json& content) {
       platform.documents.Write(file, content.Dump(), platform::Access::OwnerOnly);
     };
@@ -92,7 +92,7 @@ void Session::EditOnServer(const std::function<void(server::Account&)>& edit) {
   EditOnServer([&](server::World&, server::Account& account) { edit(account); });
 }
 
-void Session::EditOnServer(const Setup::Edit& edit) {
+void Session::EditOnServer(const Scenario::Edit& edit) {
   server_.Edit([&](server::World& world) {
     server::Account* account = world.store.Find(Local().UserID);
     if (!account) account = world.store.FindByDevice(Platform().DeviceId());

@@ -4,7 +4,7 @@
 #include "App.hpp"
 #include "server/Server.hpp"
 #include "tests/support/Driver.hpp"
-#include "tests/support/Setup.hpp"
+#include "tests/support/Scenario.hpp"
 #include "tests/support/Wire.hpp"
 
 namespace core {
@@ -15,7 +15,7 @@ namespace support {
 
 class Session : public Driver {
  public:
-  explicit Session(const Setup& setup);
+  explicit Session(const Scenario& scenario);
   ~Session() override;
 
   /// These three end with the next restart.
@@ -29,7 +29,7 @@ class Session : public Driver {
   server::Account OnServer();
   /// The game learns of a change only when it next asks.
   void EditOnServer(const std::function<void(server::Account&)>& edit);
-  void EditOnServer(const Setup::Edit& edit);
+  void EditOnServer(const Scenario::Edit& edit);
   server::Server& Server() { return server_; }
   /// Adds a file to a patch that the server offers.
   void Publish(int version, std::string_view path, std::string_view content);
@@ -46,7 +46,7 @@ class Session : public Driver {
   Wire wire;
 
  private:
-  void StoreAccount(platform::Platform& platform, const Setup& setup);
+  void StoreAccount(platform::Platform& platform, const Scenario& scenario);
 
   platform::EpochSeconds startTime_;
   const platform::Clock* clock_ = nullptr;

@@ -21,27 +21,27 @@ platform::EpochSeconds ReadTime(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  support::Setup setup;
+  support::Scenario scenario;
   std::string time;
   bool loggedIn = false;
 
   CLI::App command("Plays Orbfate without a window, on a stepped clock.");
   command.footer(kCommands);
-  command.add_option("--documents", setup.documents, "The folder of the player's files; by default a temporary one");
-  command.add_option("--resources", setup.resources, "The game's data and art")->check(CLI::ExistingDirectory);
-  auto* server = command.add_option("--server", setup.serverUrl, "A server's scheme and host, in place of the local one");
-  command.add_option("--seed", setup.seed, "Fixes every roll")->capture_default_str();
+  command.add_option("--documents", scenario.documents, "The folder of the player's files; by default a temporary one");
+  command.add_option("--resources", scenario.resources, "The game's data and art")->check(CLI::ExistingDirectory);
+  auto* server = command.add_option("--server", scenario.serverUrl, "A server's scheme and host, in place of the local one");
+  command.add_option("--seed", scenario.seed, "Fixes every roll")->capture_default_str();
   command.add_option("--time", time, "The local time at the start, such as \"2031-03-01 12:00:00\"");
-  command.add_flag("--veteran", setup.veteran, "Start with a stored account past the tutorial")->excludes(server);
+  command.add_flag("--veteran", scenario.veteran, "Start with a stored account past the tutorial")->excludes(server);
   command.add_flag("--logged-in", loggedIn, "Play through the boot and the login before the first command");
   CLI11_PARSE(command, argc, argv);
 
   try {
-    if (!time.empty()) setup.startTime = ReadTime(time);
-    while (setup.serverUrl.ends_with('/')) setup.serverUrl.pop_back();
-    if (*server && !platform::IsWebAddress(setup.serverUrl)) throw std::runtime_error("--server takes an http(s) address");
-    if (loggedIn) setup.From(support::StartAt::Game);
-    return support::Session(setup).Interpret(std::cin, std::cout) ? 0 : 1;
+    if (!time.empty()) scenario.startTime = ReadTime(time);
+    while (scenario.serverUrl.ends_with('/')) scenario.serverUrl.pop_back();
+    if (*server && !platform::IsWebAddress(scenario.serverUrl)) throw std::runtime_error("--server takes an http(s) address");
+    if (loggedIn) scenario.From(support::StartAt::Game);
+    return support::Session(scenario).Interpret(std::cin, std::cout) ? 0 : 1;
   } catch (const std::exception& error) {
     fmt::print(stderr, "orbfate-drive: {}\n", error.what());
     return 1;

@@ -14,24 +14,24 @@ namespace support {
 /// The first frame; the title scene; or past the login, the welcome and the announcement.
 enum class StartAt { Launch, Title, Game };
 
-struct Setup {
+struct Scenario {
   using Edit = std::function<void(server::World&, server::Account&)>;
 
   /// Each changes the account on the server before the game starts.
-  Setup& With(Edit edit);
-  Setup& With(std::function<void(server::Account&)> edit);
-  Setup& WithStamina(int energy);
-  Setup& WithPremium(int bc);
-  Setup& WithGold(int gold);
+  Scenario& With(Edit edit);
+  Scenario& With(std::function<void(server::Account&)> edit);
+  Scenario& WithStamina(int energy);
+  Scenario& WithPremium(int bc);
+  Scenario& WithGold(int gold);
   /// Mails of every kind and friend requests, so the game starts in the mailbox.
-  Setup& WithInbox();
+  Scenario& WithInbox();
   /// On a device account that has chosen its nickname.
-  Setup& AtTutorialStep(int step);
+  Scenario& AtTutorialStep(int step);
 
-  Setup& From(StartAt start);
-  Setup& On(const platform::DateTime& time);
+  Scenario& From(StartAt start);
+  Scenario& On(const platform::DateTime& time);
   /// For both the game's and the server's rolls.
-  Setup& Seeded(std::uint64_t value);
+  Scenario& Seeded(std::uint64_t value);
 
   bool veteran = false;
   std::vector<Edit> edits;
@@ -44,9 +44,9 @@ struct Setup {
   std::string serverUrl;
 };
 
-/// A fresh installation at the title. The server has no account for it unless the set-up edits one.
-Setup Newcomer();
+/// A fresh installation at the title. The server has no account for it unless the scenario edits one.
+Scenario Newcomer();
 /// A stored account past the tutorial with the means for every feature (data/server/players.json), on the battle tab.
-Setup Veteran();
+Scenario Veteran();
 
 }  // namespace support
