@@ -33,7 +33,7 @@ struct ElementEntry {
 };
 
 enum class Special { Square, Cross, Colour };
-constexpr std::array kSpecials{Special::Square, Special::Cross, Special::Colour};
+inline constexpr std::array kSpecials{Special::Square, Special::Cross, Special::Colour};
 
 struct ComboEntry {
   std::string_view name;
