@@ -41,15 +41,17 @@ int main(int argc, char** argv) {
   std::string documents = platform::DefaultDocumentsDirectory("orbfate");
 
   CLI::App command("Orbfate, a collectible-hero puzzle battle game.");
-  command.footer("ORBFATE_SECRET_KEY sets the key that the game shares with its server. Without it, one is made at the\n"
-                 "first start and kept with the documents.");
+  command.footer(
+      "ORBFATE_SECRET_KEY sets the key that the game shares with its server. Without it, one is made at the\n"
+      "first start and kept with the documents.");
   const CLI::Validator webAddress(
       [](const std::string& url) { return platform::IsWebAddress(url) ? "" : "must begin with http:// or https://"; },
       "URL");
   const auto addAddress = [&](const char* option, const char* variable, std::string& target, const char* help) {
     command.add_option(option, target, help)->envname(variable)->check(webAddress);
   };
-  addAddress("--server", "ORBFATE_SERVER", settings.server, "A game server's scheme and host, in place of the local one");
+  addAddress("--server", "ORBFATE_SERVER", settings.server,
+             "A game server's scheme and host, in place of the local one");
   addAddress("--announcement-url", "ORBFATE_ANNOUNCEMENT_URL", settings.announcementUrl, "The news page");
   addAddress("--forum-url", "ORBFATE_FORUM_URL", settings.forumUrl, "The fan page");
   command.add_option("--documents", documents, "The folder of the player's files")->capture_default_str();

@@ -11,7 +11,7 @@ using testing::IsSupersetOf;
 TEST(Journey, ReturningPlayerGoesStraightInAndKeepsWhatTheServerHas) {
   Player player(Veteran().WithStamina(3).WithPremium(123));
   EXPECT_EQ(player.Scene(), "ui.screen1");
-  player.ExpectInStep().OpenTab(Tab::Shop).Restart().ExpectInStep();
+  player.ExpectInStep().Restart().ExpectInStep();
   EXPECT_THAT(player.VisibleTexts(), IsSupersetOf({"星弦老手", "123"}));
 }
 

@@ -42,8 +42,10 @@ Session::Session(const Scenario& scenario)
                .seed = scenario.seed,
                .now = [this] { return clock_ ? clock_->Now() : startTime_; }}) {
   const core::Settings settings{scenario.serverUrl.empty() ? kLocalAddress : scenario.serverUrl, secretKey_};
-  Options options{
-      .platform = {.resources = scenario.resources, .documents = scenario.documents, .seed = scenario.seed, .startTime = startTime_}};
+  Options options{.platform = {.resources = scenario.resources,
+                               .documents = scenario.documents,
+                               .seed = scenario.seed,
+                               .startTime = startTime_}};
   if (scenario.serverUrl.empty()) {
     options.platform.makeTransport = [this](const platform::Clock& clock) {
       return MakeInProcessTransport([this](const auto& request) { return wire.Carry(request); }, clock, kLatencyMs);
@@ -69,7 +71,7 @@ void Session::StoreAccount(platform::Platform& platform, const Scenario& scenari
   if ((!scenario.veteran && scenario.edits.empty()) || platform.documents.Exists(kAccountFile)) return;
   server_.Edit([&](server::World& world) {
     server::Account& account = scenario.veteran ? NewVeteran(world, platform.DeviceId())
-                                             : NewPlayer(world, server::AccountKind::Device, platform.DeviceId());
+                                                : NewPlayer(world, server::AccountKind::Device, platform.DeviceId());
     for (const Scenario::Edit& edit : scenario.edits) edit(world, account);
     const auto write = [&](std::string_view file, const Json& content) {
       platform.documents.Write(file, content.Dump(), platform::Access::OwnerOnly);

@@ -102,7 +102,8 @@ int Wire::Count(std::string_view pattern) const {
 
 Exchange Wire::Last(std::string_view pattern) const {
   const std::vector<Exchange> found = Requests(pattern);
-  if (found.empty()) throw DriverError(fmt::format("no request fits '{}' (sent: {})", pattern, fmt::join(Paths(), " ")));
+  if (found.empty())
+    throw DriverError(fmt::format("no request fits '{}' (sent: {})", pattern, fmt::join(Paths(), " ")));
   return found.back();
 }
 

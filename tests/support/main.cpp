@@ -1,6 +1,7 @@
 // orbfate-drive: the real game without a window, played by commands on the standard input.
 
 #include <CLI/CLI.hpp>
+
 #include <iostream>
 
 #include "tests/support/Session.hpp"
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
   command.footer(kCommands);
   command.add_option("--documents", scenario.documents, "The folder of the player's files; by default a temporary one");
   command.add_option("--resources", scenario.resources, "The game's data and art")->check(CLI::ExistingDirectory);
-  auto* server = command.add_option("--server", scenario.serverUrl, "A server's scheme and host, in place of the local one");
+  auto* server =
+      command.add_option("--server", scenario.serverUrl, "A server's scheme and host, in place of the local one");
   command.add_option("--seed", scenario.seed, "Fixes every roll")->capture_default_str();
   command.add_option("--time", time, "The local time at the start, such as \"2031-03-01 12:00:00\"");
   command.add_flag("--veteran", scenario.veteran, "Start with a stored account past the tutorial")->excludes(server);
@@ -39,7 +41,8 @@ int main(int argc, char** argv) {
   try {
     if (!time.empty()) scenario.startTime = ReadTime(time);
     while (scenario.serverUrl.ends_with('/')) scenario.serverUrl.pop_back();
-    if (*server && !platform::IsWebAddress(scenario.serverUrl)) throw std::runtime_error("--server takes an http(s) address");
+    if (*server && !platform::IsWebAddress(scenario.serverUrl))
+      throw std::runtime_error("--server takes an http(s) address");
     if (loggedIn) scenario.From(support::StartAt::Game);
     return support::Session(scenario).Interpret(std::cin, std::cout) ? 0 : 1;
   } catch (const std::exception& error) {

@@ -22,7 +22,6 @@ void ChangePlayerNameFrame::Init() {
 }
 
 void ChangePlayerNameFrame::Build(const Group& dialog) {
-
   const Image mask = Kit::Mask(dialog);
   const Panel panel = Kit::DialogPanel(dialog, "confirm/fr_confirm.png", {APP_WIDTH / 2, APP_HEIGHT / 4});
   // The mask consumes every touch, so a screen-wide listener would hear none.

@@ -1,4 +1,5 @@
-// The text fields of one page. Each lies inside the page's group, so that it fades with the page and stays under dialogs.
+// The text fields of one page. Each lies inside the page's group, so that it fades with the page and stays under
+// dialogs.
 #pragma once
 
 #include "platform/Native.hpp"

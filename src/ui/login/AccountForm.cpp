@@ -37,7 +37,8 @@ void AccountForm::AddForm(const Group& page, double top, std::string_view title,
     fields_.HideKeyboard();
     Submit({fields_.TextOf(0), fields_.TextOf(1), fields_.TextOf(2), fields_.TextOf(3)});
   };
-  kit.StyleButton(form, Text("btn_cancel"), kCancelAt, [this] { Cancel(); }, ButtonSize::Small, kPressScale);
+  kit.StyleButton(
+      form, Text("btn_cancel"), kCancelAt, [this] { Cancel(); }, ButtonSize::Small, kPressScale);
   kit.StyleButton(form, Text("btn_confirm"), kConfirmAt, submit, ButtonSize::Small, kPressScale);
 }
 
