@@ -104,7 +104,7 @@ void Dialog::Init() {
   Rebuild(Stage());
   buttons_.clear();
   Build(GetGroup());
-  ShowAtOnce();
+  fades_.atInit ? OnEnterTransition() : ShowAtOnce();
 }
 
 void Dialog::OnEnterTransition() {

@@ -133,6 +133,8 @@ class Dialog : public Frame {
     double in = 400;
     /// 0 hides the dialog at once.
     double out = 0;
+    /// Init fades it in, instead of showing it at once.
+    bool atInit = false;
   };
 
   Dialog(App& app, Fades fades) : Frame(app), fades_(fades) {}

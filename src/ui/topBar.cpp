@@ -13,7 +13,7 @@ constexpr Point kExpAt{245, 73};
 constexpr Point kEnergyAt{245, 109};
 constexpr double kPremiumY = 30;
 constexpr double kGoldY = 70;
-constexpr double kIconX = 436;
+constexpr double kIconX = 425;
 constexpr double kAmountRight = 580;
 constexpr Point kCountdownAt{430, 109};
 constexpr Point kVersionAt{545, 109};

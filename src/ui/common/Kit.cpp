@@ -7,7 +7,6 @@
 namespace ui {
 namespace {
 
-constexpr double kTitleY = 34;
 constexpr double kTitleInset = 28;
 constexpr double kMaskAlpha = 0.5;
 
@@ -131,6 +130,60 @@ Image Kit::Portrait(const Group& parent, int petid, Point at, double size) const
   const Image portrait = parent.AddImage(Pets().GetPetPortaitPath(petid), at);
   portrait.SetSize({size, size});
   return portrait;
+}
+
+Group Kit::LevelPlate(const Group& parent, std::string_view text, Point at) const {
+  const Group plate = parent.AddGroup(at);
+  const double width = AddUiImage(plate, "iconLevel.png").Width();
+  plate.AddText(text, {}, {.size = 20, .maxWidth = width * 0.9});
+  return plate;
+}
+
+Group Kit::FateIcon(const Group& parent, int fateid, Point at) const {
+  constexpr std::array<Point, 2> kTypeCorners{{{-37, -37}, {37, 37}}};
+  constexpr std::size_t kMostElements = 4;
+  const Group icon = parent.AddGroup(at);
+  icon.AddImage(Fates().GetFateIconPath(fateid)).SetSize({PORTRAIT_SIZE, PORTRAIT_SIZE});
+  const auto addBadge = [&](const std::string& path, Point place, double scale) {
+    if (!path.empty()) icon.AddImage(path, place).SetScale(scale);
+  };
+  const utils::List types = Fates().GetPetTypes(fateid), elements = Fates().GetTargetElementTypes(fateid);
+  for (std::size_t i = 0; i < std::min(types.size(), kTypeCorners.size()); ++i) {
+    addBadge(utils::PetTypeIcon(types[i]), kTypeCorners[i], 0.7);
+  }
+  for (std::size_t i = 0; i < std::min(elements.size(), kMostElements); ++i) {
+    addBadge(utils::FateUtils::GetTargetElementIcon(elements[i]), {-38 + 15.0 * static_cast<double>(i), 39}, 0.15);
+  }
+  return icon;
+}
+
+Group Kit::FateBar(const Group& parent, int fateid, int exp, Point at) const {
+  const int needed = Fates().GetRankExp(fateid), shown = std::min(exp, needed);
+  const Group bar = parent.AddGroup(at);
+  AddUiImage(bar, "heroList/fate_bar_bg.png");
+  const Image fill = AddUiImage(bar, "heroList/fate_bar_fill.png");
+  fill.SetReference(Ref::Left);
+  SetBarRatio(fill, needed > 0 ? static_cast<double>(shown) / needed : 0, 0.01);
+  AddUiImage(bar, "heroList/fate_bar.png");
+  bar.AddText(fmt::format("{}/{}", shown, needed), {}, {.size = 18, .embossed = true});
+  return bar;
+}
+
+AllyCardParts Kit::AllyCard(const Group& parent, const AllyRecord& ally, Point at) const {
+  constexpr Point kPortraitAt{-208, 0}, kNameAt{-132, -24}, kFateAt{-136, 30}, kLevelAt{216, -10};
+  constexpr Colour kPink{255, 170, 215};
+  const Group card = parent.AddGroup(at);
+  AddUiImage(card, "ally/ally_bg.png");
+  setRankNameColor(
+      card.AddText(ally.nickname, kNameAt, {.size = 35, .ref = Ref::Left, .embossed = true, .maxWidth = 280}),
+      ally.pvp_rank);
+  card.AddText(ally.hero.HaveFate() ? Fates().GetFateName(ally.hero.fateid) : Text("no_fate"), kFateAt,
+               {.colour = kPink, .ref = Ref::Left, .maxWidth = 200});
+  if (!ally.HasHero()) return {card};
+  card.AddText(std::to_string(ally.level), kLevelAt, {.size = 30, .embossed = true});
+  const Image portrait = Portrait(card, ally.hero.petid, kPortraitAt);
+  LevelPlate(card, fmt::format("Lv.{}", ally.hero.level), kPortraitAt + Point{0, 38});
+  return {card, portrait};
 }
 
 Image Kit::Bar(const Group& parent, std::string_view file, Point left, double ratio) {

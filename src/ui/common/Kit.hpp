@@ -23,6 +23,8 @@ constexpr Colour kGreen{128, 240, 128};
 constexpr Colour kInk{74, 44, 20};
 
 constexpr double kPageCentreX = APP_WIDTH / 2;
+/// The middle of the title strip.
+constexpr double kTitleY = 34;
 constexpr double kMenuRowHeight = 105;
 /// Where a page's list lies: under the title, with a strip on the right for the scroll indicator.
 constexpr Box kListBox{0, TOP_CONTROL_HEIGHT, APP_WIDTH - 20, CENTER_VIEWPORT_HEIGHT};
@@ -56,6 +58,12 @@ struct Panel {
   }
 };
 
+struct AllyCardParts {
+  Group group;
+  /// Inert for a player without a lead hero.
+  Image portrait;
+};
+
 class Kit : public Module {
  public:
   using Module::Module;
@@ -82,6 +90,14 @@ class Kit : public Module {
 
   /// A hero's portrait, or the unknown one for a kind that the data lacks.
   Image Portrait(const Group& parent, int petid, Point at, double size = PORTRAIT_SIZE) const;
+  /// The small plate at a portrait's lower edge.
+  Group LevelPlate(const Group& parent, std::string_view text, Point at) const;
+  /// A fate's icon, 100 wide, with the hero types and elements that it serves.
+  Group FateIcon(const Group& parent, int fateid, Point at) const;
+  /// A fate's experience towards its next rank, 200 wide.
+  Group FateBar(const Group& parent, int fateid, int exp, Point at) const;
+  /// Another player's name, level, lead hero and fate, 540 × 120.
+  AllyCardParts AllyCard(const Group& parent, const AllyRecord& ally, Point at) const;
   /// An image anchored at its left end and filled to a ratio; change it with SetBarRatio.
   static Image Bar(const Group& parent, std::string_view file, Point left, double ratio);
   static void SetBarRatio(const Object& bar, double ratio, double emptyRatio = 0.001);

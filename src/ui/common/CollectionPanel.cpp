@@ -1,0 +1,212 @@
+#include "ui/common/CollectionPanel.hpp"
+
+#include "ui/common/Kit.hpp"
+#include "ui/common/heroSortFrame.hpp"
+#include "ui/localdata/PlayerInv.hpp"
+
+namespace ui {
+namespace {
+
+constexpr double kListTop = TOP_CONTROL_HEIGHT + LIST_START_OFFSET;
+constexpr Box kGridBox{0, kListTop, APP_WIDTH - 20, kListTop + CENTER_VIEWPORT_HEIGHT - TOP_CONTROL_HEIGHT};
+constexpr double kLongPressMs = 700;
+constexpr double kRestoreMs = 50;
+constexpr Point kCountAt{505, 585};
+constexpr Point kClearAt{95, 570};
+constexpr Point kSelectAt{495, 570};
+constexpr Point kTotalsAt{295, 558};
+constexpr double kTotalsLineHeight = 27;
+constexpr double kTotalsWidth = 196;
+
+}  // namespace
+
+void CollectionPanel::BuildList(const Group& page, std::string_view titleKey, bool sortable) {
+  cells_.clear();
+  EndPress();
+  platform::TableOptions options{.box = kGridBox, .friction = 0.95};
+  options.onRowRender = [this](const Group& row, int number) {
+    const int first = (number - 1) * layout_.perRow;
+    for (int index = first; index < std::min(cellCount_, first + layout_.perRow); ++index) RenderCell(row, index);
+  };
+  options.onRowTouch = [this](const Group&, int, platform::RowPhase phase) { OnRowTouch(phase); };
+  options.onScroll = [this](platform::ScrollPhase phase) {
+    if (phase != platform::ScrollPhase::Began) longPress_.Cancel();
+  };
+  list_ = kit.List(page, std::move(options));
+  list_.SetLocked(TutorialStep() < TUT_STEP::FINAL);
+
+  TitleStrip(page, Text(titleKey), [this] { OnReturn(); });
+  if (sortable) {
+    sortCaption_ = AddSortCaption(page);
+    const Object button =
+        heroSortFrame::AddSortButton(*this, {layout_.sortKeys, [this](const std::string& key) { onSortType(key); }});
+    SpringIn(button, {RETURN_BTN_WIDTH + 20, 0}, 500, 350);
+  }
+  InsertRows();
+}
+
+void CollectionPanel::InsertRows() {
+  cellCount_ = ReadList();
+  sortCaption_.Set(Text("sort_" + sortKey_));
+  list_.InsertRows((cellCount_ + layout_.perRow - 1) / layout_.perRow + 1, kRowHeight);
+}
+
+void CollectionPanel::onSortType(const std::string& key) {
+  sortKey_ = key;
+  list_.DeleteAllRows();
+  InsertRows();
+}
+
+void CollectionPanel::OnEnterTransition() {
+  Frame::OnEnterTransition();
+  // The tutorial's spotlights are measured at the top of the list.
+  list_.ScrollTo(TutorialStep() < TUT_STEP::FINAL ? 0 : savedPosition_, kRestoreMs);
+}
+
+void CollectionPanel::OnLeave() {
+  if (IsShown()) savedPosition_ = list_.ContentPosition();
+  EndPress();
+  RemoveMask();
+}
+
+void CollectionPanel::OnReturn() {
+  ClearSelection();
+  if (!IsSelling()) return Back();
+  OnLeaveTransition();
+  ShowBag();
+}
+
+void CollectionPanel::AddCell(Cell cell) {
+  std::erase_if(cells_, [](const auto& entry) { return !entry.second.icon; });
+  cell.icon.OnTouch([this, id = cell.id](const Touch& touch) {
+    if (touch.phase != Phase::Began || !cells_[id].enabled) return false;
+    EndPress();
+    pressed_ = id;
+    pressedAt_ = scope_.Milliseconds();
+    longPress_ = scope_.After(kLongPressMs, [this] { LongPress(); });
+    return false;
+  });
+  RefreshCell(cells_[cell.id] = cell);
+}
+
+void CollectionPanel::RefreshCells() {
+  for (auto& [id, cell] : cells_) {
+    if (cell.icon) RefreshCell(cell);
+  }
+}
+
+void CollectionPanel::Enable(Cell& cell, bool enabled, double dimmedAlpha) {
+  if (std::exchange(cell.enabled, enabled) == enabled) return;
+  cell.icon.SetAlpha(enabled ? 1 : dimmedAlpha);
+  for (const Object& part : cell.trim) part.SetAlpha(enabled ? 1 : 0.5);
+}
+
+void CollectionPanel::SetMark(Cell& cell, std::string_view file) {
+  if (cell.mark.Path() == UI_ASSETS_PATH + file) return;
+  cell.mark.Remove();
+  if (!file.empty()) cell.mark = AddUiImage(cell.icon.Parent(), file, cell.icon.Position());
+}
+
+void CollectionPanel::AddLockMark(const Object& icon) {
+  AddUiImage(icon.Parent(), "locked.png", icon.Position() + Point{PORTRAIT_SIZE / 2, -PORTRAIT_SIZE / 2},
+             Ref::TopRight);
+}
+
+void CollectionPanel::OnRowTouch(platform::RowPhase phase) {
+  if (phase == platform::RowPhase::Press || !pressed_) return;
+  const bool lifted = phase != platform::RowPhase::Cancelled;
+  if (lifted && scope_.Milliseconds() - pressedAt_ > layout_.longReleaseMs) LongPress();
+  const std::optional<int> tapped =
+      lifted && scope_.Milliseconds() - pressedAt_ <= layout_.longReleaseMs ? pressed_ : std::nullopt;
+  EndPress();
+  if (!tapped) return;
+  Play("uiOK");
+  OnCellTap(*tapped);
+}
+
+void CollectionPanel::EndPress() {
+  pressed_.reset();
+  longPress_.Cancel();
+}
+
+void CollectionPanel::LongPress() {
+  if (pressed_ && TutorialStep() > TUT_STEP::FINAL) OnCellLongPress(*pressed_);
+}
+
+void CollectionPanel::CountLabel(const Group& page, int owned, int bagSize) const {
+  AddUiImage(page, "fate/fate_count_label.png", kCountAt);
+  page.AddText(fmt::format("{}/{}", owned, bagSize), kCountAt, {.size = 20});
+}
+
+void CollectionPanel::AddSelectionControls(const Group& page, bool totals, Callback onSelect) {
+  kit.StyleButton(
+      page, Text("btn_clear"), kClearAt, [this] { ClearSelection(); }, ButtonSize::Small, 1.1);
+  selectButton_ = kit.StyleButton(page, Text("btn_select"), kSelectAt, std::move(onSelect), ButtonSize::Small, 1.1);
+  if (!totals) return;
+  AddUiImage(page, "screen2/selectInfo.png", kTotalsAt).SwallowTouches();
+  Point at = kTotalsAt + Point{-kTotalsWidth / 2, -kTotalsLineHeight};
+  for (Label& line : totals_) {
+    line = page.AddText("", at, {.size = 20, .ref = Ref::Left, .maxWidth = kTotalsWidth});
+    at.y += kTotalsLineHeight;
+  }
+}
+
+void CollectionPanel::ShowTotals(std::string_view totalKey, double total, int owned, int bagSize) const {
+  totals_[0].Set(fmt::format("{}{}", Text(totalKey), total));
+  totals_[1].Set(fmt::format("{}{}", Text("Count"), selection_.size()));
+  totals_[2].Set(fmt::format("{}{}/{}", Text("Count_bag"), owned - std::ssize(selection_), bagSize));
+}
+
+void CollectionPanel::Toggle(int uid) {
+  if (std::erase(selection_, uid) == 0) selection_.push_back(uid);
+  RefreshCells();
+  OnSelectionChanged();
+}
+
+void CollectionPanel::ClearSelection() {
+  selection_.clear();
+  EndPress();
+  RefreshCells();
+  OnSelectionChanged();
+}
+
+void CollectionPanel::SeedSelection(std::vector<int> slots) {
+  std::erase(slots, kNone);
+  selection_ = std::move(slots);
+}
+
+void CollectionPanel::Choose(int uid) const {
+  if (const auto hook = SelectCallBack) hook(uid);
+}
+
+void CollectionPanel::HandOverSelection() {
+  OnLeaveTransition();
+  if (const auto hook = SelectManyCallBack) hook(std::vector(selection_));
+}
+
+void CollectionPanel::OfferSale(const Sale& sale, double gold) {
+  if (selection_.empty()) return;
+  Confirm(Text("confirm_window"), Text(sale.question, {{"count", std::ssize(selection_)}, {"gold", gold}}),
+          [this, sale] { ConfirmToSellCallBack(sale); });
+}
+
+void CollectionPanel::ConfirmToSellCallBack(const Sale& sale) {
+  Post(sale.path, SignedForm().List(sale.field, selection_), [this, sale, sold = selection_](const Reply& reply) {
+    const bool stillShown = IsShown();
+    if (reply.Succeeded()) {
+      Play("sellsuccess");
+      for (const int uid : sold) RemoveSold(uid);
+      Player().gold += reply["goldgain"].Int();
+      RefreshStats();
+      if (!reply["goldgain"].AsInt()) Resynchronize({"player"});
+    }
+    if (stillShown) ShowBag();
+    if (reply.Succeeded()) return;
+    // The bag was drawn from the store that the server has just found out of date.
+    Resynchronize({sale.category}, scope_.Guard([this] {
+      if (IsShown()) Init();
+    }));
+  });
+}
+
+}  // namespace ui

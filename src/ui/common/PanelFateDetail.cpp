@@ -1,0 +1,69 @@
+#include "ui/common/PanelFateDetail.hpp"
+
+#include "game_pvp/rules/PvPUtils.hpp"
+#include "ui/common/Kit.hpp"
+#include "ui/common/PanelLockNotice.hpp"
+#include "ui/localdata/LocalData.hpp"
+
+namespace ui {
+namespace {
+
+constexpr Point kIconAt{kPageCentreX, 160};
+constexpr double kIconScale = 1.5;
+constexpr Point kNumberAt{kPageCentreX, 58};
+constexpr Point kNameAt{kPageCentreX, 278};
+constexpr Point kDescriptionAt{kPageCentreX, 380};
+constexpr Point kBarAt{kPageCentreX, 478};
+constexpr Point kButtonAt{kPageCentreX, 565};
+
+}  // namespace
+
+std::string FateNumber(int fateid) { return fmt::format("No.{:03}", fateid % 1000); }
+
+void PanelFateDetail::Build(const Group& page) {
+  lockSent_ = false;
+  const FateInstance* card = Local().FateInv.GetFateByUID(options_.uid);
+  const int fateid = card ? card->fateid : options_.fateid;
+  DrawFate(page, fateid);
+  if (card && Fates().CanFateLvlup(fateid)) kit.FateBar(page, fateid, card->exp, kBarAt).SetScale(1.3);
+  kit.ReturnButton(page, [this] { Back(); });
+
+  const auto addButton = [&](std::string_view key, Callback action) {
+    return kit.ImageButton(page, "btn_medium.png", kButtonAt, std::move(action), Text(key),
+                           {.size = 40, .embossed = true});
+  };
+  if (card && options_.isfrombag) {
+    addButton(card->locked ? "unlock" : "lock", [this] { RequestLock(); });
+  } else if (options_.onSelectCallBack) {
+    const Group select = addButton("select", [this, onSelect = options_.onSelectCallBack] {
+      OnLeaveTransition();
+      onSelect();
+    });
+    AttachMaskTo({TUT_STEP::FATE_TRANSFER, TUT_STEP::FATE_ENHACE}, select);
+  }
+}
+
+void PanelFateDetail::DrawFate(const Group& page, int fateid) const {
+  AddUiImage(page, "fate/detail_bg.png", {kPageCentreX, 14}, Ref::Top);
+  page.AddImage(Fates().GetFateFrameName(fateid), kIconAt).SetScale(kIconScale);
+  kit.FateIcon(page, fateid, kIconAt).SetScale(kIconScale);
+  const utils::FateKind* fate = Fates().GetFateInfo(fateid);
+  if (!fate) return;
+  page.AddText(FateNumber(fateid), kNumberAt, {.size = 20, .embossed = true});
+  const Label name =
+      page.AddText(fate->name, kNameAt, {.size = 35, .colour = kGold, .embossed = true, .maxWidth = 280});
+  if (!game_pvp::IsFatePvPUsable(*fate)) AddUiImage(page, "pvp_x.png", kNameAt + Point{name.Width() / 2 + 45, 0});
+  AddUiImage(page, "fate/desc_frm.png", kDescriptionAt);
+  page.AddText(fate->description, kDescriptionAt, {.size = 22, .wrapWidth = 390, .align = Align::Centre});
+}
+
+void PanelFateDetail::RequestLock() {
+  if (std::exchange(lockSent_, true)) return;
+  Post("fate/lock_fate.php", SignedForm().Add("fateuid", options_.uid), [this, uid = options_.uid](const Reply& reply) {
+    FateInstance* card = Local().FateInv.GetFateByUID(uid);
+    if (card && reply.Succeeded()) card->locked = !card->locked;
+    Get<PanelLockNotice>().Report(*this, reply.Succeeded(), card && card->locked);
+  });
+}
+
+}  // namespace ui

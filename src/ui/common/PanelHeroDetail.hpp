@@ -1,0 +1,33 @@
+// The full, read-only page of one hero. The tab bar is hidden while it shows.
+#pragma once
+
+#include "ui/Frame.hpp"
+
+namespace ui {
+
+struct HeroDetailOptions {
+  /// An owned hero shows its own and its fate's experience; a record without a uid does not.
+  PetInstance petinst;
+  /// Shows the hero's experience also for a record without a uid.
+  bool withExp = false;
+};
+
+class PanelHeroDetail : public WithOptions<HeroDetailOptions> {
+ public:
+  using WithOptions::WithOptions;
+
+  void OnEnterTransition() override;
+
+ private:
+  void Build(const Group& page) override;
+  void OnLeave() override;
+  void GeneratePetDetails(const Group& panel) const;
+  void DrawExperience(const Group& panel) const;
+  void DrawSkill(const Group& panel) const;
+  void DrawFate(const Group& panel) const;
+  void AddStar();
+
+  int stars_ = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,36 @@
+// A card with one hero's key figures, and an action that depends on who opened it: select, lock, or delete the friend.
+#pragma once
+
+#include "ui/Frame.hpp"
+
+namespace ui {
+
+struct HeroSummaryOptions {
+  /// Only an owned hero has a uid.
+  PetInstance petinst;
+  bool isfromcamp = false;
+  /// The action deletes the friend with the user id `friendid`.
+  bool isfriendlist = false;
+  int friendid = kNone;
+  /// The select action; the card has left by then.
+  Callback onSelectCallBack;
+};
+
+class PanelHeroSummary : public WithOptions<HeroSummaryOptions> {
+ public:
+  using WithOptions::WithOptions;
+
+  void OnEnterTransition() override { FadeIn(400); }
+
+ private:
+  void Build(const Group& page) override;
+  void OnLeave() override { RemoveMask(); }
+  void DrawFigures(const Group& card) const;
+  void Act();
+  void RequestLock();
+  void DeleteFriend();
+
+  bool lockSent_ = false;
+};
+
+}  // namespace ui

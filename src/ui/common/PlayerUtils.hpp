@@ -1,0 +1,20 @@
+// The check that a battle may start: enough stamina, and neither bag over its size.
+#pragma once
+
+#include "ui/Frame.hpp"
+#include "utils/FragmentUtils.hpp"
+
+namespace ui {
+
+class PlayerUtils : public Module {
+ public:
+  using Module::Module;
+
+  /// Shows why not. With a page, a full bag opens the dialog that offers the ways out; without one, a notice.
+  bool ValidateBattleRequirement(Frame* page, int staminaCost) const;
+
+ private:
+  bool ValidateBag(Frame* page, utils::Side side, int held, int size, int largestSize) const;
+};
+
+}  // namespace ui
