@@ -1,0 +1,161 @@
+// The login page, the account forms and the nickname dialog, off the main road.
+
+#include "tests/core/AccountPages.hpp"
+#include "ui/login/LogIn.hpp"
+
+namespace support {
+namespace {
+
+using platform::Json;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kNetworkNotice = "訊號不良，請重試";
+
+TEST(LogIn, TitleSkipsThePageOnlyFromTheTutorialsLastStep) {
+  for (const int step : {TUT_STEP::DAILY_AWARD, TUT_STEP::FINAL}) {
+    Player player(Newcomer().AtTutorialStep(step));
+    player.Tap("click_to_start").Settle();
+    EXPECT_EQ(player.Sees("easy_login.png"), step < TUT_STEP::FINAL);
+    EXPECT_EQ(player.Sees("welcome_to_game"), step == TUT_STEP::FINAL);
+  }
+}
+
+TEST(LogIn, BadNamesAndPasswordsAreNeverSent) {
+  const struct {
+    std::string user, password;
+    std::vector<std::string> notice;
+  } cases[] = {
+      {"ab_d", "x", {"username", "length_at_least5"}},
+      {std::string(20, 'a'), "secret", {"username", "length_at_most20"}},
+      {"ab_de", "secret", {"username_incorrect_format"}},
+      {"abcde", "1234", {"password", "length_at_least5"}},
+      {std::string(19, 'a'), std::string(20, '1'), {"password", "length_at_most20"}},
+      {"abcde", "星珠命運好", {"password_incorrect_format"}},
+      {"abcde", "a&uid=1", {"password_incorrect_format"}},
+  };
+  Player player(Newcomer());
+  player.Tap("click_to_start");
+  for (const auto& [user, password, notice] : cases) {
+    LogInAs(player, user, password);
+    for (const std::string& line : notice) EXPECT_THAT(player.FindTouchable(line), testing::SizeIs(1)) << user << line;
+    player.Confirm();
+  }
+  EXPECT_EQ(player.wire.Count("account_login.php"), 0);
+  Dismiss(LogInAs(player, std::string(19, 'Z'), "12345"), "account_login_auth_fail");
+}
+
+TEST(LogIn, SecondTouchDuringTheRequestKeepsTheSessionCode) {
+  Player player(Veteran().From(StartAt::Title));
+  player.Tap("click_to_start");
+  ASSERT_TRUE(player.Services().HttpHandler.IsBusy());
+  player.Game().Get<ui::login::LogIn>().EasyLogIn();
+  player.FinishLogIn();
+  EXPECT_EQ(player.wire.Count("easy_login.php"), 1);
+  EXPECT_EQ(player.OnServer().code, player.Local().LocalPassword);
+}
+
+TEST(LogIn, DeviceButtonDropsAStoredNamedAccountThenFindsTheDevicesOwn) {
+  Player player(Newcomer());
+  const int deviceAccount = player.LogIn().Local().UserID;
+  player.Relaunch().Tap("click_to_start").Tap("account_register.png");
+  Dismiss(Submit(player, {"bianca", "violet9", "violet9", "b@c"}).Confirm(), "account_created").Tap("click_to_start");
+  LogInAs(player, "bianca", "violet9").WaitFor("welcome_to_game");
+
+  player.Relaunch().Tap("click_to_start").Tap("easy_login.png").Settle();
+  EXPECT_EQ(player.Local().UserID, utils::kNone);
+  EXPECT_FALSE(player.Sees("btn_confirm"));
+  player.LogIn();
+  EXPECT_EQ(player.Local().UserID, deviceAccount);
+}
+
+TEST(LogIn, NamedLoginOverAStoredAccountStartsFromItsOwnStep) {
+  Player player(Newcomer().AtTutorialStep(TUT_STEP::LEAD_BATTLE_3));
+  player.Server().Edit([](server::World& world) {
+    GiveName(world, NewPlayer(world, server::AccountKind::Named, ""), "amelia", "orchid7");
+  });
+  player.Tap("click_to_start");
+  LogInAs(player, "amelia", "orchid7").FinishLogIn();
+  EXPECT_EQ(player.Local().tutstep, TUT_STEP::WELCOME1);
+}
+
+TEST(LogIn, AccountButtonStillWorksAfterAStoppedSynchronisation) {
+  Player player(Newcomer());
+  player.Server().Edit([](server::World& world) { AddNamedVeteran(world, "amelia", "orchid7"); });
+  player.wire.Inject("mode=mail", fault::Ret(3));
+  Dismiss(LogInAs(player.Tap("click_to_start"), "amelia", "orchid7"), kNetworkNotice);
+  player.Tap("account_login.png").FinishLogIn();
+  EXPECT_EQ(player.ExpectInStep().Scene(), "ui.screen1");
+}
+
+TEST(LogIn, NewVersionIsOfferedAndOnlyAWebAddressIsOpened) {
+  Player player(Veteran().From(StartAt::Title));
+  for (const char* link : {"file:///etc/passwd", "https://example.org/orbfate"}) {
+    player.wire.Inject("easy_login.php", fault::Edit([=](Json& reply) { reply.Set("link", link); }));
+    player.Tap("click_to_start").WaitFor("confirm_new_apk_msg").Confirm();
+  }
+  EXPECT_THAT(player.Platform().native.openedUrls, ElementsAre("https://example.org/orbfate"));
+  EXPECT_EQ(player.wire.Count("synchronize_data.php"), 0);
+
+  player.wire.Inject("easy_login.php", fault::Edit([](Json& reply) { reply.Set("link", "https://example.org/"); }));
+  player.Tap("click_to_start").Cancel().WaitFor("welcome_to_game");
+}
+
+TEST(AccountForms, EmailNeedsAnAtSignBetweenTwoCharacters) {
+  Player player(Newcomer());
+  player.Tap("click_to_start").Tap("account_register.png");
+  for (const auto& [email, accepted] :
+       {std::pair("a@b", true), {"mine is a@b here", true}, {"a@", false}, {"@b", false}, {"a @b", false}}) {
+    Submit(player, {"amelia", "orchid7", "orchid7", email});
+    EXPECT_EQ(player.Sees("confirm_to_create_account"), accepted) << email;
+    accepted ? player.Cancel() : Dismiss(player, "email_incorrect_format");
+  }
+  EXPECT_EQ(player.wire.Count("new_account_user.php"), 0);
+  EXPECT_TRUE(player.Cancel().Sees("easy_login.png"));
+}
+
+TEST(AccountForms, CancelReturnsToTheOpenerOrFromTheOfferToTheBattleTab) {
+  Player player;
+  OpenPasswordForm(player);
+  Dismiss(Submit(player, {"amelia", "abcd", "violet9", "violet9"}), "length_at_least5").Cancel();
+  EXPECT_EQ(player.Scene(), "ui.screen6");
+  EXPECT_FALSE(player.Sees("password_new"));
+  EXPECT_EQ(player.wire.Count("change_account_password.php"), 0);
+
+  SettingsPage(player).Forward<ui::login::NewAccountUser>({ui::login::AccountMode::Bind, true});
+  EXPECT_EQ(player.Cancel().Scene(), "ui.screen1");
+}
+
+TEST(Nickname, IsCheckedInLowerCaseAndSentAsTyped) {
+  Player player(Newcomer());
+  player.Tap("click_to_start").Tap("easy_login.png").WaitFor("welcome_to_game").Confirm();
+  const std::pair<std::string, std::string> refused[] = {
+      {"", "invalid_nickname"},
+      {"星", "nickname_too_short"},
+      {"一二三四五六七", "nickname_too_long"},
+      {"ab cd", "input_correct_format"},
+      {"ab&cd=", "input_correct_format"},
+      {"xADMINx", "admin"},
+  };
+  for (const auto& [name, notice] : refused) Dismiss(player.Fill(0, name).Confirm(), notice);
+  EXPECT_EQ(player.wire.Count("change_nickname.php"), 0);
+
+  player.wire.Inject("change_nickname.php", fault::Ret(5));
+  player.Fill(0, "Amy星?").Confirm();
+  EXPECT_THAT(player.Local().PlayerInv.nickname, IsEmpty());
+  player.Confirm().ExpectInStep();
+  EXPECT_EQ(player.wire.Last("change_nickname.php").Field("nickname"), "Amy%E6%98%9F%3F");
+  EXPECT_EQ(player.OnServer().player.nickname, "Amy星?");
+}
+
+TEST(Nickname, DialogGoesWhenThePlayerIsSentBackToTheTitle) {
+  Player player(Newcomer());
+  player.Tap("click_to_start").Tap("easy_login.png").WaitFor("welcome_to_game").Confirm();
+  player.wire.Inject("change_nickname.php", fault::Ret(6));
+  Dismiss(player.Fill(0, "星塵旅人").Confirm(), "version_old");
+  EXPECT_FALSE(player.Sees("enter_your_name"));
+  EXPECT_EQ(player.LogIn().Scene(), "ui.screen2");
+}
+
+}  // namespace
+}  // namespace support
