@@ -1,5 +1,7 @@
 // Whole ways into and out of the game, played through the screens against the local server.
 
+#include "server/Listener.hpp"
+#include "server/Secret.hpp"
 #include "tests/core/AccountPages.hpp"
 
 namespace support {
@@ -171,6 +173,21 @@ TEST(Journey, LongSuspendBringsNewMailAndTheOfferToQuitForAPatch) {
   player.Relaunch();
   player.WaitForTitle();
   EXPECT_THAT(player.VisibleTexts(), IsSupersetOf({"v1.28", "輕觸以展開旅程"}));
+}
+
+TEST(Journey, AccountOutlivesAServerThatIsReachedOverRealHttp) {
+  const platform::TemporaryDirectory folder;
+  const auto visit = [&] {
+    server::Server server({.data = folder.Path(),
+                           .resources = platform::DefaultResourceDirectory(),
+                           .secretKey = server::SecretKey(folder.Path())});
+    const server::Listener listener(server);
+    Player player({.startAt = StartAt::Game, .documents = folder.Path(), .serverUrl = listener.Address()});
+    return std::pair(player.Local().PlayerInv.nickname, player.wire.Count("change_nickname.php"));
+  };
+  const auto [nickname, asked] = visit();
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(visit(), std::pair(nickname, 0));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tests/support/Session.hpp"
 
+#include <thread>
+
 #include "core/Services.hpp"
 #include "server/Players.hpp"
 #include "server/Secret.hpp"
@@ -23,6 +25,16 @@ std::string KeyFor(const Scenario& scenario) {
   return server::SecretKey(platform::TemporaryDirectory().Path());
 }
 
+// The stepped clock stands still meanwhile, or it would run far ahead of a real server.
+platform::HttpResponse AskOverHttp(const platform::HttpRequest& request) {
+  const auto transport = platform::MakeHttpTransport();
+  const auto transfer = transport->Start(request);
+  for (;;) {
+    if (auto response = transfer->Poll()) return *response;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
 template <class Dialog>
 bool Shows(const App& app) {
   const Dialog* dialog = app.Find<Dialog>();
@@ -32,7 +44,9 @@ bool Shows(const App& app) {
 }  // namespace
 
 Session::Session(const Scenario& scenario)
-    : wire([this](const platform::HttpRequest& request) { return server_.Answer(request); }),
+    : wire([this, local = scenario.serverUrl.empty()](const platform::HttpRequest& request) {
+        return local ? server_.Answer(request) : AskOverHttp(request);
+      }),
       startTime_(scenario.startTime),
       secretKey_(KeyFor(scenario)),
       server_({.data = scenario.serverUrl.empty() ? scenario.documents : "",
@@ -46,11 +60,9 @@ Session::Session(const Scenario& scenario)
                                .documents = scenario.documents,
                                .seed = scenario.seed,
                                .startTime = startTime_}};
-  if (scenario.serverUrl.empty()) {
     options.platform.makeTransport = [this](const platform::Clock& clock) {
       return MakeInProcessTransport([this](const auto& request) { return wire.Carry(request); }, clock, kLatencyMs);
     };
-  }
   options.start = [this, scenario, settings](platform::Platform& platform) {
     if (!std::exchange(clock_, &platform.clock)) StoreAccount(platform, scenario);
     const auto app = std::make_shared<App>(platform, settings);
