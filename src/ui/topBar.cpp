@@ -29,6 +29,8 @@ double Ratio(utils::Amount value, int whole) { return whole > 0 ? static_cast<do
 }  // namespace
 
 topBar::topBar(App& app) : Module(app), tick_(Scheduler()), group_(Stage().AddGroup({0, TOP_MARGIN})) {
+  // The slots of the two bars are see-through, and the title scene lies behind them at first.
+  group_.AddRect({kBarLeft - 5, kExpAt.y - 15, kBarLeft + 275, kEnergyAt.y + 15}, {16, 14, 40});
   expBar_ = Kit::Bar(group_, "main/exp_bar.png", {kBarLeft, kExpAt.y}, 0);
   energyBar_ = Kit::Bar(group_, "main/energy_bar.png", {kBarLeft, kEnergyAt.y}, 0);
   for (const Image& bar : {expBar_, energyBar_}) bar.SetYScale(1.2);
