@@ -60,9 +60,9 @@ Session::Session(const Scenario& scenario)
                                .documents = scenario.documents,
                                .seed = scenario.seed,
                                .startTime = startTime_}};
-    options.platform.makeTransport = [this](const platform::Clock& clock) {
-      return MakeInProcessTransport([this](const auto& request) { return wire.Carry(request); }, clock, kLatencyMs);
-    };
+  options.platform.makeTransport = [this](const platform::Clock& clock) {
+    return MakeInProcessTransport([this](const auto& request) { return wire.Carry(request); }, clock, kLatencyMs);
+  };
   options.start = [this, scenario, settings](platform::Platform& platform) {
     if (!std::exchange(clock_, &platform.clock)) StoreAccount(platform, scenario);
     const auto app = std::make_shared<App>(platform, settings);
