@@ -13,16 +13,20 @@ using OpenOperation = Json (*)(World&, const Request&);
 using SignedOperation = Json (*)(World&, Account&, const Request&);
 using Routes = std::map<std::string, std::variant<OpenOperation, SignedOperation>>;
 
+void AddCollection(Routes& routes);
 void AddLogin(Routes& routes);
 void AddNotification(Routes& routes);
+void AddShop(Routes& routes);
 void AddSynchronization(Routes& routes);
 void AddTutorial(Routes& routes);
 void AddUser(Routes& routes);
 
 inline Routes AllRoutes() {
   Routes routes;
+  AddCollection(routes);
   AddLogin(routes);
   AddNotification(routes);
+  AddShop(routes);
   AddSynchronization(routes);
   AddTutorial(routes);
   AddUser(routes);

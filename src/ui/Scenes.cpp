@@ -2,6 +2,7 @@
 
 #include "ui/HostScene.hpp"
 #include "ui/SplashScreen.hpp"
+#include "ui/screen3/MainList.hpp"
 #include "ui/screen4/MainList.hpp"
 
 namespace ui {
@@ -21,6 +22,7 @@ class Blank : public Frame {
 platform::Scene* FindScene(App& app, std::string_view name) {
   if (name == "ui.SplashScreen") return &app.Get<SplashScreen>();
 
+  if (name == "ui.screen3") return &app.Get<HostOf<screen3::MainList>>();
   if (name == "ui.screen4") return &app.Get<HostOf<screen4::MainList>>();
 
   // LATER(core): remove Blank once every tab has its scene above.

@@ -157,6 +157,13 @@ Group Kit::FateIcon(const Group& parent, int fateid, Point at) const {
   return icon;
 }
 
+Group Kit::FramedFate(const Group& parent, int fateid, Point at) const {
+  const Group card = parent.AddGroup(at);
+  card.AddImage(Fates().GetFateFrameName(fateid)).SetSize({100, 100});
+  card.AddImage(Fates().GetFateIconPath(fateid)).SetSize({90, 90});
+  return card;
+}
+
 Group Kit::FateBar(const Group& parent, int fateid, int exp, Point at) const {
   const int needed = Fates().GetRankExp(fateid), shown = std::min(exp, needed);
   const Group bar = parent.AddGroup(at);

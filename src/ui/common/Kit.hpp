@@ -94,6 +94,8 @@ class Kit : public Module {
   Group LevelPlate(const Group& parent, std::string_view text, Point at) const;
   /// A fate's icon, 100 wide, with the hero types and elements that it serves.
   Group FateIcon(const Group& parent, int fateid, Point at) const;
+  /// A fate's icon in the frame of its rank, 100 wide.
+  Group FramedFate(const Group& parent, int fateid, Point at) const;
   /// A fate's experience towards its next rank, 200 wide.
   Group FateBar(const Group& parent, int fateid, int exp, Point at) const;
   /// Another player's name, level, lead hero and fate, 540 × 120.

@@ -9,7 +9,7 @@ constexpr double kFloor = APP_HEIGHT - BTM_TAB_HEIGHT;
 constexpr platform::Size kBoxSize{400, 200};
 constexpr Point kBoxCentre{APP_WIDTH - kBoxSize.width / 2, kFloor - kBoxSize.height / 2};
 // As wide as she can be without covering her own words.
-constexpr double kPortraitSize = 250;
+constexpr double kPortraitSize = 226;
 constexpr double kSlideMs = 500;
 
 }  // namespace

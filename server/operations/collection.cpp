@@ -1,0 +1,78 @@
+// What the bags themselves do: selling, locking and decomposing.
+
+#include "server/Routes.hpp"
+#include "utils/FateUtils.hpp"
+#include "utils/FragmentUtils.hpp"
+#include "utils/PetUtils.hpp"
+#include "utils/stringtools.hpp"
+
+namespace server {
+namespace {
+
+/// Takes the items out of a bag; all of them must be there and unlocked.
+template <class Item>
+std::vector<Item> TakeOut(std::map<int, Item>& bag, const std::vector<int>& uids) {
+  Require(!uids.empty());
+  std::vector<Item> taken;
+  for (const int uid : uids) {
+    taken.push_back(Existing(bag, uid));
+    Require(!taken.back().locked);
+    bag.erase(uid);
+  }
+  return taken;
+}
+
+Json Earn(Account& account, double gold) {
+  account.player.gold += utils::FloorToInt(gold);
+  return Json::Object({{"goldgain", gold}});
+}
+
+Json SellPet(World& world, Account& account, const Request& request) {
+  double gold = 0;
+  for (const utils::PetInstance& pet : TakeOut(account.pets, request.Uids("pets"))) {
+    Require(!account.InTeam(pet.uid));
+    gold += utils::PetUtils(world.data).SellPrice(pet);
+  }
+  return Earn(account, gold);
+}
+
+Json SellFate(World& world, Account& account, const Request& request) {
+  double gold = 0;
+  for (const utils::FateInstance& card : TakeOut(account.fates, request.Uids("fate"))) {
+    gold += utils::FateUtils(world.data).GetFatePrice(card.fateid);
+  }
+  return Earn(account, gold);
+}
+
+Json DecomposeFate(World& world, Account& account, const Request& request) {
+  int& ash = account.fragments[utils::get_fragement_allfitash_name(utils::Side::Fate)];
+  for (const utils::FateInstance& card : TakeOut(account.fates, request.Uids("fate_uid"))) {
+    ash += utils::FragmentUtils(world.data).DecomposeCount(utils::Side::Fate, card.fateid);
+  }
+  return Json::Object({{"new_ash", ash}});
+}
+
+Json Toggle(bool& locked) {
+  locked = !locked;
+  return {};
+}
+
+Json LockPet(World&, Account& account, const Request& request) {
+  return Toggle(Existing(account.pets, request.Int("petuid")).locked);
+}
+
+Json LockFate(World&, Account& account, const Request& request) {
+  return Toggle(Existing(account.fates, request.Int("fateuid")).locked);
+}
+
+}  // namespace
+
+void AddCollection(Routes& routes) {
+  routes["pets/sell_pet.php"] = SellPet;
+  routes["pets/lock_pet.php"] = LockPet;
+  routes["fate/sell_fate.php"] = SellFate;
+  routes["fate/lock_fate.php"] = LockFate;
+  routes["fragment/new_decompose_fate.php"] = DecomposeFate;
+}
+
+}  // namespace server

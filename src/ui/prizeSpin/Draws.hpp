@@ -1,0 +1,53 @@
+// A draw's request and the taking over of its reply, which the draw pages and the reveal's draw-again button share.
+#pragma once
+
+#include "ui/Module.hpp"
+#include "utils/FragmentUtils.hpp"
+#include "utils/PlayerRecord.hpp"
+
+namespace ui::prizeSpin {
+
+/// Generic draws bring heroes and cards mixed.
+enum class DrawKind { pet, fate, generic };
+/// A special draw comes from a mail, and cannot be repeated.
+enum class Currency { bc, fp, ep, special };
+
+struct DrawMode {
+  DrawKind kind = DrawKind::pet;
+  Currency currency = Currency::special;
+  /// 1 or 10.
+  int times = 1;
+
+  bool IsPremium() const { return currency == Currency::bc || currency == Currency::special; }
+};
+
+struct DrawnItem {
+  utils::Side side = utils::Side::Pet;
+  int uid = kNone;
+  /// The hero's or the fate's kind.
+  int id = kNone;
+};
+
+struct DrawRevealRecord {
+  DrawMode mode;
+  /// Already in the stores.
+  std::vector<DrawnItem> targetsTable;
+  bool refused = false;
+};
+
+class Draws : public Module {
+ public:
+  using Module::Module;
+
+  utils::Amount& Balance(Currency currency) const;
+  int Price(const DrawMode& mode) const;
+  /// Shows the notice when the balance is too low.
+  bool CanPay(const DrawMode& mode) const;
+  /// Calls back with what was drawn. A refusal also asks for the player record again.
+  void Send(const DrawMode& mode, bool takeFragments, std::function<void(const DrawRevealRecord&)> onDone) const;
+
+ private:
+  std::vector<DrawnItem> Store(DrawKind kind, const Reply& reply) const;
+};
+
+}  // namespace ui::prizeSpin
