@@ -1,0 +1,37 @@
+// The victory and the defeat, which end a battle on the screen and hand control on when their cat is touched.
+#pragma once
+
+#include "game/vfx/Effect.hpp"
+
+namespace game::vfx {
+
+class vfxGameWon : public Effect {
+ public:
+  using Effect::Effect;
+
+  void show() { Start(false); }
+  /// Goes on to the loot without waiting for a touch.
+  void showEntrust() { Start(true); }
+  /// Opens the result scene.
+  void hide();
+
+ private:
+  std::vector<std::string> Images() const override;
+  void Start(bool entrust);
+  void AwaitTouch(const Image& cat);
+};
+
+class vfxGameLost : public Effect {
+ public:
+  using Effect::Effect;
+
+  void show();
+  /// Returns to the battle tab.
+  void hide();
+
+ private:
+  std::vector<std::string> Images() const override;
+  void OfferToContinue();
+};
+
+}  // namespace game::vfx

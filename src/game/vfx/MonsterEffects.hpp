@@ -1,0 +1,68 @@
+// What decorates the monsters: the entrance of bosses, death and its loot, the caption of a skill, and the target.
+#pragma once
+
+#include "game/vfx/Effect.hpp"
+
+namespace game::vfx {
+
+class vfxBossEnter : public Effect {
+ public:
+  using Effect::Effect;
+
+  /// A battle has one last round, so the sheet is let go after its first play.
+  void show(Point at, const Group& group);
+
+ private:
+  std::vector<std::string> Images() const override;
+};
+
+class vfxBossEnterMulti : public Effect {
+ public:
+  using Effect::Effect;
+
+  void show(Point at, const Group& group) const;
+
+ private:
+  std::vector<std::string> Images() const override;
+};
+
+class vfxDeath : public Effect {
+ public:
+  using Effect::Effect;
+
+  void show(Point at, const Group& group) const;
+
+ private:
+  std::vector<std::string> Images() const override;
+};
+
+class vfxLoot : public Effect {
+ public:
+  using Effect::Effect;
+
+  void show(const LootDrop& loot, Point at) const;
+  void hide() const { group_.RemoveChildren(); }
+
+ private:
+  std::vector<std::string> Images() const override;
+  std::string IconOf(const LootDrop& loot) const;
+};
+
+class vfxMonsterSkill : public Effect {
+ public:
+  using Effect::Effect;
+
+  static void show(Point at, const Group& group, std::string_view name);
+};
+
+class vfxTarget : public Effect {
+ public:
+  using Effect::Effect;
+
+  void show(bool shown, Point at, const Group& group);
+
+ private:
+  Image marker_;
+};
+
+}  // namespace game::vfx
