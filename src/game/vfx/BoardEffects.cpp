@@ -92,7 +92,8 @@ void vfxCombo::showColour(Chain chain) {
   const auto link = [this, chain] {
     const int links = static_cast<int>(chain.balls.size()) - 1;
     if (links < 1) return;
-    scope_.Every(kLinkIntervalMs, [this, chain, next = std::size_t{0}]() mutable { Link(chain, next++); }, links);
+    scope_.Every(
+        kLinkIntervalMs, [this, chain, next = std::size_t{0}]() mutable { Link(chain, next++); }, links);
   };
   const auto turnBack = [this, first, colour = chain.colour, link] {
     first.StopAtFrame(colour);
@@ -145,7 +146,9 @@ void vfxComboBG::show(Point at, int combo) {
       tier1_.Remove();
       tier1_ = AddTier(kTier1, at, 0.8);
       break;
-    case 4: tier1_.SetAlpha(1); break;
+    case 4:
+      tier1_.SetAlpha(1);
+      break;
     case 5:
       tier2_.Remove();
       tier2_ = AddTier(kTier2, at, kThird);
@@ -159,7 +162,8 @@ void vfxComboBG::show(Point at, int combo) {
       tier1_.SetAlpha(0);
       tier1_.Pause();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

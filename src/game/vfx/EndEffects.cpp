@@ -29,7 +29,8 @@ void OnRelease(const Object& object, Callback action) {
 }  // namespace
 
 std::vector<std::string> vfxGameWon::Images() const {
-  return {RESOURCE_VFX_PATH + "halo.png", RESOURCE_UI_PATH + "gamewon_cat.png", RESOURCE_UI_PATH + "gamewon_victory.png"};
+  return {RESOURCE_VFX_PATH + "halo.png", RESOURCE_UI_PATH + "gamewon_cat.png",
+          RESOURCE_UI_PATH + "gamewon_victory.png"};
 }
 
 void vfxGameWon::Start(bool entrust) {

@@ -70,10 +70,17 @@ void Scenery::ShowFinalAlert(Callback then) {
   bar.MoveTo({-APP_WIDTH / 2, kBannerAt.y});
   bar.SetAlpha(0);
   const Callback sound = [this] { Play("finalRound"); };
-  AnimateInTurn(
-      bar,
-      {{.time = kAlertMoveMs, .delay = kLeadMs, .x = kBannerAt.x, .alpha = 1, .easing = easing::OutQuad, .onStart = sound},
-       {.time = kAlertMoveMs, .delay = kAlertHoldMs, .x = APP_WIDTH * 1.5, .easing = easing::InQuad, .onComplete = Removing(bar)}});
+  AnimateInTurn(bar, {{.time = kAlertMoveMs,
+                       .delay = kLeadMs,
+                       .x = kBannerAt.x,
+                       .alpha = 1,
+                       .easing = easing::OutQuad,
+                       .onStart = sound},
+                      {.time = kAlertMoveMs,
+                       .delay = kAlertHoldMs,
+                       .x = APP_WIDTH * 1.5,
+                       .easing = easing::InQuad,
+                       .onComplete = Removing(bar)}});
   RunTicker(kBannerAt.y - kTickerOffset, true);
   RunTicker(kBannerAt.y + kTickerOffset, false);
 
@@ -95,7 +102,8 @@ void Scenery::RunTicker(double y, bool rightwards) const {
   const Label line = banner_.AddText(words, {}, {.size = 28, .colour = Colour::Hex(0xff5048), .embossed = true});
   const double reach = (APP_WIDTH + line.Width()) / 2 * (rightwards ? 1 : -1);
   line.MoveTo({kBannerAt.x - reach, y});
-  line.Animate({.time = kTickerMs, .x = kBannerAt.x + reach, .easing = easing::InOutQuad, .onComplete = Removing(line)});
+  line.Animate(
+      {.time = kTickerMs, .x = kBannerAt.x + reach, .easing = easing::InOutQuad, .onComplete = Removing(line)});
 }
 
 void Scenery::Zoom() const {

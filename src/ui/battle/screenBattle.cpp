@@ -9,6 +9,8 @@
 #include "ui/battle/battleMenu.hpp"
 #include "ui/battle/scriptHelper.hpp"
 #include "ui/common/Kit.hpp"
+#include "ui/common/PanelFateList.hpp"
+#include "ui/common/PanelHeroList.hpp"
 #include "ui/topBar.hpp"
 #include "utils/stringtools.hpp"
 
@@ -29,14 +31,16 @@ constexpr double kCounterIconSize = 34;
 Label AddCounter(const Group& view, const std::string& icon, double x, double width) {
   view.AddRect({x, kCounterY - 14, x + width, kCounterY + 14}, {20, 18, 56, 170}).SetCornerRadius(14);
   view.AddImage(icon, {x, kCounterY}).SetSize({kCounterIconSize, kCounterIconSize});
-  return view.AddText("", {x + 22, kCounterY}, {.size = 22, .ref = Ref::Left, .embossed = true, .maxWidth = width - 30});
+  return view.AddText("", {x + 22, kCounterY},
+                      {.size = 22, .ref = Ref::Left, .embossed = true, .maxWidth = width - 30});
 }
 
 void AddTo(int& counter, int amount) { counter = utils::FloorToInt(static_cast<double>(counter) + amount); }
 
 /// Lets go of the long lists of the tabs, which a battle has no use for.
-void CleanCommonUI(const App& /*app*/) {
-  // LATER(core): CleanUp of PanelHeroList and PanelFateList, where app.Find has them.
+void CleanCommonUI(const App& app) {
+  if (auto* page = app.Find<PanelHeroList>()) page->CleanUp();
+  if (auto* page = app.Find<PanelFateList>()) page->CleanUp();
   // LATER(social): CleanUp of screen6::LogInAward and screen5::FriendsList, where app.Find has them.
 }
 

@@ -17,8 +17,9 @@ double ShownWidth(const Object& object) { return object.Width() * object.XScale(
 
 void SlideAway(const Object& object, double x, std::optional<double> alpha = {}) {
   object.CancelAnimations();
-  object.Animate(
-      {.time = kSlideMs, .x = x, .alpha = alpha, .easing = easing::InExpo, .onComplete = [object] { object.Remove(); }});
+  object.Animate({.time = kSlideMs, .x = x, .alpha = alpha, .easing = easing::InExpo, .onComplete = [object] {
+                    object.Remove();
+                  }});
 }
 
 }  // namespace
