@@ -61,10 +61,15 @@ struct PvPState {
   int honor = 0, win_point = 0, bc_box = 0, win_count = 0, total_count = 0;
   std::set<int> collected_award;
   PvPDay today;
+  /// The uids last sent to a fight, which also defend.
+  utils::Team team;
+  /// By id, the latest attacks on the player's ladder position, each as the `replay` that is sent for it.
+  std::map<int, platform::Json> defences;
 
   void Fields(auto& field) {
     field("honor", honor)("win_point", win_point)("bc_box", bc_box)("win_count", win_count);
     field("total_count", total_count)("collected_award", collected_award)("today", today);
+    field("team", team)("defences", defences);
   }
 };
 

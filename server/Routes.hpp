@@ -14,6 +14,8 @@ using SignedOperation = Json (*)(World&, Account&, const Request&);
 using Routes = std::map<std::string, std::variant<OpenOperation, SignedOperation>>;
 
 void AddCollection(Routes& routes);
+void AddArena(Routes& routes);
+void AddLadder(Routes& routes);
 void AddLogin(Routes& routes);
 void AddNotification(Routes& routes);
 void AddShop(Routes& routes);
@@ -24,6 +26,8 @@ void AddUser(Routes& routes);
 inline Routes AllRoutes() {
   Routes routes;
   AddCollection(routes);
+  AddArena(routes);
+  AddLadder(routes);
   AddLogin(routes);
   AddNotification(routes);
   AddShop(routes);

@@ -1,5 +1,6 @@
 // user/: the account, the nickname, helpers and the PvP counters.
 
+#include "server/Ladder.hpp"
 #include "server/Players.hpp"
 #include "server/Routes.hpp"
 
@@ -49,7 +50,8 @@ Json GetRandomHelper(World& world, Account& account, const Request&) {
   return Json::Object({{"data", helpers}});
 }
 
-Json GetPvPData(World&, Account& account, const Request&) {
+Json GetPvPData(World& world, Account& account, const Request&) {
+  SettleLadder(world);
   const PvPState& pvp = account.pvp;
   const Json data = Json::Object({{"honor", pvp.honor},
                                   {"win_point", pvp.win_point},

@@ -41,10 +41,10 @@ void Frame::ShowAtOnce() {
   }
 }
 
-void Frame::FadeIn(double time) {
+void Frame::FadeIn(double time, platform::Easing curve) {
   ShowAtOnce();
   group_.SetAlpha(0);
-  transition_.Animate(group_, {.time = time, .alpha = 1, .easing = easing::OutExpo});
+  transition_.Animate(group_, {.time = time, .alpha = 1, .easing = curve});
 }
 
 void Frame::OnEnterTransition() {

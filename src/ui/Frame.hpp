@@ -84,7 +84,7 @@ class Frame : public Module {
 
   /// Cancels the entrance and puts the page at rest; an override of OnEnterTransition starts with this.
   void ShowAtOnce();
-  void FadeIn(double time);
+  void FadeIn(double time, platform::Easing curve = easing::OutExpo);
   /// Replaces the display group by an empty one in the parent.
   void Rebuild(const Group& parent);
 

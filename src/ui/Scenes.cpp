@@ -1,7 +1,10 @@
 #include "ui/Scenes.hpp"
 
+#include "game_pvp/pvp_scene.hpp"
 #include "ui/HostScene.hpp"
 #include "ui/SplashScreen.hpp"
+#include "ui/ladder/laddermain.hpp"
+#include "ui/pvp/pvpmain.hpp"
 #include "ui/screen3/MainList.hpp"
 #include "ui/screen4/MainList.hpp"
 
@@ -24,6 +27,10 @@ platform::Scene* FindScene(App& app, std::string_view name) {
 
   if (name == "ui.screen3") return &app.Get<HostOf<screen3::MainList>>();
   if (name == "ui.screen4") return &app.Get<HostOf<screen4::MainList>>();
+
+  if (name == "ui.screen_pvp") return &app.Get<HostOf<pvp::pvpmain>>();
+  if (name == "ui.screen_ladder") return &app.Get<ladder::screen_ladder>();
+  if (name == "game_pvp.pvp_scene") return &app.Get<game_pvp::pvp_scene>();
 
   // LATER(core): remove Blank once every tab has its scene above.
   if (name.starts_with("ui.screen")) return &app.Get<HostOf<Blank>>();

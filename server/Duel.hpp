@@ -1,0 +1,18 @@
+// Fights between two players' teams, which the arena and the ladder share.
+#pragma once
+
+#include "game_pvp/rules/PvPRecords.hpp"
+#include "server/Request.hpp"
+
+namespace server {
+
+/// The team last sent to a fight, or else the first team, less the heroes that are gone; it may be left with none.
+game_pvp::PvPTeamRecord DefenceTeam(const Account& account);
+/// Makes the request's `pets` the account's defence team. Refuses a team or a player who may not fight.
+void EnlistTeam(const World& world, Account& account, const Request& request);
+/// Draws a seed and decides the fight with the rules that the client replays it with.
+game_pvp::PvPBattleRecord Duel(World& world, const Account& attacker, const Account& defender);
+/// `setting`, `myteam`, `opponent` and `winner`.
+Json DuelReply(const game_pvp::PvPBattleRecord& fight);
+
+}  // namespace server

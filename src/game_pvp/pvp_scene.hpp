@@ -1,0 +1,39 @@
+// The scene that replays one PvP fight, then shows the server's outcome on the result panel.
+#pragma once
+
+#include "game_pvp/rules/PvPRecords.hpp"
+#include "platform/Scenes.hpp"
+#include "ui/Frame.hpp"
+
+namespace game_pvp {
+
+class pvp_scene : public ui::Module, public platform::Scene, public ui::Container {
+ public:
+  using Module::Module;
+
+  /// Enters the scene afresh, with the `setting` of a reply. A fight that cannot be replayed gets the network-error
+  /// notice instead.
+  void Open(PvPBattleRecord record, const platform::Json& setting) const;
+
+  ui::Group GetGroup() const override { return container_; }
+  void SetCurrentFrame(ui::Frame& frame) override { current_ = &frame; }
+
+  void OnCreate(const ui::Group& view, const std::any& params) override;
+  void OnEnter(const std::any& params) override;
+  void OnExit() override;
+
+ private:
+  void SetUp();
+  void Start() const;
+  void OnSimulationFinished();
+  void ShowResultFrame();
+  void AddLeader(const PvPTeamRecord& team, ui::Point at, bool lost) const;
+  void AddButtons();
+  void ViewOpponent();
+
+  PvPBattleRecord record_;
+  ui::Group view_, container_, panel_;
+  ui::Frame* current_ = nullptr;
+};
+
+}  // namespace game_pvp

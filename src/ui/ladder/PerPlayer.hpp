@@ -1,0 +1,24 @@
+// A page's memory of one player, which starts afresh when another logs in.
+#pragma once
+
+#include "ui/localdata/LocalData.hpp"
+
+namespace ui::ladder {
+
+template <class State>
+class PerPlayer {
+ public:
+  explicit PerPlayer(const core::LocalData& local) : local_(local) {}
+
+  State* operator->() {
+    if (std::exchange(generation_, local_.Generation()) != local_.Generation()) state_ = {};
+    return &state_;
+  }
+
+ private:
+  const core::LocalData& local_;
+  int generation_ = local_.Generation();
+  State state_;
+};
+
+}  // namespace ui::ladder

@@ -1,0 +1,54 @@
+// Today's ladder: who holds each position, the attacks on those above the player, prayers and the premium box.
+#pragma once
+
+#include "ui/ladder/LadderList.hpp"
+#include "ui/ladder/PerPlayer.hpp"
+#include "ui/pvp/TabHost.hpp"
+
+namespace ui::ladder {
+
+/// A fight of another player against this one.
+struct DefenceRecord {
+  std::string id, nickname;
+  int pvp_rank = 0;
+  /// 2 when the player held the position.
+  int winner = 0;
+};
+
+class ladderToday : public pvp::TabFrame {
+ public:
+  using TabFrame::TabFrame;
+
+  /// Opens the fight's preparation, after offering to pay for it when no attempt is left.
+  void ProceedChallenge(int position);
+  void WinLadderBattle();
+  /// The list is then fetched at the next opening, however fresh it is.
+  void MarkDataDirty() { kept_->dataDirty = true; }
+  /// As of the last fetch, oldest first.
+  std::vector<DefenceRecord> ladderRecords() { return kept_->ladderRecords; }
+
+ private:
+  struct State {
+    Entries holders;
+    std::vector<DefenceRecord> ladderRecords;
+    bool dataDirty = false;
+    platform::EpochSeconds fetchedAt = 0;
+    int challenged = 0;
+  };
+
+  void Build(const Group& page) override;
+  void DrawRow(const Group& row, int position);
+  void AddInformation(const Group& panel);
+  void RequestLastInfo();
+  void ViewHolder(int position);
+  void OpenPreparation(int position);
+  double PrayPrice() const;
+  void Pray();
+  void CollectBox();
+
+  PerPlayer<State> kept_{Local()};
+  /// One past the last position for a player who holds none.
+  std::int64_t ladderRank_ = 0;
+};
+
+}  // namespace ui::ladder

@@ -1,0 +1,17 @@
+// The dialog that sells one arena attempt, or all that are left for today. A touch anywhere else closes it.
+#pragma once
+
+#include "ui/common/PanelConfirm.hpp"
+
+namespace ui::pvp {
+
+class buy_times_confirm : public WithOptions<ConfirmOptions, Dialog> {
+ public:
+  explicit buy_times_confirm(App& app) : WithOptions(app, {.in = 400, .out = 10}) {}
+
+ private:
+  void Build(const Group& dialog) override;
+  void Buy(bool all);
+};
+
+}  // namespace ui::pvp

@@ -1,0 +1,34 @@
+// The last page before a fight in the arena or on the ladder: it shows the PvP team, checks it and asks for the fight.
+#pragma once
+
+#include "game_pvp/rules/PvPRecords.hpp"
+#include "ui/pvp/TabHost.hpp"
+
+namespace ui::pvp {
+
+class preparepvpFrame : public TabFrame {
+ public:
+  using TabFrame::TabFrame;
+
+  void StartPvPArenaBattle();
+
+  bool isLadder = false;
+  /// The ladder position to attack.
+  int challengeIdx = 0;
+
+ private:
+  void Build(const Group& page) override;
+  void AddLeaderFate(const Group& panel, int fateid) const;
+  void AddSkill(const Group& panel, const PetInstance& hero, double y) const;
+
+  void Fight();
+  void OfferAttempts();
+  /// Adds `pets`, and shows the reason of a refusal.
+  void PostFight(std::string_view path, Form form, void (preparepvpFrame::*onSuccess)(const Reply&));
+  void OnArenaReply(const Reply& reply);
+  void OnLadderReply(const Reply& reply);
+  /// Also takes over the rank and the prayers that `myteam` reports.
+  game_pvp::PvPTeamRecord OwnSide(const Reply& reply) const;
+};
+
+}  // namespace ui::pvp

@@ -1,0 +1,29 @@
+// Edits the five heroes of the PvP team. Every choice is saved at once, on the device only.
+#pragma once
+
+#include "game_pvp/rules/PvPRecords.hpp"
+#include "ui/pvp/TabHost.hpp"
+#include "utils/PlayerRecord.hpp"
+
+namespace ui::pvp {
+
+class pvpTeamSetup : public TabFrame {
+ public:
+  using TabFrame::TabFrame;
+
+  void OnEnterTransition() override;
+
+ private:
+  void Build(const Group& page) override;
+  void AddLeader(const Group& page, const PetInstance& leader);
+  /// Slots count from 0.
+  void AddSlot(const Group& page, int slot, const PetInstance& hero, Point at);
+  void GenerateTeamDetailedPanel(const Group& panel, const game_pvp::PvPPets& pets) const;
+  void ChooseHero(int slot);
+  void OnChosen(int slot, int uid);
+  void SaveTeam() const;
+
+  utils::Team team_;
+};
+
+}  // namespace ui::pvp

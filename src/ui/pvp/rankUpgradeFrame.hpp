@@ -1,0 +1,20 @@
+// The arena's second tab: the player's PvP rank beside the next one, which gold buys once the honour suffices.
+#pragma once
+
+#include "ui/pvp/TabHost.hpp"
+
+namespace ui::pvp {
+
+class rankUpgradeFrame : public TabFrame {
+ public:
+  using TabFrame::TabFrame;
+
+ private:
+  void Build(const Group& page) override;
+  void AddCard(const Group& card, const utils::PvPRank& rank, std::string_view heading, const std::string& honor,
+               Colour honorColour) const;
+  void AddOffer(const Group& page, const utils::PvPRank& next);
+  void Upgrade(int price, int honor);
+};
+
+}  // namespace ui::pvp

@@ -1,0 +1,23 @@
+// The arena's third tab: the rank's daily reward, and the win-point rewards that have not been collected.
+#pragma once
+
+#include "ui/pvp/TabHost.hpp"
+
+namespace ui::pvp {
+
+class rewardFrame : public TabFrame {
+ public:
+  using TabFrame::TabFrame;
+
+ private:
+  void Build(const Group& page) override;
+  void DrawDailyRow(const Group& row);
+  void DrawWinPointRow(const Group& row, int index);
+  /// The background, the title, and the reward with its icon.
+  void DrawReward(const Group& row, std::string_view title, const std::string& type, int count, double y) const;
+  void AddCollectButton(const Group& row, double y, bool live, Callback collect) const;
+  void Collect(std::string_view path, const Form& form, std::function<void(const Reply&)> apply);
+  void TakeLoot(const Reply& reply) const;
+};
+
+}  // namespace ui::pvp
