@@ -63,7 +63,7 @@ Account& NewVeteran(World& world, const std::string& deviceId) {
     if (Account* other = world.store.Find(uid)) other->friends.insert(veteran.uid);
   }
   StampsOf(world, veteran) = {"1"};
-  veteran.stampCard.day = world.Today();
+  veteran.day = veteran.stampCard.day = world.Today();
   return veteran;
 }
 
