@@ -33,6 +33,7 @@ class Duellist : public Player {
   bool Shows(std::string_view text) const { return std::ranges::count(VisibleTexts(), text) > 0; }
 
  private:
+  // LATER(adventure): tap the battle tab's arena and ladder buttons instead.
   Duellist& Enter(std::string_view scene) {
     Local().PvPInv.CheckPvPDataStatus();
     Settle();
