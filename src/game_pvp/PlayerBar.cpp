@@ -50,7 +50,8 @@ void PlayerBar::updateHPBar(double delta, std::optional<double> runningTotal, bo
     Shake();
   }
   fill_.CancelAnimations();
-  fill_.Animate({.time = kFillMs, .xScale = shown_ > 0 ? kLength / fill_.Width() * std::fmin(shown_ / maxHP_, 1) : kGone});
+  fill_.Animate(
+      {.time = kFillMs, .xScale = shown_ > 0 ? kLength / fill_.Width() * std::fmin(shown_ / maxHP_, 1) : kGone});
 }
 
 void PlayerBar::RollHeal(double amount) const {

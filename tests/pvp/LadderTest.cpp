@@ -59,7 +59,8 @@ TEST(Ladder, APlayerPraysClimbsCollectsAndPaysForAnotherAttempt) {
 }
 
 TEST(Ladder, AnEmptyPositionIsTakenWithoutAFightAndALossLeavesThePlayerOff) {
-  Duellist player(Veteran().With(Weaken).With([](World& world, Account&) { server::CurrentLadder(world).holders.erase(2); }));
+  Duellist player(
+      Veteran().With(Weaken).With([](World& world, Account&) { server::CurrentLadder(world).holders.erase(2); }));
   std::fill(player.Local().PvPTeam.begin() + 1, player.Local().PvPTeam.end(), utils::kNone);
   player.OpenLadder().Tap(Row(2)).Settle();
   EXPECT_EQ(player.wire.Count("ladder_target_detail.php"), 0);
@@ -97,7 +98,8 @@ TEST(Ladder, ThisWeekLeadsToThePanelsAndToTheReplayOfADefence) {
   for (const auto& [tab, mode] : {std::pair("ladder_last_week", "last_week"), {"ladder_legend", "legend"}}) {
     player.Tap(tab).Settle().Tap(Row(2)).WaitFor("pvp_same_fate");
     EXPECT_FALSE(player.Sees("attack1.png"));
-    EXPECT_THAT(player.wire.Last("ladder_target_detail.php").body, testing::EndsWith(fmt::format("rank=2&mode={}", mode)));
+    EXPECT_THAT(player.wire.Last("ladder_target_detail.php").body,
+                testing::EndsWith(fmt::format("rank=2&mode={}", mode)));
     player.Return();
   }
   player.Tap("ladder_today").Settle();
@@ -168,7 +170,7 @@ TEST(LadderServer, AFightIsRefusedWithItsReasonAndCostsNothing) {
     account.pets.at(2).petid = account.pets.at(3).petid;
   }));
   const std::vector<std::tuple<int, std::string, std::string>> cases{
-      {1, "", "team_no_leader"},          {1, "1;9999", "pvp_team_invalid"}, {1, "1;4;5;6;7;9", "pvp_team_invalid"},
+      {1, "", "team_no_leader"},          {1, "1;9999", "pvp_team_invalid"},  {1, "1;4;5;6;7;9", "pvp_team_invalid"},
       {1, "2;3", "pvp_team_no_same_pet"}, {1, "1;1", "pvp_team_no_same_pet"}, {5, "1", "ladder_rank_invalid"},
       {0, "1", "ladder_rank_invalid"},    {4, "1", "not_enough_bc"}};
   for (const auto& [rank, pets, reason] : cases) {

@@ -67,7 +67,8 @@ TEST(Replay, TheBarsFollowTheFightThroughEveryKindOfSkillAndIntoSuddenDeath) {
   for (const auto& [petid, kind] : data.Pets()) {
     const utils::PetSkill* skill = utils::Find(data.PetSkills(), kind.Skill);
     if (!skill || !game_pvp::IsSkillPvPUsable(*skill)) continue;
-    bySkill.try_emplace(skill->skillType, game_pvp::PvPPetRecord{.petid = petid, .level = 20, .skilllevel = skill->CD - 5});
+    bySkill.try_emplace(skill->skillType,
+                        game_pvp::PvPPetRecord{.petid = petid, .level = 20, .skilllevel = skill->CD - 5});
   }
   ASSERT_EQ(bySkill.size(), 12u);
   std::array<game_pvp::PvPTeamRecord, 4> teams;
@@ -79,7 +80,12 @@ TEST(Replay, TheBarsFollowTheFightThroughEveryKindOfSkillAndIntoSuddenDeath) {
   for (game_pvp::PvPTeamRecord& team : teams) team.pvp_rank = 1;
 
   const game_pvp::PvPBattleSetting quick{.seed = 5, .damageModifier = 500}, even{.seed = 3},
-      slow{.seed = 4, .damageModifier = 0.2, .skillModifier = 0.1, .singleSkillModifier = 0.1, .healModifier = 0.1, .extraHP = 14000};
+      slow{.seed = 4,
+           .damageModifier = 0.2,
+           .skillModifier = 0.1,
+           .singleSkillModifier = 0.1,
+           .healModifier = 0.1,
+           .extraHP = 14000};
   std::vector<std::string> rounds;
   for (const auto& [first, setting] : {std::pair(0, quick), {0, even}, {2, slow}}) {
     game_pvp::PvPFight fight(data, teams[first], teams[first + 1], setting);
@@ -102,7 +108,8 @@ TEST(Replay, TheBarsFollowTheFightThroughEveryKindOfSkillAndIntoSuddenDeath) {
 TEST(Replay, AnotherWinnerIsReportedAfterEachFullViewingAndThePanelFollowsTheServer) {
   Duellist player(Veteran().With([](server::Account& account) { account.pvp.today.atk_up_times = 5; }));
   player.wire.Inject(kBattle, fault::Edit([](Json& reply) {
-                       Json weakling = reply["opponent"]["pets"].At(0).Set("petid", "57").Set("petlevel", "1").Set("fateid", -1);
+                       Json weakling =
+                           reply["opponent"]["pets"].At(0).Set("petid", "57").Set("petlevel", "1").Set("fateid", -1);
                        reply.Set("winner", "2").Erase("honor_gain");
                        reply.Set("opponent", reply["opponent"].Set("pets", Json::Array({weakling})));
                      }));
@@ -110,7 +117,8 @@ TEST(Replay, AnotherWinnerIsReportedAfterEachFullViewingAndThePanelFollowsTheSer
   player.Fight().WaitFor("gamewon_cat.png", kLongestFightMs).Tap("skip.png").WaitFor("lose_text.png").Settle();
   EXPECT_TRUE(player.Shows("0"));
   ASSERT_EQ(player.wire.Count(kReport), 1);
-  const Json report = Json::Parse(server::Unescape(player.wire.Last(kReport).Field("pvp_params").value(), true)).value();
+  const Json report =
+      Json::Parse(server::Unescape(player.wire.Last(kReport).Field("pvp_params").value(), true)).value();
   EXPECT_EQ(report["setting"], player.wire.Last(kBattle).Reply()["setting"]);
   EXPECT_EQ(report["team1"]["atk_up_times"], Json(5));
   EXPECT_EQ(report["team2"]["pets"].At(0)["level"], Json(1));
