@@ -3,6 +3,7 @@
 #include "core/Services.hpp"
 #include "game/Battle.hpp"
 #include "game/gameEndConfirm.hpp"
+#include "game/gameNoob.hpp"
 #include "game/gameVFX.hpp"
 #include "platform/Platform.hpp"
 #include "ui/battle/BattleSceneParams.hpp"
@@ -51,8 +52,9 @@ screenBattle::screenBattle(App& app) : Module(app), scenery_(app), scope_(Schedu
 game::BattlePorts screenBattle::Ports() {
   auto& effects = Get<game::gameVFX>();
   effects.onLoot = [this](const game::LootDrop& drop) { screenBattle_UpdateLootInfo(drop); };
-  // LATER(tutorial): pass the director of the tutorial battles.
-  return {*this, effects};
+  auto& director = Get<game::gameNoob>();
+  director.SetHost(*this);
+  return {*this, effects, &director};
 }
 
 void screenBattle::OnCreate(const Group& view, const std::any& params) {
@@ -148,6 +150,7 @@ void screenBattle::OnExit() {
 
 void screenBattle::OnDestroy() {
   Get<game::Battle>().game_Destroy();
+  Get<game::gameNoob>().Stop();
   scope_.Cancel();
   scenery_.Clear();
   Get<scriptHelper>().unload();

@@ -216,7 +216,7 @@ Panel Kit::DialogPanel(const Group& dialog, std::string_view file, Point at, std
 
 void Kit::DialogTitle(const Group& dialog, const Panel& panel, std::string_view title, double size, Colour colour) {
   const Image plate = AddUiImage(dialog, "confirm/fr_title.png", panel.At(0, -0.3));
-  dialog.AddText(title, plate.Position(), {.size = size, .colour = colour, .maxWidth = plate.Width() * 0.85});
+  dialog.AddText(title, plate.Position(), {.size = size, .colour = colour, .maxWidth = plate.Width() * 0.74});
 }
 
 }  // namespace ui

@@ -8,13 +8,13 @@
 namespace ui {
 namespace {
 
-constexpr Point kIconAt{kPageCentreX, 160};
-constexpr double kIconScale = 1.5;
-constexpr Point kNumberAt{kPageCentreX, 58};
-constexpr Point kNameAt{kPageCentreX, 278};
-constexpr Point kDescriptionAt{kPageCentreX, 380};
-constexpr Point kBarAt{kPageCentreX, 478};
-constexpr Point kButtonAt{kPageCentreX, 565};
+constexpr Point kIconAt{kPageCentreX, 194};
+constexpr double kIconScale = 1.3;
+constexpr Point kNumberAt{kPageCentreX, 104};
+constexpr Point kNameAt{kPageCentreX, 296};
+constexpr Point kDescriptionAt{kPageCentreX, 388};
+constexpr Point kBarAt{kPageCentreX, 482};
+constexpr Point kButtonAt{kPageCentreX, 574};
 
 }  // namespace
 
@@ -44,7 +44,7 @@ void PanelFateDetail::Build(const Group& page) {
 }
 
 void PanelFateDetail::DrawFate(const Group& page, int fateid) const {
-  AddUiImage(page, "fate/detail_bg.png", {kPageCentreX, 14}, Ref::Top);
+  AddUiImage(page, "fate/detail_bg.png", {kPageCentreX, TOP_CONTROL_HEIGHT}, Ref::Top);
   page.AddImage(Fates().GetFateFrameName(fateid), kIconAt).SetScale(kIconScale);
   kit.FateIcon(page, fateid, kIconAt).SetScale(kIconScale);
   const utils::FateKind* fate = Fates().GetFateInfo(fateid);

@@ -23,7 +23,7 @@ Object heroSortFrame::AddSortButton(Frame& page, SortOptions options) {
 }
 
 Label AddSortCaption(const Group& page) {
-  return page.AddText("", {APP_WIDTH - RETURN_BTN_WIDTH - 24, kTitleY}, {.ref = Ref::Right, .embossed = true});
+  return page.AddText("", {APP_WIDTH - RETURN_BTN_WIDTH - 46, kTitleY}, {.ref = Ref::Right, .embossed = true});
 }
 
 void heroSortFrame::Build(const Group& dialog) {

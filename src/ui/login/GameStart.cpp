@@ -25,7 +25,20 @@ class Router : public Module {
   }
 
  private:
+  /// The step is stored before the transfer is sent. Had that never arrived, the next step would point at a hero who
+  /// has no fate to enhance.
+  void RepeatALostTransfer() {
+    if (TutorialStep() != TUT_STEP::FATE_ENHACE) return;
+    const auto wearsAFate = [](const auto& entry) {
+      return entry.second.petid == TUT_ID::LOMIYA && entry.second.HaveFate();
+    };
+    if (std::ranges::any_of(Local().PetsInv.GetInv(), wearsAFate)) return;
+    Local().tutstep = Globals().nTutorialStep = TUT_STEP::FATE_TRANSFER;
+    RefreshStats();
+  }
+
   void EnterTutorial() {
+    RepeatALostTransfer();
     GotoScene("ui.screen2");
     AttachAvatar(TUT_STEP::WELCOME1, {kGreeting, kTrainingFirst}, [this] {
       ++Globals().nTutorialStep;

@@ -11,6 +11,16 @@ constexpr double kPokeMs = 1000;
 
 }  // namespace
 
+void Poke(Scope& scope, const Object& arrow, Point tip, Point back) {
+  const auto poke = [=] {
+    arrow.CancelAnimations();
+    arrow.MoveTo(tip + back * kPokeDistance);
+    arrow.Animate({.time = kPokeMs, .x = tip.x, .y = tip.y});
+  };
+  poke();
+  scope.Every(kPokeMs, poke);
+}
+
 void tutorialmask::Init(Box hole, const MaskOptions& options) {
   DoRemoveMask();
   hole_ = hole;
@@ -52,13 +62,7 @@ void tutorialmask::Open() {
   holeCover_.Remove();
   if (options_.noArrow) return;
   const Point back = options_.verticalArrow ? Point{0, -1} : Point{options_.mirrored ? -1.0 : 1.0, 0};
-  const auto poke = [arrow = BuildArrow(), tip = hole_.Centre(), back] {
-    arrow.CancelAnimations();
-    arrow.MoveTo(tip + back * kPokeDistance);
-    arrow.Animate({.time = kPokeMs, .x = tip.x, .y = tip.y});
-  };
-  poke();
-  scope_.Every(kPokeMs, poke);
+  Poke(scope_, BuildArrow(), hole_.Centre(), back);
 }
 
 Group tutorialmask::BuildArrow() const {

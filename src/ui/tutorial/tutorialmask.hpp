@@ -5,6 +5,9 @@
 
 namespace ui::tutorial {
 
+/// Once a second, until the scope ends, moves an arrow to its tip from a little way back in the given direction.
+void Poke(Scope& scope, const Object& arrow, Point tip, Point back);
+
 class tutorialmask : public Module {
  public:
   explicit tutorialmask(App& app) : Module(app), scope_(Scheduler()) {}

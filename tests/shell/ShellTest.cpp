@@ -1,0 +1,110 @@
+// The bars, the global dialogs and the animated buttons.
+
+#include "core/Services.hpp"
+#include "tests/support/Player.hpp"
+#include "ui/bottomOverlay.hpp"
+#include "ui/common/Kit.hpp"
+#include "ui/common/PanelConfirm.hpp"
+#include "ui/common/uiVFX.hpp"
+
+namespace {
+
+using namespace support;
+using testing::ElementsAre;
+
+TEST(StatusBar, CatchesUpOnStaminaAndCountsTheNextPointDown) {
+  Player player(Veteran().WithStamina(10));
+  core::PlayerInv& record = player.Local().PlayerInv;
+  record.energyupdatetime = player.Platform().clock.Now() - 750;
+  player.Game().Get<ui::btmOverlay>().RefreshStats();
+  EXPECT_THAT(player.VisibleTexts(), testing::IsSupersetOf({"12/51", "2:30"}));
+  EXPECT_TRUE(player.Wait(85'000).Sees("1:05"));
+  EXPECT_THAT(player.Wait(65'000).VisibleTexts(), testing::IsSupersetOf({"13/51", "5:00"}));
+
+  player.SkipSeconds(100'000);
+  player.Game().Get<ui::btmOverlay>().RefreshStats();
+  EXPECT_TRUE(player.Sees("51/51"));
+  EXPECT_FALSE(player.Sees("5:00"));
+}
+
+TEST(TabBar, OpensAllSixTabsWhileTheTickerRollsItsMessagesInTurn) {
+  Player player;
+  for (int tab = 6; tab >= 1; --tab) {
+    player.OpenTab(static_cast<Tab>(tab));
+    EXPECT_EQ(player.Scene(), fmt::format("ui.screen{}", tab));
+  }
+  ui::helperInfo& ticker = player.Game().Get<ui::btmOverlay>().GetHelperInfoBar();
+  ticker.SetTotalText("甲\n乙");
+  ticker.StartRolling();
+  EXPECT_NEAR(player.Wait(4000).Find("甲").at(0).bounds.left, 300, 3);
+  player.WaitFor("乙");
+  EXPECT_FALSE(player.Sees("甲"));
+  player.WaitFor("甲");
+}
+
+TEST(Dialogs, AConfirmFunctionStaysACancelFunctionRunsOnceAndAClosingDialogIsDeaf) {
+  Player player;
+  auto& dialog = player.Game().Get<ui::confirmToBuy>();
+  std::string calls;
+  dialog.Confirm(
+      "", "", [&] { calls += 'y'; }, [&] { calls += 'n'; });
+  player.TakeSounds();
+  EXPECT_THAT(player.Cancel().TakeSounds(), ElementsAre("Ui_ok.mp3", "Ui_cancel.mp3"));
+  dialog.Init({});
+  player.WaitFor("Nothing To Say").Cancel();
+  dialog.Init({});
+  player.Confirm();
+  EXPECT_EQ(calls, "ny");
+
+  dialog.Notice("first", [&] { calls += '1'; });
+  dialog.Notice("second", [&] { calls += '2'; });
+  const Point button = player.Locate("btn_confirm");
+  player.Tap(button).Tap(button);
+  EXPECT_EQ(calls, "ny2");
+}
+
+TEST(Dialogs, TheBackKeyOffersToQuit) {
+  Player player;
+  player.Back();
+  EXPECT_FALSE(player.WaitFor("confirm_to_exit").Cancel().Platform().Quitting());
+  player.Back().Tap("btn_confirm");
+  EXPECT_TRUE(player.Platform().Quitting());
+}
+
+TEST(AnimatedButton, CallsBackOnlyOnAReleaseThatStayedAndWasAllowed) {
+  Player player;
+  auto& kit = player.Game().Get<ui::Kit>();
+  int presses = 0;
+  constexpr Point kAt{300, 450};
+  const ui::Group button = kit.StyleButton(kit.Stage(), "按", kAt, [&] { ++presses; });
+  player.Drag(kAt, kAt + Point{80, 0});
+  player.Drag(kAt, kAt + Point{90, 0});
+  EXPECT_EQ(presses, 1);
+
+  player.Down(kAt);
+  kit.uiUtils().DisableButton(button);
+  player.Up();
+  kit.uiUtils().EnableButton(button);
+  kit.uiUtils().DisableCallback(button);
+  player.TakeSounds();
+  EXPECT_THAT(player.Tap(kAt).Wait(100).TakeSounds(), ElementsAre("Ui_cancel.mp3"));
+  EXPECT_NE(button.X(), kAt.x);
+  player.Tap(kAt).Wait(1000);
+  EXPECT_EQ(button.Position(), kAt);
+  EXPECT_EQ(button.XScale(), 1);
+  EXPECT_EQ(presses, 1);
+}
+
+TEST(Effects, ABeamSpansItsTwoPointsAndRemovesItself) {
+  Player player;
+  const ui::Group layer = player.Platform().display.Stage().AddGroup();
+  ui::uiVFX::FateLineEffect(layer, {200, 0}, {0, 0}, 600, player.Platform().random);
+  const ui::Object beam = layer.Children().at(0);
+  EXPECT_EQ(beam.Position(), (Point{100, 0}));
+  EXPECT_DOUBLE_EQ(beam.XScale(), -1.1);
+  EXPECT_DOUBLE_EQ(beam.Rotation(), 270);
+  player.Wait(650);
+  EXPECT_FALSE(beam);
+}
+
+}  // namespace
