@@ -98,6 +98,7 @@ class Battle : public ui::Module {
   void ContinueAfterDefeat();
 
  private:
+  void SetUp(BattleSetup setup, std::vector<int> instanceBalls);
   void Build(const BattlePorts& ports);
   ui::Form BattleForm() const;
   void ReportVictory();
@@ -107,6 +108,8 @@ class Battle : public ui::Module {
 
   BattleState state_;
   platform::Json loot_;
+  /// Sends the victory again at every touch, until the server has answered.
+  platform::Object victoryRetry_;
   std::unique_ptr<chains::Fight> fight_;
 };
 

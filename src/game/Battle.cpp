@@ -1,0 +1,204 @@
+#include "game/Battle.hpp"
+
+#include "core/Services.hpp"
+#include "game/chains/Fight.hpp"
+#include "game/gameState.hpp"
+#include "game/rules/lineup.hpp"
+#include "game/rules/status.hpp"
+#include "platform/Platform.hpp"
+#include "ui/Scenes.hpp"
+#include "ui/bottomOverlay.hpp"
+#include "ui/common/PetSkillCD.hpp"
+#include "ui/common/PetSkillConfirm.hpp"
+#include "utils/DateTimeParser.hpp"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kTutorialInstance = "normal_000";
+constexpr std::string_view kBattleScene = "ui.battle.screenBattle";
+constexpr double kSceneFadeMs = 400;
+
+}  // namespace
+
+Battle::Battle(App& app) : Module(app) {}
+
+Battle::~Battle() = default;
+
+void Battle::game_Init(BattleSetup setup, const BattlePorts& ports) {
+  SetUp(std::move(setup), Globals().Instance_Balls);
+  state_.tutorial =
+      ports.director && state_.setup.instanceID == kTutorialInstance && state_.setup.battleSetup.size() == 1;
+  if (state_.tutorial) {
+    ports.director->load();
+    ports.director->setNewBalls(state_.board);
+  }
+  Build(ports);
+}
+
+void Battle::game_ReInit(const SavedBattle& loadedstate, const BattlePorts& ports) {
+  SetUp(loadedstate.setup, loadedstate.instanceBalls);
+  Restore(state_, loadedstate);
+  Build(ports);
+  if (!loadedstate.petSealStates.empty()) fight_->monsterPhase.Seal(loadedstate.petSealStates);
+}
+
+void Battle::SetUp(BattleSetup setup, std::vector<int> instanceBalls) {
+  game_Destroy();
+  loot_ = {};
+  state_.random.Seed(Random().Between(0, std::numeric_limits<int>::max() - 1));
+  SetUpBattle(state_, Data(), std::move(setup), std::move(instanceBalls), Player().pvp_rank);
+}
+
+void Battle::Build(const BattlePorts& ports) {
+  ports.effects.load();
+  fight_ = std::make_unique<chains::Fight>(app_, state_, ports, [this] { ReportVictory(); });
+  fight_->RefreshHPBar();
+  fight_->rounds.Build();
+  fight_->InputOff();
+}
+
+DisplayObjects Battle::game_GetDisplayObjects() const { return fight_ ? fight_->Groups() : DisplayObjects(); }
+
+void Battle::game_Start() {
+  if (!fight_) return;
+  // There is nothing to fight, or nobody to fight it.
+  if (state_.rounds.empty() || state_.IsDefeated()) return game_Quit();
+  fight_->rounds.Start();
+}
+
+void Battle::game_Resume() {
+  if (fight_) fight_->rounds.Resume();
+}
+
+void Battle::game_TurnOffInput() {
+  if (fight_) fight_->InputOff();
+}
+
+void Battle::game_TurnOnInput(InputMode mode) {
+  if (fight_) fight_->InputOn(mode);
+}
+
+void Battle::game_UpdateMonstersCDLabel() {
+  if (fight_) fight_->monsters.UpdateCDLabels();
+}
+
+void Battle::game_UpdateHPBar() {
+  if (fight_) fight_->RefreshHPBar();
+}
+
+void Battle::game_PetCDReady(const BattlePet& pet) {
+  if (fight_) fight_->ShowPetReady(pet.index);
+}
+
+void Battle::ContinueAfterDefeat() {
+  if (!fight_) return;
+  RestoreAfterDefeat(state_);
+  fight_->monsters.UpdateCDLabels();
+  fight_->monsters.ShowStatus();
+  fight_->team.ShowSeals();
+  fight_->RefreshHPBar();
+  fight_->rounds.Save();
+  // A retaliation may have felled the last monster after the team had fallen.
+  if (state_.game_AreMonstersDead()) return fight_->rounds.CheckDeaths(std::nullopt);
+  fight_->InputOn(InputMode::resumeGameLost);
+}
+
+ui::Form Battle::BattleForm() const {
+  return SignedForm().Typed("instance", Globals().Instance_ID).Add("battle", Globals().Battle_ID);
+}
+
+void Battle::ReportVictory() {
+  const auto send = fight_->scope.Guard([this] {
+    if (!victoryRetry_) return;
+    const std::string signedText =
+        fmt::format("{}{}{}", Services().gameConfig.SECRET_KEY, Globals().Instance_ID, Globals().Battle_ID);
+    Services().HttpHandler.SendRequest("battle/endbattle.php", BattleForm().Add("secret", platform::Md5(signedText)),
+                                       fight_->scope.Guard([this](const ui::Reply& reply) { OnVictoryReply(reply); }),
+                                       /*alwaysRetry=*/true);
+  });
+  // Over the whole screen, since an error that the client handles itself ends the request without a reply.
+  victoryRetry_ = fight_->comboCounter.GetGroup().AddRect({0, 0, APP_WIDTH, APP_HEIGHT}, platform::kTransparent);
+  victoryRetry_.OnTouch([send](const ui::Touch&) {
+    send();
+    return false;
+  });
+  Services().HttpHandler.WhenFree(send);
+}
+
+void Battle::OnVictoryReply(const ui::Reply& reply) {
+  victoryRetry_.Remove();
+  if (!reply.Succeeded()) {
+    // An earlier try, whose reply was lost, may have been paid.
+    Resynchronize({"fate", "pet", "player", "fragment"});
+    return fight_->vfx.showGameWon();
+  }
+  loot_ = reply["loottable"];
+  TakeEnergy(reply);
+  reply.Take("mobilepoint", Player().mobilepoint);
+  state_.carried.entrust ? fight_->vfx.showGameWonWithEntrust() : fight_->vfx.showGameWon();
+}
+
+void Battle::TakeEnergy(const ui::Reply& reply) {
+  reply.Take("energy", Player().energy);
+  if (reply.Has("energyupdatetime")) {
+    Player().energyupdatetime = utils::parseDateTime(reply["energyupdatetime"].Text(), Now());
+  }
+}
+
+void Battle::game_Quit() {
+  if (!fight_) return;
+  // What is still playing must neither open the board nor save the battle again.
+  state_.roundOpen = false;
+  fight_->InputOff();
+  fight_->scope.Cancel();
+  Get<gameState>().clearState();
+  game_RequestLose(true);
+}
+
+void Battle::game_RequestLose(bool giveUp) {
+  if (!fight_) return;
+  const auto onReply = fight_->scope.Guard([this, giveUp](const ui::Reply& reply) {
+    if (!giveUp) {
+      game_SetAutoSpinEntrust(false);
+      return fight_->vfx.hideGameLost();
+    }
+    if (reply.Has("energy")) TakeEnergy(reply);
+    game_GotoMainScene();
+  });
+  Services().HttpHandler.WhenFree(
+      fight_->scope.Guard([this, onReply] { Post("battle/losebattle.php", BattleForm(), onReply); }));
+}
+
+void Battle::game_RequestLoot() {
+  if (fight_) fight_->vfx.hideGameWon();
+}
+
+void Battle::game_GotoMainScene() {
+  Leave("ui.screen1", ui::BattleTabParams{.after_battle = true});
+  Get<ui::btmOverlay>().Show(true);
+}
+
+void Battle::game_GotoLootScene() {
+  Leave("ui.battle.screenLoot", LootSceneParams{loot_, state_.setup.allyData, state_.carried.entrust});
+}
+
+void Battle::Leave(std::string_view scene, std::any params) {
+  game_Destroy();
+  Player().instanceid.clear();
+  Platform().scenes.GotoScene(scene, {platform::SceneEffect::Fade, kSceneFadeMs, std::move(params)});
+  Platform().scenes.RemoveScene(kBattleScene);
+  Services().soundManager.PlayMusic("uiBGM");
+}
+
+void Battle::game_Destroy() {
+  if (!fight_) return;
+  BattleEffects& effects = fight_->vfx;
+  fight_.reset();
+  effects.destroy();
+  Get<ui::confirmUseSkill>().CleanUp();
+  Get<ui::petSkillCDFrame>().Hide();
+  state_ = {.carried = state_.carried};
+}
+
+}  // namespace game

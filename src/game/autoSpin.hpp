@@ -1,0 +1,69 @@
+// Auto-spin: the reel that plays in the player's place, and the buttons that enter, start, entrust and leave it.
+#pragma once
+
+#include "game/BattleEffects.hpp"
+#include "game/rules/BattleState.hpp"
+#include "game/rules/Reel.hpp"
+#include "ui/Module.hpp"
+
+namespace game {
+
+class autoSpin : ui::Module {
+ public:
+  struct Engine {
+    std::function<void(bool on)> game_ActivateAutoSpin;
+    /// The six symbols in the order in which they landed; `myColour` is a ball's code, or kCatSymbol.
+    std::function<void(const std::vector<ShownBall>&)> game_ProcessAutoSpinResult;
+  };
+
+  /// A fast reel, a VIP's, stops sooner and offers entrust.
+  autoSpin(App& app, BattleState& state, bool fast, Engine engine);
+
+  const ui::Group& getDisplayObjects() const { return group_; }
+  bool IsSpinning() const { return reel_.IsSpinning(); }
+
+  /// These two leave auto-spin instead when the player has asked to.
+  void spinAgain();
+  void spinPrompt();
+  /// Of the buttons that enter and leave.
+  void setEnabled(bool enabled);
+  void resumeByEntrust();
+
+  /// Paws count from 1.
+  ui::Point getPawPos(int paw) const;
+  void showPawGlow(int paw) const;
+  void hidePawGlow() const;
+
+ private:
+  ui::Image AddControl(std::string_view file, ui::Point at, ui::Ref ref, void (autoSpin::*onPress)() = nullptr);
+  void BuildReel();
+  std::vector<ui::Object> SpinControls() const;
+  void FadeBackdrop(double alpha) const;
+  void DrawReel() const;
+
+  void Enter();
+  void PressStart();
+  void Spin();
+  void StepReel();
+  void PressEntrust();
+  void PressEntrustAgain();
+  void RequestLeave();
+  void Leave();
+
+  BattleState& state_;
+  const bool fast_;
+  const Engine engine_;
+  ui::Scope scope_;
+  Reel reel_;
+  ui::Task eachFrame_;
+  bool autoEnabled_ = true, manualEnabled_ = false;
+  bool leaveRequested_ = false, justLeft_ = false;
+
+  ui::Group group_, symbolGroup_;
+  platform::Rect backdrop_;
+  ui::Image autoButton_, manualButton_, gradient_, label_, start_, startPressed_, entrust_, entrustPressed_, guide_;
+  std::array<std::array<ui::Sprite, Reel::kSymbolsPerColumn>, kColumns> symbols_;
+  ui::Sprite pawGlow_;
+};
+
+}  // namespace game

@@ -1,0 +1,267 @@
+#include "game/view/MonsterView.hpp"
+
+#include "ui/common/UiUtils.hpp"
+#include "utils/MonsterUtils.hpp"
+
+namespace game::view {
+namespace {
+
+using ui::Point;
+using ui::Ref;
+
+constexpr double kScale = 0.9, kLungeScale = 1.2;
+constexpr double kGroundY = 260;
+constexpr double kLungeMs = 100, kLungeHoldMs = 250;
+constexpr double kEnterMs = 500, kHudEnterMs = 1000;
+constexpr double kBarMs = 650, kBarFadeMs = 1150;
+constexpr double kEmptyBar = 0.01;
+/// Between the picture's side and the centre of the bar's cap.
+constexpr double kCapInset = 12;
+constexpr double kShakeMs = 500;
+constexpr int kShakeReach = 5;
+
+constexpr double kLabelSize = 20;
+/// A tall monster's label and icons keep clear of the scene's counters and buttons.
+constexpr double kHighestHudY = 58;
+constexpr int kAlarmCD = 2;
+constexpr double kPulseMs = 1000, kPulseScale = 1.2;
+constexpr ui::Colour kAlarm{255, 0, 0};
+constexpr double kIconSize = 30;
+
+struct Counter {
+  int SkillCounters::*turns;
+  double y;
+  ui::Colour colour;
+};
+constexpr double kCounterX = APP_WIDTH - 25;
+constexpr std::array<Counter, 4> kCounters{{
+    {&SkillCounters::buffAtk, 70, {255, 215, 0}},
+    {&SkillCounters::freeze, 85, {135, 206, 250}},
+    {&SkillCounters::ignite, 100, {255, 69, 0}},
+    {&SkillCounters::petrify, 115, {112, 128, 144}},
+}};
+
+std::string BarPiece(std::string_view piece, Element element) {
+  const bool hasBar = element >= Element::Fire && element <= Element::Dark;
+  const std::string name = utils::Lower(std::string(EntryOf(hasBar ? element : Element::Dark).name));
+  return RESOURCE_UI_PATH + fmt::format("monsterhpbar_{}_{}.png", piece, name);
+}
+
+double BarWidth(const ui::Box& picture) { return picture.Width() - 2 * kCapInset; }
+
+}  // namespace
+
+MonsterView::MonsterView(App& app, const BattleState& state, std::function<void(int)> onTap)
+    : Module(app),
+      monsterGroup(Stage().AddGroup()),
+      monsterHPGroup(Stage().AddGroup()),
+      monsterCDGroup(Stage().AddGroup()),
+      state_(state),
+      onTap_(std::move(onTap)),
+      round_(Scheduler()) {}
+
+void MonsterView::BuildRound() {
+  round_.Cancel();
+  shaking_.clear();
+  figures_ = {};
+  counters_.clear();
+  for (const ui::Group& group : {monsterGroup, monsterHPGroup, monsterCDGroup}) group.RemoveChildren();
+
+  for (const BattleMonster& monster : state_.monsters) {
+    if (monster.IsLive()) AddPicture(monster);
+  }
+  LayOut();
+  utils::MonsterUtils kinds(Data());
+  kinds.load(state_.setup.instanceID);
+  for (const BattleMonster& monster : state_.monsters) {
+    if (!monster.IsLive()) continue;
+    AddHud(Of(monster.index), monster.colourtype);
+    const utils::MonsterAnim* idle = kinds.getMonsterAnim(monster.pngfile);
+    if (!idle) continue;
+    uiUtils().PlayAnimationOnTarget(Of(monster.index).sprite, {.type = idle->type,
+                                                               .duration = idle->duration,
+                                                               .speed = idle->speed,
+                                                               .auto_repeat = idle->autoRepeat,
+                                                               .repeat_interval = idle->repeat_interval});
+  }
+  for (const Counter& counter : kCounters) {
+    counters_.push_back(monsterCDGroup.AddText("", {kCounterX, counter.y},
+                                               {.size = kLabelSize, .colour = counter.colour, .embossed = true}));
+  }
+  ShowStatus();
+  UpdateCDLabels();
+}
+
+void MonsterView::AddPicture(const BattleMonster& monster) {
+  const ui::Image sprite = Of(monster.index).sprite =
+      monsterGroup.AddImage(RESOURCE_PETS_PATH + monster.pngfile + ".png");
+  sprite.SetScale(kScale);
+  sprite.SetAlpha(0);
+  sprite.OnTouch([this, slot = monster.index](const ui::Touch& touch) {
+    if (touch.phase == ui::Phase::Ended) onTap_(slot);
+    return true;
+  });
+}
+
+/// Side by side, with the middle monster, or the gap between the middle two, at the centre.
+void MonsterView::LayOut() {
+  std::vector<Figure*> row;
+  double x = 0;
+  for (Figure& figure : figures_) {
+    if (!figure.sprite) continue;
+    figure.box = {x, kGroundY - figure.sprite.Height() * kScale, x + figure.sprite.Width() * kScale, kGroundY};
+    x = figure.box.right;
+    row.push_back(&figure);
+  }
+  if (row.empty()) return;
+  const ui::Box middle = row[row.size() / 2]->box;
+  const double shift = APP_WIDTH / 2 - (row.size() % 2 == 1 ? middle.Centre().x : middle.left);
+  for (Figure* figure : row) {
+    figure->box.left += shift;
+    figure->box.right += shift;
+    figure->place = figure->box.Centre();
+    figure->sprite.MoveTo(figure->place);
+  }
+}
+
+void MonsterView::AddHud(Figure& figure, Element element) {
+  const Point left{figure.box.left + kCapInset, kGroundY}, right{figure.box.right - kCapInset, kGroundY};
+  figure.bar = monsterHPGroup.AddGroup();
+  const ui::Image frame = figure.bar.AddImage(RESOURCE_UI_PATH + "monsterhpbar_center.png");
+  frame.SetSize({BarWidth(figure.box), frame.Height()});
+  frame.Place(Ref::Left, left);
+  figure.fill = figure.bar.AddImage(BarPiece("center", element));
+  figure.bar.AddImage(RESOURCE_UI_PATH + "monsterhpbar_right.png", right);
+  figure.leftCap = figure.bar.AddImage(BarPiece("left", element), left);
+  ShowElement(figure, element);
+
+  figure.icons = monsterHPGroup.AddGroup();
+  figure.cdLabel = monsterCDGroup.AddText("", {figure.place.x, std::max(figure.box.top, kHighestHudY)},
+                                          {.size = kLabelSize, .embossed = true});
+  for (const ui::Object& part : std::array<ui::Object, 3>{figure.bar, figure.icons, figure.cdLabel}) part.SetAlpha(0);
+}
+
+void MonsterView::ShowElement(Figure& figure, Element element) const {
+  figure.barElement = element;
+  figure.leftCap.SetPath(BarPiece("left", element));
+  figure.fill.SetPath(BarPiece("center", element));
+  figure.fill.SetSize({BarWidth(figure.box), figure.fill.Height()});
+  figure.fill.Place(Ref::Left, figure.leftCap.Position());
+}
+
+void MonsterView::Enter(int slot, double delay) {
+  const auto bringIn = [this, slot] {
+    const Figure& figure = Of(slot);
+    figure.sprite.ToFront();
+    for (const ui::Object& part : std::array<ui::Object, 3>{figure.bar, figure.icons, figure.cdLabel}) {
+      part.Animate({.time = kHudEnterMs, .alpha = 1});
+    }
+  };
+  round_.Animate(Of(slot).sprite, {.time = kEnterMs, .delay = delay, .alpha = 1, .onStart = bringIn});
+}
+
+void MonsterView::ShowAtOnce(int slot) const {
+  const Figure& figure = Of(slot);
+  for (const ui::Object& part : std::array<ui::Object, 4>{figure.sprite, figure.bar, figure.icons, figure.cdLabel}) {
+    part.SetAlpha(1);
+  }
+}
+
+void MonsterView::ShowStatus() {
+  for (const BattleMonster& monster : state_.monsters) {
+    if (monster.monsterID == 0) continue;
+    Figure& figure = Of(monster.index);
+    if (figure.barElement != monster.colourtype) ShowElement(figure, monster.colourtype);
+    if (figure.shownIcons != monster.effectImages) ShowIcons(figure, monster.effectImages);
+  }
+  for (std::size_t i = 0; i < counters_.size(); ++i) {
+    const int turns = state_.counters.*kCounters[i].turns;
+    counters_[i].Set(std::to_string(turns));
+    counters_[i].SetVisible(turns != 0);
+  }
+}
+
+void MonsterView::ShowIcons(Figure& figure, const std::vector<EffectType>& icons) {
+  figure.shownIcons = icons;
+  figure.icons.RemoveChildren();
+  // They start high enough for a column of them to end above the HP bar.
+  const double top = std::clamp(figure.box.top, kHighestHudY + kIconSize, kGroundY - 5 * kIconSize);
+  Point left{figure.box.left + kIconSize / 2, top}, right{figure.box.right - kIconSize / 2, top};
+  std::set<EffectType> drawn;
+  for (const EffectType type : icons) {
+    if (!drawn.insert(type).second) continue;
+    Point& next = IconOf(type).onLeft ? left : right;
+    figure.icons.AddImage(RESOURCE_UI_PATH + IconOf(type).png, next).SetSize({kIconSize, kIconSize});
+    next.y += kIconSize;
+  }
+}
+
+void MonsterView::UpdateHPBars() {
+  for (const BattleMonster& monster : state_.monsters) {
+    if (!monster.IsLive()) continue;
+    Figure& figure = Of(monster.index);
+    figure.barChange.Cancel();
+    if (monster.HasHP()) {
+      figure.barChange = figure.fill.Animate({.time = kBarMs, .xScale = monster.currentHP / monster.maxHP});
+    } else {
+      figure.barChange = figure.fill.Animate({.time = kBarMs, .alpha = 0, .xScale = kEmptyBar});
+      figure.bar.CancelAnimations();
+      figure.bar.Animate({.time = kBarFadeMs, .alpha = 0});
+    }
+  }
+}
+
+void MonsterView::UpdateCDLabels(int restartedSlot) {
+  if (state_.hp.currHP < 0) return;
+  for (const BattleMonster& monster : state_.monsters) {
+    if (monster.monsterID == 0) continue;
+    Figure& figure = Of(monster.index);
+    figure.cdLabel.Set(fmt::format("CD {}", monster.currentCD));
+    const bool restarted = monster.index == restartedSlot && monster.currentCD > kAlarmCD;
+    if (monster.currentCD <= kAlarmCD && !figure.pulse.Active()) {
+      StartPulse(figure);
+    } else if (restarted || monster.currentCD == monster.maxCD) {
+      figure.cdLabel.SetColour(platform::kWhite);
+      figure.pulse.Cancel();
+    }
+  }
+}
+
+void MonsterView::StartPulse(Figure& figure) {
+  figure.cdLabel.SetColour(kAlarm);
+  figure.pulse = round_.Every(kPulseMs, [label = figure.cdLabel] {
+    label.Animate({.time = kPulseMs / 2, .scale = kPulseScale});
+    label.Animate({.time = kPulseMs / 2, .delay = kPulseMs / 2, .scale = 1});
+  });
+}
+
+void MonsterView::Lunge(int slot, ui::Callback atFullSize) {
+  const ui::Image sprite = Of(slot).sprite;
+  sprite.ToFront();
+  sprite.Animate({.time = kLungeMs, .scale = kLungeScale});
+  sprite.Animate({.time = kLungeMs, .delay = kLungeMs + kLungeHoldMs, .scale = kScale});
+  if (atFullSize) round_.After(kLungeMs, std::move(atFullSize));
+}
+
+void MonsterView::Shake(int slot) {
+  shaking_.insert(slot);
+  if (!shake_.Active()) {
+    shake_ = round_.EachFrame([this] {
+      const auto offset = [this] { return static_cast<double>(Random().Between(-kShakeReach, kShakeReach)); };
+      for (const int each : shaking_) Of(each).sprite.MoveTo(PlaceOf(each) + Point{offset(), offset()});
+    });
+  }
+  round_.After(kShakeMs, [this] {
+    shake_.Cancel();
+    for (const int each : std::exchange(shaking_, {})) Of(each).sprite.MoveTo(PlaceOf(each));
+  });
+}
+
+void MonsterView::Remove(int slot) const {
+  const Figure& figure = Of(slot);
+  figure.sprite.Remove();
+  figure.icons.Remove();
+  figure.cdLabel.SetVisible(false);
+}
+
+}  // namespace game::view

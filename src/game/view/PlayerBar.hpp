@@ -1,0 +1,42 @@
+// The bar between the portraits and the board: the team's HP with its losses and heals, or the time left of a move.
+#pragma once
+
+#include "game/BattleEffects.hpp"
+#include "game/rules/BattleState.hpp"
+#include "ui/Module.hpp"
+
+namespace game::view {
+
+/// Where the monsters' shots and the Hearts fly to.
+constexpr ui::Point kPlayerBarCentre{APP_WIDTH / 2, 393};
+
+class PlayerBar : ui::Module {
+ public:
+  PlayerBar(App& app, BattleEffects& effects);
+
+  const ui::Group& GetGroup() const { return group_; }
+
+  /// A loss since the last call, or at the first from the total, is shown as a hurt.
+  void ShowHP(PlayerHP hp);
+  /// Counts up from the number that is shown.
+  void ShowHeal(double heal);
+  void FadeHeal();
+
+  void ShowTimeBar(bool shown) const;
+  void RunTime(double ms);
+  /// Brings the HP bar back, though its text only with the ball's release.
+  void StopTime() const;
+
+ private:
+  void ShowLoss(double loss);
+
+  BattleEffects& effects_;
+  ui::Scope scope_;
+  ui::Group group_, bar_;
+  ui::Image playerHPBar_Left, playerHPBar_Center, playerTimeBar_Left, playerTimeBar_Center;
+  ui::Label playerHPBar_Text, playerHPBar_DmgText, playerHPBar_RegenText;
+  std::optional<double> oldText_;
+  double shownHeal_ = 0;
+};
+
+}  // namespace game::view
