@@ -6,6 +6,7 @@
 #include "ui/ladder/laddermain.hpp"
 #include "ui/pvp/pvpmain.hpp"
 #include "ui/screen3/MainList.hpp"
+#include "ui/battle/screenBattle.hpp"
 #include "ui/screen4/MainList.hpp"
 
 namespace ui {
@@ -24,6 +25,7 @@ class Blank : public Frame {
 
 platform::Scene* FindScene(App& app, std::string_view name) {
   if (name == "ui.SplashScreen") return &app.Get<SplashScreen>();
+  if (name == "ui.battle.screenBattle") return &app.Get<battle::screenBattle>();
 
   if (name == "ui.screen3") return &app.Get<HostOf<screen3::MainList>>();
   if (name == "ui.screen4") return &app.Get<HostOf<screen4::MainList>>();

@@ -172,9 +172,9 @@ void screenBattle::screenBattle_playScript(int round, std::string_view event, Ca
 }
 
 void screenBattle::screenBattle_ShowBallsLock(bool locked) {
-  for (const Object& ball : Get<game::Battle>().game_GetDisplayObjects().ballArrayGroup.Children()) {
-    ball.Animate({.time = kLockMs, .alpha = locked ? kLockedAlpha : 1});
-  }
+  // Through their group, so that a ball that breaks meanwhile is not faded back in.
+  const Group balls = Get<game::Battle>().game_GetDisplayObjects().ballArrayGroup;
+  balls.Animate({.time = kLockMs, .alpha = locked ? kLockedAlpha : 1});
 }
 
 void screenBattle::screenBattle_UpdateLootInfo(const game::LootDrop& drop) {

@@ -1,7 +1,10 @@
 #include "ui/login/GameStart.hpp"
 
 #include "core/Services.hpp"
+#include "game/gameState.hpp"
 #include "ui/Scenes.hpp"
+#include "ui/battle/BattleSceneParams.hpp"
+#include "ui/common/PanelConfirm.hpp"
 #include "ui/bottomOverlay.hpp"
 #include "ui/common/AnnouncementFrame.hpp"
 #include "ui/login/CredentialRules.hpp"
@@ -47,10 +50,21 @@ class Router : public Module {
   }
 
   bool OfferUnfinishedBattle() {
-    if (Player().instanceid.empty()) return false;
-    // LATER(battle): checkState/loadState; ask ongoing_battle_found, continue_previous_battle 100 lower (confirm: fade
-    // 400 ms to "ui.battle.screenBattle"; cancel: clearState and Announce); clearState when it cannot be read.
-    return false;
+    const auto& file = Get<game::gameState>();
+    if (Player().instanceid.empty() || !file.checkState()) return false;
+    const std::optional<game::SavedBattle> saved = file.loadState();
+    if (!saved) {
+      file.clearState();
+      return false;
+    }
+    auto& question = Get<confirmToBuy>();
+    question.SetConfirmCallBack([this, saved] { battle::EnterBattle(app_, *saved); });
+    question.SetCancelCallBack([this] {
+      Get<game::gameState>().clearState();
+      Announce();
+    });
+    question.Init({.title = Text("ongoing_battle_found"), .msg = Text("continue_previous_battle"), .yOffset = 100});
+    return true;
   }
 
   void Announce() {

@@ -1,0 +1,40 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "ui/battle/BattleSceneParams.hpp"
+#include "utils/GameData.hpp"
+
+namespace ui::battle {
+namespace {
+
+using game::LootDrop;
+using game::RoundDrops;
+using game::RoundMonsters;
+using testing::ElementsAre;
+
+TEST(SetupString, GivesEachRoundItsMonstersAndDrops) {
+  const auto setup =
+      ParseBattleSetup("101,0,102,0,0,?,coin^50,0,pet^7,0,0,|,0,0,120,0,0,?,0,0,fate^3,0,0,|", "normal_001");
+  EXPECT_EQ(setup.instanceID, "normal_001");
+  EXPECT_THAT(setup.battleSetup, ElementsAre(RoundMonsters{101, 0, 102}, RoundMonsters{0, 0, 120}));
+  EXPECT_THAT(setup.lootSetup, ElementsAre(RoundDrops{LootDrop{"coin", 50}, {}, LootDrop{"pet", 7}},
+                                           RoundDrops{std::nullopt, {}, LootDrop{"fate", 3}}));
+}
+
+TEST(SetupString, ToleratesOddTokensAndShortOrLongRounds) {
+  const auto setup = ParseBattleSetup(",7,,x,8,?,5,pet_x^12y3,|,1,2,3,4,5,6,|,9,?,coin^1", "normal_001");
+  EXPECT_THAT(setup.battleSetup, ElementsAre(RoundMonsters{7, 8}, RoundMonsters{1, 2, 3, 4, 5}));
+  EXPECT_THAT(setup.lootSetup, ElementsAre(RoundDrops{std::nullopt, LootDrop{"pet", 12}}, RoundDrops{}));
+}
+
+TEST(SetupString, IsPlayableOnlyWithARoundOfKnownMonsters) {
+  const utils::GameData data([](const std::string&) { return *platform::Json::Parse(R"({"1": {}, "2": {}})"); });
+  EXPECT_TRUE(IsPlayableSetup("1,0,2,|,2,|", "normal_001", data));
+  for (const char* setup : {"", "1,0,0,0,0,?,0,0,0,0,0", "0,0,0,0,0,|,1,|", "1,|,3,|", "1|,|", "-1,|", "1.5,|",
+                            "99999999999999999999,|"}) {
+    EXPECT_FALSE(IsPlayableSetup(setup, "normal_001", data)) << setup;
+  }
+}
+
+}  // namespace
+}  // namespace ui::battle
