@@ -3,10 +3,10 @@
 #include "game_pvp/pvp_scene.hpp"
 #include "ui/HostScene.hpp"
 #include "ui/SplashScreen.hpp"
+#include "ui/battle/screenBattle.hpp"
 #include "ui/ladder/laddermain.hpp"
 #include "ui/pvp/pvpmain.hpp"
 #include "ui/screen3/MainList.hpp"
-#include "ui/battle/screenBattle.hpp"
 #include "ui/screen4/MainList.hpp"
 
 namespace ui {

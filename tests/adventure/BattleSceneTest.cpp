@@ -67,7 +67,8 @@ class BattleScene : public Test {
   /// Moves within a top row of fire, which strikes all the monsters.
   void Strike() {
     AwaitTurn();
-    for (const game::Cell cell : game::kCells) Engine().game_GetBallArray()[cell].SetColour(cell.row == 0 ? 1 : 2 + (cell.column + 2 * cell.row) % 5);
+    for (const game::Cell cell : game::kCells)
+      Engine().game_GetBallArray()[cell].SetColour(cell.row == 0 ? 1 : 2 + (cell.column + 2 * cell.row) % 5);
     player.Drag({50, 450}, {150, 450});
   }
   void LoseAndTapTheCat() {
@@ -75,6 +76,8 @@ class BattleScene : public Test {
     player.WaitFor("gamelost_claw.png", 60000).Wait(300).Tap(kScreenCentre).WaitFor("buy_continue_game_msg");
   }
 
+  /// Takes the result scene's place where only the battle scene's requests are to be seen.
+  platform::Scene idleScene;
   Player player{Veteran().WithPremium(500)};
 };
 
@@ -100,6 +103,7 @@ TEST_F(BattleScene, AnnouncesRoundsTalksCountsDropsAndEndsAtTheCat) {
   EXPECT_EQ(player.Scene(), kBattleScene) << "the cat takes no touch before the halo has grown";
 
   // A battle of hours: fresh data would already hold the loot that the result scene is about to add.
+  player.Platform().scenes.SetFinder([this](std::string_view) { return &idleScene; });
   player.SkipSeconds(3 * 3600);
   player.wire.Forget();
   player.Tap(kScreenCentre).Wait(300);

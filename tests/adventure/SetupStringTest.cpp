@@ -30,8 +30,8 @@ TEST(SetupString, ToleratesOddTokensAndShortOrLongRounds) {
 TEST(SetupString, IsPlayableOnlyWithARoundOfKnownMonsters) {
   const utils::GameData data([](const std::string&) { return *platform::Json::Parse(R"({"1": {}, "2": {}})"); });
   EXPECT_TRUE(IsPlayableSetup("1,0,2,|,2,|", "normal_001", data));
-  for (const char* setup : {"", "1,0,0,0,0,?,0,0,0,0,0", "0,0,0,0,0,|,1,|", "1,|,3,|", "1|,|", "-1,|", "1.5,|",
-                            "99999999999999999999,|"}) {
+  for (const char* setup :
+       {"", "1,0,0,0,0,?,0,0,0,0,0", "0,0,0,0,0,|,1,|", "1,|,3,|", "1|,|", "-1,|", "1.5,|", "99999999999999999999,|"}) {
     EXPECT_FALSE(IsPlayableSetup(setup, "normal_001", data)) << setup;
   }
 }

@@ -4,9 +4,9 @@
 #include "game/gameState.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/battle/BattleSceneParams.hpp"
-#include "ui/common/PanelConfirm.hpp"
 #include "ui/bottomOverlay.hpp"
 #include "ui/common/AnnouncementFrame.hpp"
+#include "ui/common/PanelConfirm.hpp"
 #include "ui/login/CredentialRules.hpp"
 
 namespace ui::login {
