@@ -68,6 +68,8 @@ std::vector<std::string> vfxCombo::Images() const {
 void vfxCombo::showSquare(Point at) {
   const Sprite priming = AddSprite(group_, kPriming, at, 16);
   const Sprite square = AddSprite(group_, kSquare, at, 16);
+  priming.SetAdditive();
+  square.SetAdditive();
   priming.Animate({.time = kPriming.time, .scale = 1.6, .rotation = 720});
   priming.PlayAndRemove([this, square] {
     scope_.After(kSquarePauseMs, [this, square] {

@@ -12,7 +12,7 @@ constexpr double kMoveMs = 500;
 constexpr double kHoldMs = 1000;
 constexpr double kBannerMs = kMoveMs + kHoldMs + kMoveMs;
 constexpr double kBarWidth = 650;
-constexpr double kPictureSize = 260;
+constexpr double kPictureSize = 240;
 
 Label AddGoldText(const Group& banner, std::string_view text, Point at, double size) {
   return banner.AddText(text, at, {.size = size, .colour = kCaptionGold, .embossed = true});
@@ -27,10 +27,11 @@ void PassThrough(const Object& object, platform::Tween in, platform::Tween out) 
   AnimateInTurn(object, {std::move(in), std::move(out)});
 }
 
+/// The red bar lies on a dark band, on which the two running lines can be read.
 void AddBar(const Group& banner) {
-  const platform::Rect bar = banner.AddRect({0, 0, kBarWidth, 100}, {139, 0, 0});
-  bar.SetOutline(3, platform::kBlack);
-  bar.MoveTo({APP_WIDTH + kBarWidth, kScreenCentre.y});
+  const Group bar = banner.AddGroup({APP_WIDTH + kBarWidth, kScreenCentre.y});
+  bar.AddRect({-kBarWidth / 2, -76, kBarWidth / 2, 76}, {20, 18, 56, 235}).SetOutline(3, ui::kGold);
+  bar.AddRect({-kBarWidth / 2, -50, kBarWidth / 2, 50}, {139, 0, 0}).SetOutline(3, platform::kBlack);
   PassThrough(bar, {.x = kScreenCentre.x}, {.x = 0});
 }
 

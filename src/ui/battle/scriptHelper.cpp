@@ -10,7 +10,7 @@ namespace {
 constexpr double kSlideMs = 250;
 constexpr double kAfterCloseMs = 2000;
 constexpr Box kTextBox{APP_WIDTH - 400, APP_HEIGHT - 200, APP_WIDTH, APP_HEIGHT};
-constexpr platform::Size kSpeakerRoom{230, 230};
+constexpr platform::Size kSpeakerRoom{220, 220};
 constexpr TextStyle kLineStyle{.size = 24, .embossed = true, .wrapWidth = 350};
 
 double ShownWidth(const Object& object) { return object.Width() * object.XScale(); }
