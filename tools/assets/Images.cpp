@@ -82,9 +82,22 @@ Recipe Prepare(const Templates& templates, const Line& line, int number) {
 /// The values of n that "each=FIRST..LAST" asks for.
 std::pair<int, int> Repeats(const Line& line) {
   for (const std::string& word : line.words) {
-    if (word.starts_with("each=")) return {std::stoi(word.substr(5)), std::stoi(word.substr(word.find("..") + 2))};
+    if (!word.starts_with("each=")) continue;
+    const std::size_t dots = word.find("..");
+    if (dots == word.npos) throw std::runtime_error("expected each=FIRST..LAST");
+    return {std::stoi(word.substr(5)), std::stoi(word.substr(dots + 2))};
   }
   return {0, 0};
+}
+
+void AddLine(const std::shared_ptr<const Templates>& templates, const std::string& folder, const Line& line, Jobs& jobs) {
+  if (line.words.size() < 3) throw std::runtime_error("expected a file, a template and a size");
+  const auto [first, last] = Repeats(line);
+  for (int n = first; n <= last; ++n) {
+    Gradients none;
+    jobs.push_back({folder + Interpolate(line.words[0], {{"n", std::to_string(n)}}, none), line.origin,
+                    [templates, line, n] { return Prepare(*templates, line, n); }});
+  }
 }
 
 }  // namespace
@@ -100,12 +113,10 @@ void AddImageJobs(const std::filesystem::path& art, Jobs& jobs) {
         folder = line.words[1];
         continue;
       }
-      if (line.words.size() < 3) throw std::runtime_error(line.origin + ": expected a file, a template and a size");
-      const auto [first, last] = Repeats(line);
-      for (int n = first; n <= last; ++n) {
-        Gradients none;
-        jobs.push_back({folder + Interpolate(line.words[0], {{"n", std::to_string(n)}}, none), line.origin,
-                        [templates, line, n] { return Prepare(*templates, line, n); }});
+      try {
+        AddLine(templates, folder, line, jobs);
+      } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("{}: {}", line.origin, error.what()));
       }
     }
   }

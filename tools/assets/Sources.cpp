@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <tuple>
 
 #include "tools/assets/Job.hpp"
 
@@ -12,28 +13,32 @@ namespace assets {
 namespace fs = std::filesystem;
 namespace {
 
-nlohmann::json ParseJson(const fs::path& file, const std::string& text) {
+using nlohmann::json;
+using Event = json::parse_event_t;
+
+/// Members are taken as they are parsed, since the finished object would hide a key repeated within the file.
+void AddMembers(const fs::path& file, json& all) {
+  std::string key;
+  const auto add = [&](int depth, Event event, const json& parsed) {
+    if (depth != 1 || event == Event::object_start || event == Event::array_start) return true;
+    if (event == Event::key) {
+      key = parsed;
+    } else if (!key.empty() && *all.emplace(key, parsed).first != parsed) {
+      throw std::runtime_error(fmt::format("\"{}\" is given another value", key));
+    }
+    return true;
+  };
   try {
-    return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::exception& error) {
+    std::ignore = json::parse(ReadFile(file), add);
+  } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format("{}: {}", file.filename().string(), error.what()));
   }
 }
 
 std::string Merge(const std::vector<fs::path>& files) {
-  nlohmann::json all = nlohmann::json::object();
-  for (const fs::path& file : files) {
-    const std::string text = ReadFile(file);
-    const nlohmann::json piece = ParseJson(file, text);
-    if (files.size() == 1) return text;
-    for (const auto& [key, value] : piece.items()) {
-      if (all.contains(key) && all[key] != value) {
-        throw std::runtime_error(fmt::format("{} gives \"{}\" another value", file.filename().string(), key));
-      }
-      all[key] = value;
-    }
-  }
-  return all.dump(1);
+  json all = json::object();
+  for (const fs::path& file : files) AddMembers(file, all);
+  return files.size() == 1 ? ReadFile(files.front()) : all.dump(1);
 }
 
 }  // namespace

@@ -15,6 +15,10 @@ using Attributes = std::vector<std::pair<std::string, std::string>>;
 constexpr std::array<std::string_view, 10> kDirectives{"let",  "default",  "include", "for", "if",
                                                        "else", "template", "/for",    "/if", "/template"};
 
+/// The variable that grows by a character with each include; no expression can spell its name.
+constexpr const char* kNesting = "include nesting";
+constexpr std::size_t kDeepestNesting = 32;
+
 /// The directive that a text begins with, if any.
 std::string_view DirectiveAt(std::string_view text) {
   const std::string_view name = text.substr(1, text.find_first_of(" \n/>", 2) - 1);
@@ -126,6 +130,7 @@ void Templates::Run(const Piece& piece, Variables& variables, Gradients& gradien
     }
   } else if (piece.directive == "include") {
     Variables inner = variables;
+    if ((inner[kNesting] += '.').size() > kDeepestNesting) throw std::runtime_error("a template includes itself");
     inner["transform"] = "";
     for (const auto& [name, text] : piece.attributes) inner[name] = valueOf(text);
     const std::string transform = inner["transform"];

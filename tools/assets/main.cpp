@@ -6,6 +6,7 @@
 #include <atomic>
 #include <fstream>
 #include <map>
+#include <set>
 #include <thread>
 
 #include "tools/assets/Job.hpp"
@@ -37,6 +38,13 @@ class Maker {
   }
 
   bool Run(const Jobs& jobs) {
+    // Before anything is written: two jobs would race for the file, and the manifest might record the loser.
+    std::set<std::string> outputs;
+    for (const Job& job : jobs) {
+      if (!outputs.insert(job.output).second) Report(job, "it is made twice");
+    }
+    if (failed_) return false;
+
     std::vector<std::size_t> digests(jobs.size());
     std::atomic<std::size_t> next = 0;
     std::vector<std::jthread> workers(std::max(1U, std::thread::hardware_concurrency()));
@@ -47,14 +55,12 @@ class Maker {
     }
     workers.clear();
 
-    Digests current;
     std::string manifest;
     for (std::size_t i = 0; i < jobs.size(); ++i) {
-      if (!current.emplace(jobs[i].output, digests[i]).second) Report(jobs[i], "it is made twice");
       manifest += fmt::format("{} {}\n", digests[i], jobs[i].output);
     }
     for (const auto& [output, digest] : made_) {
-      if (!current.contains(output)) fs::remove(resources_ / output);
+      if (!outputs.contains(output)) fs::remove(resources_ / output);
     }
     WriteFile(resources_ / kManifest, manifest);
     return !failed_;
