@@ -50,8 +50,9 @@ class AssetTool : public testing::Test {
   /// The exit code. What the tool said is in the file "errors".
   int Make(const std::string& into = "out") {
     fs::remove_all(root_ / "cache");
-    const std::string command = "cd '" + root_.string() + "' && ORBFATE_ASSET_CACHE=cache '" ORBFATE_ASSET_TOOL
-                                "' art data " + into + " 2>errors";
+    const std::string command = "cd '" + root_.string() +
+                                "' && ORBFATE_ASSET_CACHE=cache '" ORBFATE_ASSET_TOOL "' art data " + into +
+                                " 2>errors";
     return WEXITSTATUS(std::system(command.c_str()));
   }
 

@@ -90,7 +90,8 @@ std::pair<int, int> Repeats(const Line& line) {
   return {0, 0};
 }
 
-void AddLine(const std::shared_ptr<const Templates>& templates, const std::string& folder, const Line& line, Jobs& jobs) {
+void AddLine(const std::shared_ptr<const Templates>& templates, const std::string& folder, const Line& line,
+             Jobs& jobs) {
   if (line.words.size() < 3) throw std::runtime_error("expected a file, a template and a size");
   const auto [first, last] = Repeats(line);
   for (int n = first; n <= last; ++n) {
