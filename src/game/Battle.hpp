@@ -73,6 +73,7 @@ class Battle : public ui::Module {
   void game_Destroy();
 
   const BattleState& State() const { return state_; }
+  BattleState& State() { return state_; }
   bool game_isTouchAllowed() const { return state_.touchAllowed; }
   bool game_IsAutoSpin() const { return state_.carried.autoSpin; }
   int game_GetCurrentRound() const { return state_.currentRound; }
