@@ -1,0 +1,150 @@
+// The game-server client: one request at a time, retries, return codes and the session's renewal.
+
+#include "tests/core/CoreFixture.hpp"
+
+namespace test {
+namespace {
+
+class ServerClient : public CoreFixture {
+ protected:
+  ServerClient() { LogIn(); }
+
+  bool Send(const std::string& path = "shop/buy.php", bool alwaysRetry = false) {
+    const auto hear = [this, path](const core::Reply& reply) {
+      heard_.push_back(path + (reply.Succeeded() ? "" : " refused"));
+    };
+    return Http().SendRequest(path, Local().SignedForm(), hear, alwaysRetry);
+  }
+  void GoOffline() {
+    answer_ = [](const HttpRequest&) { return HttpResponse(); };
+  }
+
+  std::vector<std::string> heard_;
+};
+
+TEST_F(ServerClient, DropsARequestWhileBusyAndIsFreeInsideTheCallback) {
+  const core::Form form = core::Form().Add("uid", 7).Typed("name", "星 &").List("pets", std::vector{1, -1});
+  EXPECT_TRUE(Http().SendRequest("a/b.php", form, [this](const core::Reply&) { EXPECT_TRUE(Send("next")); }));
+  EXPECT_FALSE(Send("dropped"));
+  EXPECT_TRUE(shell_.waiting);
+  Wait();
+  EXPECT_EQ(sent_.at(0).url, "http://host/vtmob_ios127/a/b.php");
+  EXPECT_EQ(sent_.at(0).body, "uid=7&name=%E6%98%9F+%26&pets=1;-1");
+  EXPECT_THAT(heard_, ElementsAre("next"));
+  EXPECT_FALSE(shell_.waiting);
+}
+
+TEST_F(ServerClient, PostsFourTimesASecondApartUnlessToldNeverToGiveUp) {
+  GoOffline();
+  Send();
+  Wait(2500);
+  EXPECT_EQ(sent_.size(), 3u);
+  EXPECT_FALSE(Send("dropped", true)) << "the wait before a retry counts as busy";
+  Wait(9000);
+  EXPECT_EQ(TakeSent().size(), 4u);
+  EXPECT_THAT(shell_.Take(), ElementsAre("network"));
+
+  Send("report", true);
+  Wait(9500);
+  EXPECT_EQ(sent_.size(), 10u);
+  AnswerWith(R"({"ret":"5"})");
+  Wait(1500);
+  EXPECT_THAT(heard_, ElementsAre("report refused"));
+  EXPECT_THAT(shell_.Take(), IsEmpty());
+}
+
+TEST_F(ServerClient, AnUnusableReplyShowsTheNoticeOnceAndCallsNobody) {
+  for (const char* body : {"<html>", "", "[1]", "{}", R"({"ret":0})", R"({"ret":2})", R"({"ret":3})", R"({"ret":7})",
+                           R"({"ret":"x"})", R"({"ret":1e99})"}) {
+    AnswerWith(body);
+    Send();
+    Wait(2000);
+    EXPECT_THAT(shell_.Take(), ElementsAre("network")) << body;
+    EXPECT_EQ(TakeSent().size(), 1u) << body;
+  }
+  EXPECT_THAT(heard_, IsEmpty());
+}
+
+TEST_F(ServerClient, AnOldVersionLeadsToTheTitleAndOpensOnlyAWebLink) {
+  for (const Json& link : {Json(), Json("file:///etc/passwd"), Json("--help"), Json("https://example.org/new")}) {
+    AnswerWith(Json::Object({{"ret", 6}, {"link", link}}).Dump());
+    Send();
+    Wait();
+    EXPECT_THAT(shell_.Take(), ElementsAre("version_old", "title"));
+    shell_.confirm();
+  }
+  EXPECT_THAT(platform_->native.openedUrls, ElementsAre("https://example.org/new"));
+}
+
+TEST_F(ServerClient, AFailedAuthenticationLogsInAgainButDoesNotRepeatTheRequest) {
+  answer_ = [](const HttpRequest& request) {
+    return HttpResponse{200, request.url.ends_with("easy_login.php") ? R"({"ret":1})" : R"({"ret":4})"};
+  };
+  for (int round = 0; round < 5; ++round) {
+    Send();
+    Wait();
+    const std::string code = std::to_string(Local().LocalPassword);
+    EXPECT_EQ(sent_.back().body,
+              fmt::format("uid=52&pwd={}&code={}&ver=127", platform::Md5(platform_->DeviceId() + code), code));
+    EXPECT_THAT(TakeSent(), ElementsAre("buy.php", "easy_login.php"));
+    EXPECT_THAT(shell_.Take(), ElementsAre("network"));
+  }
+  EXPECT_THAT(heard_, IsEmpty());
+}
+
+TEST_F(ServerClient, FourFailedAuthenticationsInARowSignThePlayerOutAndLogNoSecret) {
+  Local().Account_Type = core::kNamedAccount;
+  Local().UserPassword = "hunter22";
+  AnswerWith(R"({"ret":4})");
+  Send();
+  Wait();
+  for (const std::string& message : log_.Messages()) {
+    for (const std::string& secret : {Field(sent_.at(0), "pwd"), platform_->DeviceId(), std::string("hunter22")}) {
+      EXPECT_THAT(message, testing::Not(testing::HasSubstr(secret)));
+    }
+  }
+  EXPECT_EQ(TakeSent().size(), 4u);
+  EXPECT_THAT(shell_.Take(), ElementsAre("network", "network", "network", "network", "account_login_auth_fail", "title"));
+  EXPECT_EQ(Documents().ReadJson("account.txt")["uid"].Int(), -1);
+}
+
+TEST_F(ServerClient, AFailedAuthenticationDuringTheBootTouchesNoAccount) {
+  Local().SaveAccountInfo();
+  Start();
+  AnswerWith(R"({"ret":4,"uid":52})");
+  Send();
+  Wait();
+  EXPECT_EQ(TakeSent().size(), 1u);
+  EXPECT_EQ(Documents().ReadJson("account.txt")["uid"].Int(), kUser);
+}
+
+TEST_F(ServerClient, RenewsTheCodeEveryQuarterOfAnHourButNotInBattleOrLoggedOut) {
+  Wait(899'000);
+  Local().PauseCodeTimer();
+  Wait(5000);
+  EXPECT_THAT(TakeSent(), IsEmpty());
+  Local().ResumeCodeTimer();
+  Wait(902'000);
+  EXPECT_THAT(TakeSent(), ElementsAre("easy_login.php", "easy_login.php"));
+
+  Local().ClearAccountData();
+  Local().CheckDataStatus();
+  Wait(901'000);
+  EXPECT_THAT(TakeSent(), IsEmpty());
+}
+
+TEST_F(ServerClient, ARenewalWaitsForTheRequestInFlight) {
+  const int code = Local().LocalPassword;
+  GoOffline();
+  Send();
+  Http().UpdatePubCode();
+  Wait(500);
+  EXPECT_EQ(Local().LocalPassword, code);
+  AnswerWith(R"({"ret":1})");
+  Wait(1000);
+  EXPECT_EQ(Field(sent_.back(), "code"), std::to_string(Local().LocalPassword));
+  EXPECT_THAT(TakeSent(), ElementsAre("buy.php", "buy.php", "easy_login.php"));
+}
+
+}  // namespace
+}  // namespace test
