@@ -99,7 +99,8 @@ struct Server::State {
   }
 
   HttpResponse Get(std::string path) const {
-    if (path == kAnnouncementPath) return {kOk, AnnouncementPage(content)};
+    // There is no forum to run, so its address leads to the news.
+    if (path == kAnnouncementPath || path == "forum") return {kOk, AnnouncementPage(content)};
     if (TakeFolder(path) != "patches") return {kNotFound};
     const int version = VersionNumber(TakeFolder(path));
     const auto file = content.PatchFile(version, path);

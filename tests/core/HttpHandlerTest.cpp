@@ -104,7 +104,8 @@ TEST_F(ServerClient, FourFailedAuthenticationsInARowSignThePlayerOutAndLogNoSecr
     }
   }
   EXPECT_EQ(TakeSent().size(), 4u);
-  EXPECT_THAT(shell_.Take(), ElementsAre("network", "network", "network", "network", "account_login_auth_fail", "title"));
+  EXPECT_THAT(shell_.Take(),
+              ElementsAre("network", "network", "network", "network", "account_login_auth_fail", "title"));
   EXPECT_EQ(Documents().ReadJson("account.txt")["uid"].Int(), -1);
 }
 

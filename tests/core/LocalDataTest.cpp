@@ -49,7 +49,8 @@ TEST_F(LocalData, TheAccountSurvivesARestartInPrivateFilesWithoutItsCode) {
   EXPECT_EQ(Documents().ReadJson("account.txt").Size(), 12u);
   EXPECT_THAT(Documents().ReadJson("account.txt")["user_pwd"].Text(), testing::MatchesRegex("([0-9]+;){7}[0-9]+"));
   for (const std::string& file : Documents().List("")) {
-    EXPECT_EQ(fs::status(Documents().Locate(file)).permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
+    EXPECT_EQ(fs::status(Documents().Locate(file)).permissions(), fs::perms::owner_read | fs::perms::owner_write)
+        << file;
   }
 
   Start();
@@ -162,8 +163,8 @@ TEST_F(LocalData, AResumeRenewsAnExpiredCodeAndFetchesWhatHasGrownOld) {
 
 TEST_F(LocalData, AnyNewdayButFalseCountsAndAReplyWithoutDataKeepsTheStore) {
   Local().PlayerInv.gold = 70;
-  for (const auto& [field, isNew] : {std::pair(R"(,"newday":0)", true), {"", false}, {R"(,"newday":"")", true},
-                                     {R"(,"newday":false)", false}}) {
+  for (const auto& [field, isNew] :
+       {std::pair(R"(,"newday":0)", true), {"", false}, {R"(,"newday":"")", true}, {R"(,"newday":false)", false}}) {
     AnswerWith(fmt::format(R"({{"ret":1{}}})", field));
     Local().MarkDataDirty("player");
     Synchronize();
@@ -177,8 +178,12 @@ TEST_F(LocalData, TheTutorialStepOnlyRisesAndDecidesTheNextBattle) {
   struct Case {
     int stored, sent, level, highest, step, instance, battle;
   };
-  for (const Case& c : {Case{5, 3, 2, 0, 5, 0, 2}, {1, 2, 1, 2, 2, 0, 1}, {1, 8, 3, 3, 8, 0, 3}, {1, 5, 4, 1, 12, 1, 1},
-                        {13, 12, 9, 204, 13, 2, 5}, {13, 12, 9, 205, 13, 3, 1}}) {
+  for (const Case& c : {Case{5, 3, 2, 0, 5, 0, 2},
+                        {1, 2, 1, 2, 2, 0, 1},
+                        {1, 8, 3, 3, 8, 0, 3},
+                        {1, 5, 4, 1, 12, 1, 1},
+                        {13, 12, 9, 204, 13, 2, 5},
+                        {13, 12, 9, 205, 13, 3, 1}}) {
     Local().tutstep = c.stored;
     core::PlayerInv& player = Local().PlayerInv;
     player.InitInventory(Json::Object({{"tutstep", c.sent}, {"level", c.level}, {"highest_normal", c.highest}}), true);

@@ -20,8 +20,9 @@ class Patching : public CoreFixture {
     for (const auto& [path, content] : files) served_[base_ + version + "/resource/" + path] = content;
   }
   void OfferTextAndPicture() {
-    Offer("v128", "repository/localization_data.json;ui/a.png",
-          {{"repository/localization_data.json", "{\n\t\"hello\": {\"zh-tw\": \"新的\"}}"}, {"ui/a.png", "\x89PNG\r\n"}});
+    Offer(
+        "v128", "repository/localization_data.json;ui/a.png",
+        {{"repository/localization_data.json", "{\n\t\"hello\": {\"zh-tw\": \"新的\"}}"}, {"ui/a.png", "\x89PNG\r\n"}});
   }
 
   HttpResponse Serve(const HttpRequest& request) {

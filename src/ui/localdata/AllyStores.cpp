@@ -40,7 +40,7 @@ void FriendsInv::AddFriend(AllyRecord record) {
 
 bool FriendsInv::CanUseFriend(const AllyRecord& record, platform::EpochSeconds now) const {
   const platform::EpochSeconds* stamp = utils::Find(owner_.UsedFriends, record.uid);
-  return !record.used || !stamp || now - *stamp > context_.data.WholeConstant("FRIEND_USE_INTERVAL");
+  return !record.used || !stamp || *stamp < now - context_.data.WholeConstant("FRIEND_USE_INTERVAL");
 }
 
 std::vector<AllyRecord> FriendsInv::GetAllyList() const {

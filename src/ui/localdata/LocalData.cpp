@@ -145,7 +145,7 @@ void LocalData::UpdateLocalPassword() {
 
 void LocalData::RenewPubCode() { context_.http.UpdatePubCode(); }
 
-bool LocalData::IsCodeExpired() const { return context_.platform.clock.Now() - PasswordTime > kCodeLastsSeconds; }
+bool LocalData::IsCodeExpired() const { return PasswordTime < context_.platform.clock.Now() - kCodeLastsSeconds; }
 
 std::string LocalData::GenerateHashedPassword() const {
   const std::string credential = Account_Type == kDeviceAccount  ? DeviceID

@@ -55,7 +55,10 @@ void ServerSetting::RefreshNotification() const {
     const platform::EpochSeconds time = context_.platform.clock.Now() + days * utils::kSecondsPerDay;
     native.ScheduleNotification({.text = std::string(text), .badge = ++badge, .time = time});
   }
-  for (const auto& [timestamp, msg] : notifications) native.ScheduleNotification({.text = msg, .time = timestamp});
+  for (const auto& [timestamp, msg] : notifications) {
+    // One whose time has come since the last synchronisation would go off again at every resume.
+    if (timestamp > context_.platform.clock.Now()) native.ScheduleNotification({.text = msg, .time = timestamp});
+  }
 }
 
 }  // namespace core

@@ -191,10 +191,11 @@ void VersionManager::SaveDownloadingProgress() {
 }
 
 void VersionManager::ResumeDownloadingProgress() {
-  // The list in memory is never behind the saved one, so the file is taken only when it tells the same or more to do.
+  // When the save failed, the file is still that of an earlier patch; it is taken only if it holds all that is left.
   std::vector<std::string> saved;
   for (const Json& path : platform_.documents.ReadJson(kProgressFile).Items()) saved.push_back(path.Text());
-  if (saved.size() >= remaining_.size() && saved.size() <= total_ && std::ranges::all_of(saved, IsPatchable)) {
+  const bool holdsAll = std::ranges::mismatch(remaining_, saved).in1 == remaining_.end();
+  if (holdsAll && saved.size() <= total_ && std::ranges::all_of(saved, IsPatchable)) {
     remaining_ = saved;
   }
   GoOn();
