@@ -15,6 +15,8 @@ using Routes = std::map<std::string, std::variant<OpenOperation, SignedOperation
 
 void AddCollection(Routes& routes);
 void AddArena(Routes& routes);
+void AddFragments(Routes& routes);
+void AddGrowth(Routes& routes);
 void AddLadder(Routes& routes);
 void AddLogin(Routes& routes);
 void AddNotification(Routes& routes);
@@ -27,6 +29,8 @@ inline Routes AllRoutes() {
   Routes routes;
   AddCollection(routes);
   AddArena(routes);
+  AddFragments(routes);
+  AddGrowth(routes);
   AddLadder(routes);
   AddLogin(routes);
   AddNotification(routes);

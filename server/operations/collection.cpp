@@ -1,5 +1,6 @@
 // What the bags themselves do: selling, locking and decomposing.
 
+#include "server/Bags.hpp"
 #include "server/Routes.hpp"
 #include "utils/FateUtils.hpp"
 #include "utils/FragmentUtils.hpp"
@@ -9,19 +10,6 @@
 namespace server {
 namespace {
 
-/// Takes the items out of a bag; all of them must be there and unlocked.
-template <class Item>
-std::vector<Item> TakeOut(std::map<int, Item>& bag, const std::vector<int>& uids) {
-  Require(!uids.empty());
-  std::vector<Item> taken;
-  for (const int uid : uids) {
-    taken.push_back(Existing(bag, uid));
-    Require(!taken.back().locked);
-    bag.erase(uid);
-  }
-  return taken;
-}
-
 Json Earn(Account& account, double gold) {
   account.player.gold += utils::FloorToInt(gold);
   return Json::Object({{"goldgain", gold}});
@@ -29,7 +17,7 @@ Json Earn(Account& account, double gold) {
 
 Json SellPet(World& world, Account& account, const Request& request) {
   double gold = 0;
-  for (const utils::PetInstance& pet : TakeOut(account.pets, request.Uids("pets"))) {
+  for (const utils::PetInstance& pet : TakeOutSome(account.pets, request.Uids("pets"))) {
     Require(!account.InTeam(pet.uid));
     gold += utils::PetUtils(world.data).SellPrice(pet);
   }
@@ -38,7 +26,7 @@ Json SellPet(World& world, Account& account, const Request& request) {
 
 Json SellFate(World& world, Account& account, const Request& request) {
   double gold = 0;
-  for (const utils::FateInstance& card : TakeOut(account.fates, request.Uids("fate"))) {
+  for (const utils::FateInstance& card : TakeOutSome(account.fates, request.Uids("fate"))) {
     gold += utils::FateUtils(world.data).GetFatePrice(card.fateid);
   }
   return Earn(account, gold);
@@ -46,7 +34,7 @@ Json SellFate(World& world, Account& account, const Request& request) {
 
 Json DecomposeFate(World& world, Account& account, const Request& request) {
   int& ash = account.fragments[utils::get_fragement_allfitash_name(utils::Side::Fate)];
-  for (const utils::FateInstance& card : TakeOut(account.fates, request.Uids("fate_uid"))) {
+  for (const utils::FateInstance& card : TakeOutSome(account.fates, request.Uids("fate_uid"))) {
     ash += utils::FragmentUtils(world.data).DecomposeCount(utils::Side::Fate, card.fateid);
   }
   return Json::Object({{"new_ash", ash}});

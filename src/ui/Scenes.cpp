@@ -6,6 +6,7 @@
 #include "ui/battle/screenBattle.hpp"
 #include "ui/ladder/laddermain.hpp"
 #include "ui/pvp/pvpmain.hpp"
+#include "ui/screen2/HeroTab.hpp"
 #include "ui/screen3/MainList.hpp"
 #include "ui/screen4/MainList.hpp"
 
@@ -27,6 +28,7 @@ platform::Scene* FindScene(App& app, std::string_view name) {
   if (name == "ui.SplashScreen") return &app.Get<SplashScreen>();
   if (name == "ui.battle.screenBattle") return &app.Get<battle::screenBattle>();
 
+  if (name == "ui.screen2") return &app.Get<screen2::HeroTab>();
   if (name == "ui.screen3") return &app.Get<HostOf<screen3::MainList>>();
   if (name == "ui.screen4") return &app.Get<HostOf<screen4::MainList>>();
 

@@ -3,7 +3,8 @@
 #include "ui/common/Kit.hpp"
 #include "ui/common/PanelFateList.hpp"
 #include "ui/common/PanelHeroList.hpp"
-#include "ui/common/fateEnhanceOption.hpp"
+#include "ui/screen2/FateEnhanceFrame.hpp"
+#include "ui/screen2/UpgradeFrame.hpp"
 #include "ui/screen4/MainList.hpp"
 
 namespace ui {
@@ -49,11 +50,9 @@ List& BagFullHandlingFrame::LeaveForList() {
 }
 
 void BagFullHandlingFrame::Grow() {
-  // LATER(growth): in each hook below, GetPrevious()->Register<screen2::UpgradeFrame or FateEnhanceFrame>().Init(...).
-  if (IsHeroBag()) return LeaveForList<PanelHeroList>().Open(HeroListMode::upgrade, {}, [](int) {});
-  Get<fateEnhanceOption>().Init(
-      {[this] { LeaveForList<PanelHeroList>().Open(HeroListMode::fateenhance, {}, [](int) {}); },
-       [this] { LeaveForList<PanelFateList>().Open(FateListMode::fateenhance, {}, [](int) {}); }});
+  Frame& opener = *GetPrevious();
+  if (!IsHeroBag()) return screen2::ChooseFateFor<screen2::FateEnhanceFrame>(opener, [this] { Close(); });
+  LeaveForList<PanelHeroList>().Open(HeroListMode::upgrade, {}, [&opener](int uid) { opener.Register<screen2::UpgradeFrame>().Init({uid}); });
 }
 
 void BagFullHandlingFrame::Sell() {

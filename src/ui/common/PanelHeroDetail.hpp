@@ -21,10 +21,6 @@ class PanelHeroDetail : public WithOptions<HeroDetailOptions> {
  private:
   void Build(const Group& page) override;
   void OnLeave() override;
-  void GeneratePetDetails(const Group& panel) const;
-  void DrawExperience(const Group& panel) const;
-  void DrawSkill(const Group& panel) const;
-  void DrawFate(const Group& panel) const;
   void AddStar();
 
   int stars_ = 0;

@@ -1,0 +1,59 @@
+#include "ui/screen2/FragmentPage.hpp"
+
+#include "ui/common/Kit.hpp"
+#include "ui/localdata/LocalData.hpp"
+
+namespace ui::screen2 {
+namespace {
+
+constexpr double kListBottom = 546;
+constexpr Point kCountersAt{kPageCentreX, 574}, kCounterOffset{130, 0};
+
+// Within a row's card.
+constexpr Point kTitleAt{-145, -34}, kButtonAt{200, 0};
+constexpr double kTextWidth = 275, kLineHeight = 34;
+
+}  // namespace
+
+core::FragmentInv& FragmentPage::Fragments() const { return Local().FragmentInv; }
+
+void FragmentPage::AddList(const Group& page, List list) const {
+  const auto render = [list](const Group& row, int number) {
+    list.draw(row.AddGroup({kListBox.Centre().x + 4, list.rowHeight / 2}), number - 1);
+  };
+  kit.List(page, {.box = {0, list.top, kListBox.right, kListBottom}, .onRowRender = render})
+      .InsertRows(list.rows, list.rowHeight);
+
+  constexpr TextStyle kCounter{.size = 26, .colour = kGold, .maxWidth = 64};
+  AddUiImage(page, "fragment/fitall_count.png", kCountersAt);
+  page.AddText(std::to_string(Fragments().GetAllFitAshCount(options_.type)), kCountersAt - kCounterOffset, kCounter);
+  page.AddText(std::to_string(Fragments().GetAllFitCount(options_.type)), kCountersAt + kCounterOffset, kCounter);
+}
+
+void FragmentPage::AddHeader(const Group& page, const std::string& title, const std::string& switchLabel,
+                             Callback onSwitch) {
+  TitleStrip(page, title, [this] { CloseAndRefresh(); });
+  const Group button = kit.ImageButton(page, "sortbtn.png", {}, std::move(onSwitch), switchLabel);
+  button.MoveTo({APP_WIDTH - button.Width() / 2, kTitleY});
+  SpringIn(button, {button.Width() + 20, 0}, 500, 350);
+}
+
+void FragmentPage::DrawCard(const Group& card, const std::string& title, const std::string& buttonLabel,
+                            Callback action) const {
+  const bool usable = action != nullptr;
+  AddUiImage(card, "icon_panel_bg.png");
+  card.AddText(title, kTitleAt, {.size = 28, .colour = kGold, .ref = Ref::Left, .embossed = true, .maxWidth = kTextWidth});
+  SetUsable(kit.ImageButton(card, "icon_panel_btn.png", kButtonAt, std::move(action), buttonLabel), usable);
+}
+
+void FragmentPage::AddLine(const Group& card, int line, const std::string& text, bool good) {
+  card.AddText(text, kTitleAt + Point{0, 2 + line * kLineHeight},
+               {.size = 22, .colour = good ? kWhite : kRed, .ref = Ref::Left, .maxWidth = kTextWidth});
+}
+
+void FragmentPage::Report(const std::string& message) {
+  Notice(message);
+  if (IsShown()) Init();
+}
+
+}  // namespace ui::screen2

@@ -1,0 +1,92 @@
+#include "ui/screen2/GrowthPage.hpp"
+
+#include "ui/common/Kit.hpp"
+#include "ui/localdata/PlayerInv.hpp"
+
+namespace ui::screen2 {
+namespace {
+
+constexpr double kPlacePitch = PORTRAIT_SIZE + 15;
+constexpr double kCostAboveRow = 77;
+constexpr double kWhirlDegrees = 1080;
+
+}  // namespace
+
+void OnTouchPhase(const Object& object, Phase phase, Callback action) {
+  object.OnTouch([phase, action = std::move(action)](const Touch& touch) {
+    if (touch.phase == phase) action();
+    return true;
+  });
+}
+
+void OnTapped(const Object& object, Callback action) {
+  object.OnTap([action = std::move(action)](Point) {
+    action();
+    return true;
+  });
+}
+
+std::string_view LuckImage(std::string_view luck) {
+  if (luck == "big") return "screen2/big_success_150.png";
+  return luck == "super" ? "screen2/super_success_200.png" : "fate/small_success.png";
+}
+
+void GrowthPage::AddMaterialBox(const Group& page, double y) {
+  AddUiImage(page, "screen2/pa_material_box.png", {kPageCentreX, y});
+}
+
+Point GrowthPage::PlaceInRow(int index, double y) {
+  return {kPageCentreX + (index - utils::kFoodSlots / 2) * kPlacePitch, y};
+}
+
+void GrowthPage::AddCost(const Group& parent, int gold, double y) const {
+  parent.AddText(Text("gold_cost") + std::to_string(gold), {kPageCentreX, y - kCostAboveRow},
+                 {.size = 23, .colour = kGold, .embossed = true});
+}
+
+Group GrowthPage::ActionButton(const Group& page, std::string_view key, double x, Callback action) const {
+  return kit.StyleButton(page, Text(key), {x, kButtonsY}, std::move(action), ButtonSize::Small, 1.1);
+}
+
+void GrowthPage::SetUsable(const Object& button, bool usable) const {
+  usable ? uiUtils().EnableCallback(button) : uiUtils().DisableCallback(button);
+}
+
+void GrowthPage::ShowPopup(const Popup& popup) {
+  popOutHide();
+  popup_ = AddUiImage(GetGroup(), popup.image, {kPageCentreX, popup.y});
+  popup_.SetAlpha(0);
+  popup_.SetScale(0.1);
+  popup_.Animate({.time = popup.growMs,
+                  .alpha = popup.alpha,
+                  .scale = 1,
+                  .easing = easing::OutExpo,
+                  .onComplete = [this, popup] { popOutComplete(popup); }});
+}
+
+void GrowthPage::popOutComplete(const Popup& popup) {
+  popup_.Animate({.time = popup.whirlMs,
+                  .delay = popup.restMs,
+                  .alpha = 1,
+                  .scale = 0.01,
+                  .rotation = kWhirlDegrees,
+                  .onComplete = [this] { popOutHide(); }});
+}
+
+void GrowthPage::OnLeave() {
+  RemoveMask();
+  popOutHide();
+}
+
+void GrowthPage::PostInStep(int step, std::string_view path, const Form& form,
+                            std::function<void(const Reply&)> onReply) const {
+  const Callback send = [this, path, form, onReply = std::move(onReply)] { Post(path, form, onReply); };
+  TutorialStep() == step ? SaveStep(step, send) : send();
+}
+
+void GrowthPage::TakeGold(const Reply& reply, std::string_view field) const {
+  reply.Take(field, Player().gold);
+  RefreshStats();
+}
+
+}  // namespace ui::screen2

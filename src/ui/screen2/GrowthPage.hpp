@@ -1,0 +1,65 @@
+// What the pages of growth share: the row of five places with its cost, the two buttons under it, the result's popup,
+// and the ways to the lists and to the server.
+#pragma once
+
+#include "ui/Frame.hpp"
+#include "utils/GrowthUtils.hpp"
+
+namespace ui::screen2 {
+
+/// Each consumes the touch, and acts in one phase of it.
+void OnTouchPhase(const Object& object, Phase phase, Callback action);
+void OnTapped(const Object& object, Callback action);
+
+/// How a result pops up, and after a rest whirls away.
+struct Popup {
+  std::string_view image;
+  double y = 0, growMs = 0, alpha = 1, restMs = 0, whirlMs = 0;
+};
+
+/// The popup's image for a reply's `luck`.
+std::string_view LuckImage(std::string_view luck);
+
+class GrowthPage : public Frame {
+ public:
+  using Frame::Frame;
+
+ protected:
+  static constexpr double kButtonsY = 568;
+
+  utils::GrowthUtils Growth() const { return utils::GrowthUtils(Data()); }
+
+  /// Leaves this page for one that takes its place, and so returns to where this one would.
+  template <class Next>
+  Next& LeaveInFavourOf() {
+    OnLeaveTransition();
+    Next& next = Get<Next>();
+    next.RegisterScreen(GetPrevious(), Getparent());
+    return next;
+  }
+
+  /// The box around a row; its places count from 0.
+  static void AddMaterialBox(const Group& page, double y);
+  static Point PlaceInRow(int index, double y);
+  /// The price, on the upper edge of that box.
+  void AddCost(const Group& parent, int gold, double y) const;
+  /// A style button in the bottom row that grows while pressed.
+  Group ActionButton(const Group& page, std::string_view key, double x, Callback action) const;
+  void SetUsable(const Object& button, bool usable) const;
+
+  void ShowPopup(const Popup& popup);
+  /// Removes the spotlight and the popup.
+  void OnLeave() override;
+
+  /// In that step of the tutorial, the request waits until the step has been reported.
+  void PostInStep(int step, std::string_view path, const Form& form, std::function<void(const Reply&)> onReply) const;
+  void TakeGold(const Reply& reply, std::string_view field = "newgold") const;
+
+ private:
+  void popOutComplete(const Popup& popup);
+  void popOutHide() const { popup_.Remove(); }
+
+  Image popup_;
+};
+
+}  // namespace ui::screen2

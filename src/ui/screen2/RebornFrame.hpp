@@ -1,0 +1,32 @@
+// Reincarnating a hero that has reached its highest level into its next form.
+#pragma once
+
+#include "ui/screen2/EvolutionPage.hpp"
+
+namespace ui::screen2 {
+
+struct RebornOptions {
+  int targetid = kNone;
+};
+
+class RebornFrame : public WithOptions<RebornOptions, EvolutionPage> {
+ public:
+  using WithOptions::WithOptions;
+
+ private:
+  void Build(const Group& page) override;
+  std::optional<int> FindMaterial(int kind, const std::vector<int>& taken) const override;
+  Object DrawMaterial(int kind, Point at, bool missing) override;
+  void GenerateBefTargetInfo(const PetInstance& pet);
+  void GenerateMaterialInfo(const PetInstance& pet);
+  void GenerateAftTargetInfo(const PetInstance& pet);
+  /// A portrait that opens the hero's page.
+  Object AddPortrait(const PetInstance& pet, Point at);
+  void DrawFigures(const PetInstance& pet, Point at, Colour levelColour) const;
+  bool IsAtMaxLevel(const PetInstance& pet) const { return pet.level >= Pets().GetPetMaxLevel(pet.petid); }
+  void reselectTarget();
+  void Submit(const PetInstance& pet);
+  void OnReply(const Reply& reply, int uid, const std::vector<int>& materials);
+};
+
+}  // namespace ui::screen2

@@ -1,0 +1,192 @@
+#include "ui/screen2/Screen_Formation.hpp"
+
+#include "ui/bottomOverlay.hpp"
+#include "ui/common/Kit.hpp"
+#include "ui/common/PanelHeroList.hpp"
+#include "ui/localdata/LocalData.hpp"
+
+namespace ui::screen2 {
+namespace {
+
+using namespace TUT_STEP;
+
+constexpr Box kTabsBox{40, 70, 40 + 79 * utils::kTeamCount, 70 + 51};
+constexpr Point kBackgroundAt{kPageCentreX, 268}, kBoardAt{kPageCentreX, 510};
+constexpr std::array<Point, utils::kTeamSize> kSlotsAt{{{105, 200}, {105, 342}, {235, 342}, {365, 342}, {495, 342}}};
+constexpr Point kPlateOffset{0, 38};
+constexpr Point kFateNameAt{205, 164}, kFateTextAt{205, 182}, kNoFateAt{366, 204};
+constexpr double kFateWidth = 300;
+/// The right ends of the board's two columns.
+constexpr double kLeftColumnX = 280, kRightColumnX = 552;
+constexpr double kFirstLineY = 456, kLineHeight = 36;
+
+}  // namespace
+
+void Screen_Formation::ResetSelectedTeam() { selectedTeam_ = Local().GetTeamPref(); }
+
+bool Screen_Formation::IsHeldToFirstTeam() const { return Local().tutstep <= LEAD_BATTLE_3; }
+
+void Screen_Formation::Init(Callback onSaved) {
+  onSaved_ = std::move(onSaved);
+  if (IsHeldToFirstTeam()) selectedTeam_ = 1;
+  if (IsHeldToFirstTeam() || copy_.generation != Local().Generation()) ReloadTeamMember();
+  // An edit is still here when the scene was changed from the hero list.
+  if (copy_.teamid != selectedTeam_) Save(false);
+  Frame::Init();
+}
+
+void Screen_Formation::ReloadFrame() {
+  Rebuild(Getparent()->GetGroup());
+  Build(GetGroup());
+  Getparent()->SetCurrentFrame(*this);
+  shown_ = true;
+}
+
+void Screen_Formation::ReloadTeamMember() {
+  copy_ = {.teamid = selectedTeam_, .teamTable = Player().GetTeam(selectedTeam_), .generation = Local().Generation()};
+}
+
+void Screen_Formation::Build(const Group& page) {
+  if (IsHeldToFirstTeam()) {
+    selectedTeam_ = 1;
+  } else if (!copy_.changed) {
+    ReloadTeamMember();
+  }
+  AddTabs(page);
+  AddUiImage(page, "team/setteam_bg.png", kBackgroundAt);
+  AddUiImage(page, "team/team_tab_info.png", kBoardAt);
+  const std::vector<PetInstance> heroes = Local().PetsInv.HeroesOf(copy_.teamTable);
+  for (int slot = 0; slot < utils::kTeamSize; ++slot) AddSlot(page, slot, heroes[slot]);
+  if (heroes[0].petid != kNone) DrawLeaderFate(page, heroes[0]);
+  GenerateTeamLevelOverlay(page, heroes);
+  GenerateTeamDetailedPanel(page, heroes);
+  TitleStrip(page, Text("setteam"), [this] { CloseAndRefresh(); });
+}
+
+void Screen_Formation::OnLeave() {
+  RemoveMask();
+  Save();
+}
+
+void Screen_Formation::AddTabs(const Group& page) {
+  std::vector<platform::TabOptions> tabs;
+  for (int team = 1; team <= utils::kTeamCount; ++team) {
+    tabs.push_back({UI_ASSETS_PATH + "team/team_tab_off.png", UI_ASSETS_PATH + "team/team_tab_on.png",
+                    std::to_string(team), [this, team] { SwitchTeam(team); }});
+  }
+  platform::TabBar(page, kTabsBox, std::move(tabs)).Select(selectedTeam_);
+}
+
+void Screen_Formation::AddSlot(const Group& page, int slot, const PetInstance& pet) {
+  const Image image = pet.petid != kNone
+                          ? kit.Portrait(page, pet.petid, kSlotsAt[slot])
+                          : AddUiImage(page, "heroList/icon_bg.png", kSlotsAt[slot], {PORTRAIT_SIZE, PORTRAIT_SIZE});
+  if (copy_.teamTable[slot] == kNone) image.SetAlpha(0.01);
+  uiUtils().AddButtonAnimationCallback(image, [this, slot] { OnSlotTap(slot); });
+  if (slot == utils::kTeamSize - 1) AttachMaskTo(TEAM_FORMATION, image);
+}
+
+void Screen_Formation::DrawLeaderFate(const Group& page, const PetInstance& leader) const {
+  if (!leader.HaveFate()) {
+    page.AddText(Text("no_fate"), kNoFateAt, {.size = 27, .colour = kBlack});
+    return;
+  }
+  page.AddText(Fates().GetFateName(leader.fateid), kFateNameAt,
+               {.colour = kBlack, .ref = Ref::Left, .maxWidth = kFateWidth});
+  page.AddText(Fates().GetFateDesc(leader.fateid), kFateTextAt,
+               {.size = 20,
+                .colour = kInk,
+                .ref = Ref::TopLeft,
+                .wrapWidth = kFateWidth,
+                .boxHeight = kFateWidth,
+                .face = platform::Face::System});
+}
+
+void Screen_Formation::GenerateTeamLevelOverlay(const Group& page, const std::vector<PetInstance>& heroes) const {
+  for (int slot = 0; slot < utils::kTeamSize; ++slot) {
+    const PetInstance& pet = heroes[slot];
+    if (pet.petid == kNone) continue;
+    const bool atMax = pet.level >= Pets().GetPetMaxLevel(pet.petid);
+    kit.LevelPlate(page, atMax ? "Lv MAX" : fmt::format("Lv.{}", pet.level), kSlotsAt[slot] + kPlateOffset);
+  }
+}
+
+int Screen_Formation::TotalCost() const {
+  int cost = 0;
+  for (const PetInstance& pet : Local().PetsInv.HeroesOf(copy_.teamTable)) cost += Pets().GetPetCost(pet.petid);
+  return cost;
+}
+
+void Screen_Formation::GenerateTeamDetailedPanel(const Group& page, const std::vector<PetInstance>& heroes) const {
+  std::map<std::string, double> totals;
+  for (const PetInstance& pet : heroes) {
+    if (pet.petid == kNone) continue;
+    totals["regen"] += Pets().Recovery(pet);
+    totals["hp"] += Pets().HitPoints(pet);
+    totals[Pets().GetPetAttribute(pet.petid)] += Pets().Attack(pet);
+  }
+  std::vector<std::string> figures{fmt::format("{}/{}", TotalCost(), Player().GetMaxCost())};
+  for (const char* key : {"regen", "Fire", "Water", "hp", "Wood", "Light", "Dark"}) {
+    figures.push_back(fmt::format("{}", totals[key]));
+  }
+  for (int i = 0; i < std::ssize(figures); ++i) {
+    page.AddText(figures[i], {i < 4 ? kLeftColumnX : kRightColumnX, kFirstLineY + i % 4 * kLineHeight},
+                 {.size = 24, .ref = Ref::Right});
+  }
+}
+
+void Screen_Formation::SwitchTeam(int team) {
+  if (team == selectedTeam_) return;
+  onSaved_ = nullptr;
+  Save();
+  selectedTeam_ = team;
+  ReloadFrame();
+  Play("uiOK");
+}
+
+void Screen_Formation::OnSlotTap(int slot) {
+  if (slot != 0 && copy_.teamTable[0] == kNone) return Notice(Text("team_no_leader"));
+  const int slotCost = Pets().GetPetCost(Local().PetsInv.HeroesOf(copy_.teamTable)[slot].petid);
+  // Hidden and not left, since leaving would save.
+  shown_ = false;
+  transition_.Cancel();
+  GetGroup().SetAlpha(0);
+  Register<PanelHeroList>().Open(
+      HeroListMode::team, {.teamTable = copy_.teamTable, .costallowed = Player().GetMaxCost() - TotalCost() + slotCost},
+      [this, slot](int uid) { OnChoice(slot, uid); });
+  Play("uiOK");
+}
+
+void Screen_Formation::OnChoice(int slot, int uid) {
+  if (std::exchange(copy_.teamTable[slot], uid) != uid) {
+    copy_.changed = true;
+    if (Local().tutstep <= TEAM_FORMATION) Save();
+    AttachAvatar(TEAM_FORMATION, {"現在你的隊伍已經準備就緒，並獲得5個獎勵魂石"}, [this] {
+      ShowBars(true);
+      AttachMaskTo(HERO_UPGRADE, Get<btmOverlay>().GetBaseIcon(), {.verticalArrow = true});
+    });
+    SaveStep(TEAM_FORMATION);
+  }
+  ReloadFrame();
+}
+
+void Screen_Formation::Save(bool tellOpener) {
+  if (!std::exchange(copy_.changed, false)) return;
+  Post("user/set_team_all.php", SignedForm().Add("teamid", copy_.teamid).List("teamlist", copy_.teamTable),
+       [this, sent = copy_, tellOpener](const Reply& reply) {
+         if (!reply.Succeeded()) return Resynchronize({"player"});
+         Player().UpdateTeamInfo(sent.teamid, sent.teamTable);
+         if (tellOpener && sent.teamid == Local().GetTeamPref()) TellOpener();
+         RefreshStats();
+       });
+}
+
+// The callback builds the opener, which must not happen in a scene that was left, or on top of another page.
+void Screen_Formation::TellOpener() {
+  const Callback onSaved = std::exchange(onSaved_, nullptr);
+  if (!onSaved || !(IsShown() || GetPrevious()->IsShown())) return;
+  if (IsShown()) OnLeaveTransition();
+  onSaved();
+}
+
+}  // namespace ui::screen2
