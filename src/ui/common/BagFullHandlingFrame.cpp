@@ -52,7 +52,8 @@ List& BagFullHandlingFrame::LeaveForList() {
 void BagFullHandlingFrame::Grow() {
   Frame& opener = *GetPrevious();
   if (!IsHeroBag()) return screen2::ChooseFateFor<screen2::FateEnhanceFrame>(opener, [this] { Close(); });
-  LeaveForList<PanelHeroList>().Open(HeroListMode::upgrade, {}, [&opener](int uid) { opener.Register<screen2::UpgradeFrame>().Init({uid}); });
+  LeaveForList<PanelHeroList>().Open(HeroListMode::upgrade, {},
+                                     [&opener](int uid) { opener.Register<screen2::UpgradeFrame>().Init({uid}); });
 }
 
 void BagFullHandlingFrame::Sell() {

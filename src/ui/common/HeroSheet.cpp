@@ -51,7 +51,8 @@ void HeroSheet::GeneratePetDetails(const Group& panel, const PetInstance& pet, c
     panel.AddImage(icon, kPortraitAt + Point{42, 42});
 
   const auto stat = [&](const std::string& annotated, double plain) {
- return style.annotated ? annotated : fmt::format("{}", plain); };
+    return style.annotated ? annotated : fmt::format("{}", plain);
+  };
   const std::array<std::string, 6> figures{Text("HP") + stat(pets.GetPetAttributeHPText(pet), pets.HitPoints(pet)),
                                            Text("Atk") + stat(pets.GetPetAttributeAtkText(pet), pets.Attack(pet)),
                                            Text("Reg") + stat(pets.GetPetAttributeRegText(pet), pets.Recovery(pet)),
@@ -61,7 +62,8 @@ void HeroSheet::GeneratePetDetails(const Group& panel, const PetInstance& pet, c
   for (int i = 0; i < std::ssize(figures); ++i) {
     panel.AddText(figures[i], {i < 3 ? kStatsX : kLevelsX, kFirstLineY + i % 3 * kLineHeight}, kFigure);
   }
-  if ((style.withExp || pet.uid != kNone) && pet.level < pets.GetPetMaxLevel(pet.petid)) DrawExperience(panel, pet, style);
+  if ((style.withExp || pet.uid != kNone) && pet.level < pets.GetPetMaxLevel(pet.petid))
+    DrawExperience(panel, pet, style);
   DrawSkill(panel, pet, style);
   DrawFate(panel, pet, style);
 }
@@ -89,8 +91,10 @@ void HeroSheet::DrawFate(const Group& panel, const PetInstance& pet, const HeroS
   if (!fate) return;
   const Label name = panel.AddText(fate->name, {kTextLeft, kFateY}, kHeading);
   panel.AddText(fate->description, {kTextLeft, kFateY + 18}, Description(20, 100));
-  if (style.annotated && !game_pvp::IsFatePvPUsable(*fate)) AddUiImage(panel, "pvp_x.png", {kTextLeft + name.Width() + 50, kFateY});
-  if (pet.uid != kNone && Fates().CanFateLvlup(pet.fateid)) Get<Kit>().FateBar(panel, pet.fateid, pet.fateexp, {455, kFateY});
+  if (style.annotated && !game_pvp::IsFatePvPUsable(*fate))
+    AddUiImage(panel, "pvp_x.png", {kTextLeft + name.Width() + 50, kFateY});
+  if (pet.uid != kNone && Fates().CanFateLvlup(pet.fateid))
+    Get<Kit>().FateBar(panel, pet.fateid, pet.fateexp, {455, kFateY});
 }
 
 }  // namespace ui

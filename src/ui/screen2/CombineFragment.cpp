@@ -60,7 +60,8 @@ void CombineFragment::DrawFragmentRow(const Group& card, const core::FragmentRec
            plan ? Callback([this, record, plan] { OfferCombination(record, *plan); }) : nullptr);
   IsForHeroes() ? Object(kit.Portrait(card, id, kPictureAt)) : kit.FramedFate(card, id, kPictureAt);
   OnTapped(AddUiImage(card, "fragment/overlay.png", kPictureAt), [this, id] { ShowDetail(id); });
-  AddLine(card, 1, fmt::format("{}{}/{}", Text("normal_fragment_count"), record.amount, need), need / 2 <= record.amount);
+  AddLine(card, 1, fmt::format("{}{}/{}", Text("normal_fragment_count"), record.amount, need),
+          need / 2 <= record.amount);
   AddLine(card, 2,
           plan ? Text("allfit_fragment_required") + std::to_string(plan->allfit_touse) : Text("not_enough_fragment"),
           plan.has_value());

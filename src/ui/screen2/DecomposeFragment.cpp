@@ -41,9 +41,10 @@ void DecomposeFragment::DrawRow(const Group& card, const Entry& entry) {
 }
 
 void DecomposeFragment::Offer(const Entry& entry) {
-  Confirm(Text("confirm_to_decompose"),
-          Text("confirm_to_decompose_msg", {{"name", Pets().GetPetName(entry.petid)}, {"amount", entry.decompose_count}}),
-          [this, uid = entry.uid] { Decompose(uid); });
+  Confirm(
+      Text("confirm_to_decompose"),
+      Text("confirm_to_decompose_msg", {{"name", Pets().GetPetName(entry.petid)}, {"amount", entry.decompose_count}}),
+      [this, uid = entry.uid] { Decompose(uid); });
 }
 
 void DecomposeFragment::Decompose(int uid) {

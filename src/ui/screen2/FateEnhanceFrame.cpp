@@ -140,8 +140,12 @@ void FateEnhanceFrame::OnEnhanced(const Reply& reply, FateTarget target, const s
   experience_.Set(fmt::format("{}/{}", fate.exp, needed));
   AttachAvatar(TUT_STEP::LEAD_BATTLE_3, {"成功強化命格能力，現在鏡影流光的命格經驗值已成功累積！並獲得5個獎勵魂石！"},
                [this] { GotoScene("ui.screen1"); });
-  ShowPopup(
-      {.image = LuckImage(reply["luck"].Text()), .y = 300, .growMs = 700, .alpha = 0.75, .restMs = 300, .whirlMs = 300});
+  ShowPopup({.image = LuckImage(reply["luck"].Text()),
+             .y = 300,
+             .growMs = 700,
+             .alpha = 0.75,
+             .restMs = 300,
+             .whirlMs = 300});
   scope_.After(kStepMs, [this] { PrepareMoving(); });
 }
 

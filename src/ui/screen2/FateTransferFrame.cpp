@@ -19,7 +19,8 @@ void FateTransferFrame::Build(const Group& page) {
   result_.reset();
   TitleStrip(page, Text("fate_transfer"), [this] { reselectTarget(); });
   AddUiImage(page, "fate/transfer_bg.png", kBackgroundAt);
-  transferButton_ = kit.StyleButton(page, Text("btn_transfer"), {kPageCentreX, kButtonsY}, [this] { OnTransferPress(); });
+  transferButton_ =
+      kit.StyleButton(page, Text("btn_transfer"), {kPageCentreX, kButtonsY}, [this] { OnTransferPress(); });
   SetUsable(transferButton_, false);
   sourceBlock_ = page.AddGroup();
   targetFate_ = page.AddText("", kTargetAt + kNameOffset, {.maxWidth = kNameWidth});
@@ -64,11 +65,12 @@ void FateTransferFrame::GenerateMaterialInfo() {
   ClearMaterialInfo();
   sourcePicture_ = source_->AddPicture(kit, sourceBlock_, fateid, kSourceAt);
   OnTouchPhase(sourcePicture_, Phase::Ended, [this] { ChooseSource(); });
-  sourceBlock_.AddText(Fates().GetFateName(fateid), kSourceAt + kNameOffset, {.size = kNameSize, .maxWidth = kNameWidth});
+  sourceBlock_.AddText(Fates().GetFateName(fateid), kSourceAt + kNameOffset,
+                       {.size = kNameSize, .maxWidth = kNameWidth});
   sourceBlock_.AddText(fmt::format("{}{}", Text("gold_cost"), Constant("FATE_TRANSFER_GOLD")), kCostAt,
                        {.colour = kGold, .embossed = true});
-  sourceBlock_.AddText(fmt::format("{}{}%", Text("transfer_success_chance"), Growth().TransferChance(fateid)), kChanceAt,
-                       {.size = 38, .colour = kRed, .embossed = true});
+  sourceBlock_.AddText(fmt::format("{}{}%", Text("transfer_success_chance"), Growth().TransferChance(fateid)),
+                       kChanceAt, {.size = 38, .colour = kRed, .embossed = true});
   SetUsable(transferButton_, true);
 }
 
@@ -88,8 +90,9 @@ void FateTransferFrame::ChangeTarget() {
 
 void FateTransferFrame::ChooseSource() {
   const auto fromHero = [this] {
-    LeaveFor<PanelHeroList>().Open(HeroListMode::fatematerial, {.targetid = options_.targetid},
-                                   [this](int uid) { TakeSource({uid, false}); });
+    LeaveFor<PanelHeroList>().Open(HeroListMode::fatematerial, {.targetid = options_.targetid}, [this](int uid) {
+      TakeSource({uid, false});
+    });
   };
   const auto fromCard = [this] {
     LeaveFor<PanelFateList>().Open(FateListMode::transfer, {}, [this](int uid) { TakeSource({uid, true}); });

@@ -38,7 +38,8 @@ std::vector<Object> FeedingPage::DrawSlots(std::optional<int> cost, std::uint8_t
   for (int i = 0; i < utils::kFoodSlots; ++i) {
     const Point at = PlaceInRow(i, kFoodRowY);
     if (slots_[i] == kNone) {
-      ListenToSlot(row_.AddRect({at.x - kHalf, at.y - kHalf, at.x + kHalf, at.y + kHalf}, {0, 0, 0, emptyAlpha}), i + 1);
+      ListenToSlot(row_.AddRect({at.x - kHalf, at.y - kHalf, at.x + kHalf, at.y + kHalf}, {0, 0, 0, emptyAlpha}),
+                   i + 1);
     } else {
       ListenToSlot(filled.emplace_back(DrawFood(row_, slots_[i], at)), i + 1);
     }

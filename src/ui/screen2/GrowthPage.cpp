@@ -57,11 +57,10 @@ void GrowthPage::ShowPopup(const Popup& popup) {
   popup_ = AddUiImage(GetGroup(), popup.image, {kPageCentreX, popup.y});
   popup_.SetAlpha(0);
   popup_.SetScale(0.1);
-  popup_.Animate({.time = popup.growMs,
-                  .alpha = popup.alpha,
-                  .scale = 1,
-                  .easing = easing::OutExpo,
-                  .onComplete = [this, popup] { popOutComplete(popup); }});
+  popup_.Animate(
+      {.time = popup.growMs, .alpha = popup.alpha, .scale = 1, .easing = easing::OutExpo, .onComplete = [this, popup] {
+         popOutComplete(popup);
+       }});
 }
 
 void GrowthPage::popOutComplete(const Popup& popup) {

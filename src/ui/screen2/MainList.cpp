@@ -57,7 +57,8 @@ void MainList::AddHeroCategory(const Group& page) {
   AddMiniButton(pet_, "sell", {kLeft, 50}, [this] { LeaveFor<PanelHeroList>().Open(HeroListMode::sell); });
   AddMiniButton(pet_, "bag", {kRight, fragments ? -70.0 : -50.0},
                 [this] { LeaveFor<PanelHeroList>().Open(HeroListMode::camp); });
-  AddMiniButton(pet_, "evolve", {kRight, fragments ? 0.0 : 50.0}, PickHeroFor<RebornFrame>(*this, HeroListMode::reborn));
+  AddMiniButton(pet_, "evolve", {kRight, fragments ? 0.0 : 50.0},
+                PickHeroFor<RebornFrame>(*this, HeroListMode::reborn));
   AddMiniButton(pet_, "fragment", fragments ? Point{kRight, 70} : Point{}, [this] {
     Forward<CombineFragment>({utils::Side::Pet});
   }).SetAlpha(fragments ? 1 : 0);

@@ -56,7 +56,8 @@ void PetEvolveFrame::ApplyNewForm() const {
 void PetEvolveFrame::StartShow() {
   const Point centre = hero_.Position() - Point{0, hero_.Height() * hero_.YScale() / 2};
   Play("petEvolution1");
-  uiVFX::PetEvoBGEffect(GetGroup(), centre, kEffectSize, kGatherMs, scope_.Guard([this, centre] { ChangeForm(centre); }));
+  uiVFX::PetEvoBGEffect(GetGroup(), centre, kEffectSize, kGatherMs,
+                        scope_.Guard([this, centre] { ChangeForm(centre); }));
   hero_.ToFront();
   hero_.Animate({.time = kDimMs, .alpha = 0.5});
 }
@@ -87,9 +88,9 @@ void PetEvolveFrame::FlyStarIn(int number) {
   const Image star = AddStar(number);
   const double place = star.X();
   star.SetX(0);
-  scope_.Animate(
-      star,
-      {.time = kStarMs, .x = place, .easing = easing::InExpo, .onComplete = [this, number] { FlyStarIn(number + 1); }});
+  scope_.Animate(star, {.time = kStarMs, .x = place, .easing = easing::InExpo, .onComplete = [this, number] {
+                          FlyStarIn(number + 1);
+                        }});
 }
 
 }  // namespace ui::screen2

@@ -31,7 +31,8 @@ void RebornFrame::GenerateBefTargetInfo(const PetInstance& pet) {
 }
 
 void RebornFrame::GenerateMaterialInfo(const PetInstance& pet) {
-  AddMaterials(Growth().ReincarnationMaterials(pet.petid), Growth().ReincarnationCost(pet), [this, pet] { Submit(pet); });
+  AddMaterials(Growth().ReincarnationMaterials(pet.petid), Growth().ReincarnationCost(pet),
+               [this, pet] { Submit(pet); });
 }
 
 void RebornFrame::GenerateAftTargetInfo(const PetInstance& pet) {
