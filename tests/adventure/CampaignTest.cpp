@@ -30,7 +30,8 @@ void ExpectRoundIsWhole(support::Player& player, const std::string& instance, in
     const std::vector<std::string> drop = utils::split("^", slot["drop"].Text());
     const int number = utils::ToInt(drop.at(1));
     EXPECT_THAT(drop[0], testing::AnyOf("coin", "pet", "petplus", "fate"));
-    EXPECT_TRUE(drop[0] == "coin" || (drop[0] == "fate" ? data.Fates().contains(number) : data.Pets().contains(number)));
+    EXPECT_TRUE(drop[0] == "coin" ||
+                (drop[0] == "fate" ? data.Fates().contains(number) : data.Pets().contains(number)));
   }
   EXPECT_LE(width, APP_WIDTH);
 }
@@ -88,21 +89,15 @@ TEST_P(Difficulty, SuitsAFairPlayerWhoCastsNoSkill) {
   EXPECT_EQ(fighter.FightToTheEnd(), outcome);
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, Difficulty,
-                         testing::Values(Trial{"normal_001", 1, AfterTheTutorial()},
-                                         Trial{"normal_001", 5, Starters(1, 1)},
-                                         Trial{"normal_002", 5, Starters(1, 9)},
-                                         Trial{"normal_003", 5, Starters(1, 18)},
-                                         Trial{"normal_004", 5, Starters(1, 28)},
-                                         Trial{"normal_005", 5, Starters(2, 38)},
-                                         Trial{"normal_006", 5, Starters(2, 50)},
-                                         Trial{"normal_007", 5, Starters(3, 50)},
-                                         Trial{"normal_008", 1, Starters(2, 45)},
-                                         Trial{"normal_008", 7, Starters(3, 70)},
-                                         Trial{"normal_008", 7, Starters(1, 5), Outcome::Lost},
-                                         Trial{"activity_001", 3, Starters(2, 45)},
-                                         Trial{"activity_002", 3, Starters(2, 50)},
-                                         Trial{"activity_003", 3, Starters(3, 50)},
-                                         Trial{"activity_003", 4, Starters(1, 30), Outcome::Lost}));
+INSTANTIATE_TEST_SUITE_P(
+    Campaign, Difficulty,
+    testing::Values(Trial{"normal_001", 1, AfterTheTutorial()}, Trial{"normal_001", 5, Starters(1, 1)},
+                    Trial{"normal_002", 5, Starters(1, 9)}, Trial{"normal_003", 5, Starters(1, 18)},
+                    Trial{"normal_004", 5, Starters(1, 28)}, Trial{"normal_005", 5, Starters(2, 38)},
+                    Trial{"normal_006", 5, Starters(2, 50)}, Trial{"normal_007", 5, Starters(3, 50)},
+                    Trial{"normal_008", 1, Starters(2, 45)}, Trial{"normal_008", 7, Starters(3, 70)},
+                    Trial{"normal_008", 7, Starters(1, 5), Outcome::Lost}, Trial{"activity_001", 3, Starters(2, 45)},
+                    Trial{"activity_002", 3, Starters(2, 50)}, Trial{"activity_003", 3, Starters(3, 50)},
+                    Trial{"activity_003", 4, Starters(1, 30), Outcome::Lost}));
 
 }  // namespace
