@@ -21,6 +21,15 @@ Json ChangeAccountPassword(World& world, Account& account, const Request& reques
   return {};
 }
 
+Json DeleteAccount(World& world, Account& account, const Request&) {
+  Require(account.kind == AccountKind::Device);
+  for (const int uid : account.friends) {
+    if (Account* other = world.store.Find(uid)) other->friends.erase(account.uid);
+  }
+  world.store.Delete(account.uid);
+  return {};
+}
+
 /// Whole characters, none of them a control.
 bool IsPrintable(const std::string& text) {
   const bool survivesJson = Json::Parse(Json(text).Dump()).value_or(Json()).Text() == text;
@@ -73,6 +82,7 @@ void AddUser(Routes& routes) {
   routes["user/bind_easy_account.php"] = BindEasyAccount;
   routes["user/change_account_password.php"] = ChangeAccountPassword;
   routes["user/change_nickname.php"] = ChangeNickname;
+  routes["user/delete_account.php"] = DeleteAccount;
   routes["user/get_random_helper.php"] = GetRandomHelper;
   routes["user/get_pvp_data.php"] = GetPvPData;
 }

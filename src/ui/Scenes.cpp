@@ -9,6 +9,8 @@
 #include "ui/screen2/HeroTab.hpp"
 #include "ui/screen3/MainList.hpp"
 #include "ui/screen4/MainList.hpp"
+#include "ui/screen5/MainList.hpp"
+#include "ui/screen6/MainList.hpp"
 
 namespace ui {
 namespace {
@@ -31,6 +33,8 @@ platform::Scene* FindScene(App& app, std::string_view name) {
   if (name == "ui.screen2") return &app.Get<screen2::HeroTab>();
   if (name == "ui.screen3") return &app.Get<HostOf<screen3::MainList>>();
   if (name == "ui.screen4") return &app.Get<HostOf<screen4::MainList>>();
+  if (name == "ui.screen5") return &app.Get<screen5::FriendsTab>();
+  if (name == "ui.screen6") return &app.Get<screen6::SettingsTab>();
 
   if (name == "ui.screen_pvp") return &app.Get<HostOf<pvp::pvpmain>>();
   if (name == "ui.screen_ladder") return &app.Get<ladder::screen_ladder>();

@@ -173,6 +173,9 @@ TEST_F(BattleScene, IsResumedAfterAKillWithItsCountersAndCanBeGivenUp) {
   EXPECT_EQ(Scene().screenBattle_GetLootInfo(), (game::LootCounters{50, 1, 0}));
 
   player.Tap("config.png").WaitFor("2/2").WaitFor("normal_000_2").Tap("quitgame.png").Cancel();
+  player.Tap("settingaudio.png").Tap("btnOff0.png");
+  EXPECT_FALSE(player.Sees("returngame.png"));
+  EXPECT_EQ(player.Confirm().Local().BGM_VOLUME, 0);
   player.Tap("battleMenu/loot.png").Tap("returngame.png").Wait(500);
   EXPECT_FALSE(player.Sees("click_mask.png"));
 

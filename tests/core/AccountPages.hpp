@@ -5,11 +5,6 @@
 #include "platform/Platform.hpp"
 #include "server/Players.hpp"
 #include "tests/support/Player.hpp"
-#include "ui/GameShell.hpp"
-#include "ui/HostScene.hpp"
-#include "ui/Scenes.hpp"
-#include "ui/login/ChangeAccountPassword.hpp"
-#include "ui/login/NewAccountUser.hpp"
 
 namespace support {
 
@@ -33,21 +28,12 @@ inline Player& LogInAs(Player& player, std::string_view user, std::string_view p
   return player.Wait(500).Fill(0, user).Fill(1, password).Tap("account_login.png");
 }
 
-// LATER(social): reach these three through the settings tab's account management.
-inline ui::Frame& SettingsPage(Player& player) {
-  player.OpenTab(Tab::Settings);
-  return *dynamic_cast<ui::HostScene&>(*ui::FindScene(player.Game(), "ui.screen6")).CurrentFrame();
+inline Player& ManageAccount(Player& player, std::string_view row) {
+  return player.OpenTab(Tab::Settings).Tap("manage_account").Settle().Tap(row);
 }
 
-inline void OpenBindForm(Player& player) {
-  SettingsPage(player).Forward<ui::login::NewAccountUser>({ui::login::AccountMode::Bind});
-}
-
-inline void OpenPasswordForm(Player& player) { SettingsPage(player).Forward<ui::login::ChangeAccountPassword>(); }
-
-inline void LogOut(Player& player) {
-  player.Local().ClearAccountData();
-  player.Game().Get<ui::GameShell>().ReturnToTitle();
-}
+inline void OpenBindForm(Player& player) { ManageAccount(player, "bind_easy_account"); }
+inline void OpenPasswordForm(Player& player) { ManageAccount(player, "change_account_password"); }
+inline void LogOut(Player& player) { ManageAccount(player, "change_account").Tap("btn_confirm"); }
 
 }  // namespace support

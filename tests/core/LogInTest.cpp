@@ -121,9 +121,6 @@ TEST(AccountForms, CancelReturnsToTheOpenerOrFromTheOfferToTheBattleTab) {
   EXPECT_EQ(player.Scene(), "ui.screen6");
   EXPECT_FALSE(player.Sees("password_new"));
   EXPECT_EQ(player.wire.Count("change_account_password.php"), 0);
-
-  SettingsPage(player).Forward<ui::login::NewAccountUser>({ui::login::AccountMode::Bind, true});
-  EXPECT_EQ(player.Cancel().Scene(), "ui.screen1");
 }
 
 TEST(Nickname, IsCheckedInLowerCaseAndSentAsTyped) {

@@ -2,6 +2,7 @@
 
 #include "game/Battle.hpp"
 #include "ui/common/Kit.hpp"
+#include "ui/screen6/SettingPanels.hpp"
 
 namespace ui::battle {
 namespace {
@@ -41,8 +42,11 @@ void battleMenu::Build(const Group& dialog) {
 }
 
 void battleMenu::OpenSoundSettings() {
-  // LATER(social): Get<screen6::SoundSetting>().RegisterScreen(this, nullptr) and Init(); then transition_.Cancel() and
-  // GetGroup().SetAlpha(0).
+  auto& panel = Get<screen6::SoundSetting>();
+  panel.RegisterScreen(this, nullptr);
+  panel.Init();
+  transition_.Cancel();
+  GetGroup().SetAlpha(0);
 }
 
 void battleMenu::AskToGiveUp() {

@@ -12,6 +12,9 @@
 #include "ui/common/Kit.hpp"
 #include "ui/common/PanelFateList.hpp"
 #include "ui/common/PanelHeroList.hpp"
+#include "ui/screen5/FriendsList.hpp"
+#include "ui/screen6/LogInAward.hpp"
+#include "ui/screen6/SettingPanels.hpp"
 #include "ui/topBar.hpp"
 #include "utils/stringtools.hpp"
 
@@ -42,7 +45,8 @@ void AddTo(int& counter, int amount) { counter = utils::FloorToInt(static_cast<d
 void CleanCommonUI(const App& app) {
   if (auto* page = app.Find<PanelHeroList>()) page->CleanUp();
   if (auto* page = app.Find<PanelFateList>()) page->CleanUp();
-  // LATER(social): CleanUp of screen6::LogInAward and screen5::FriendsList, where app.Find has them.
+  if (auto* page = app.Find<screen5::FriendsList>()) page->CleanUp();
+  if (auto* page = app.Find<screen6::LogInAward>()) page->CleanUp();
 }
 
 }  // namespace
@@ -151,6 +155,7 @@ void screenBattle::OnExit() {
 void screenBattle::OnDestroy() {
   Get<game::Battle>().game_Destroy();
   Get<game::gameNoob>().Stop();
+  if (auto* panel = app_.Find<screen6::SoundSetting>(); panel && panel->IsShown()) panel->OnLeaveTransition();
   scope_.Cancel();
   scenery_.Clear();
   Get<scriptHelper>().unload();

@@ -17,13 +17,17 @@ std::size_t InputFields::Add(const Object& background, platform::FieldOptions op
   const Point at = page.FromScreen(input.Position());
   page.Insert(input);
   input.MoveTo(at);
-  fields_.push_back({input});
+  fields_.push_back({input, at.x});
   return fields_.size() - 1;
 }
 
 std::string InputFields::TextOf(std::size_t field) const {
   if (field >= fields_.size()) return {};
   return fields_[field].input ? fields_[field].input.Get() : fields_[field].lastText;
+}
+
+void InputFields::PutAside(bool aside) const {
+  for (const Field& field : fields_) field.input.SetX(aside ? -APP_WIDTH : field.homeX);
 }
 
 void InputFields::Remove() {

@@ -16,6 +16,8 @@ class InputFields : public Module {
   std::size_t Add(const Object& background, platform::FieldOptions options, std::string_view text = {});
   /// Once the fields have been removed, this is what it last held.
   std::string TextOf(std::size_t field) const;
+  /// Moves the fields out of sight, or back to their places.
+  void PutAside(bool aside) const;
   void Remove();
   /// Removes the fields and forgets their texts, for a page that is built anew.
   void Reset();
@@ -27,6 +29,7 @@ class InputFields : public Module {
  private:
   struct Field {
     platform::TextField input;
+    double homeX = 0;
     std::string lastText;
   };
 

@@ -48,7 +48,7 @@ const CountdownEvent* CountdownInv::GetCountdown() const {
 }
 
 bool CountdownInv::CanBuyStamp() const {
-  if (!event_ || std::ssize(stamps_) == totalDays_) return false;
+  if (!event_ || std::ssize(stamps_) >= totalDays_) return false;
   return static_cast<double>(stamps_.size()) < static_cast<double>(SecondsSince(event_->startdate)) / kDay;
 }
 

@@ -7,7 +7,6 @@
 namespace ui::login {
 namespace {
 
-constexpr double kFadeMs = 400;
 constexpr double kPressScale = 1.1;
 constexpr platform::Size kPanelSize{580, 570};
 constexpr double kPanelY = 315, kTitleY = 42;
@@ -24,7 +23,6 @@ void AccountForm::AddForm(const Group& page, double top, std::string_view title,
   AddUiImage(form, "confirm/fr_title.png", {kPageCentreX, kTitleY});
   form.AddText(title, {kPageCentreX, kTitleY}, {.size = 35, .colour = kCyan, .embossed = true});
 
-  fields_.Reset();
   double y = kFirstRowY;
   for (const Row& row : rows) {
     form.AddText(row.label, {kLabelX, y}, {.size = 30, .colour = kGold, .embossed = true});
@@ -40,11 +38,6 @@ void AccountForm::AddForm(const Group& page, double top, std::string_view title,
   kit.StyleButton(
       form, Text("btn_cancel"), kCancelAt, [this] { Cancel(); }, ButtonSize::Small, kPressScale);
   kit.StyleButton(form, Text("btn_confirm"), kConfirmAt, submit, ButtonSize::Small, kPressScale);
-}
-
-void AccountForm::OnEnterTransition() {
-  FadeIn(kFadeMs);
-  fields_.HideKeyboardOnTouch(scope_);
 }
 
 void AccountForm::Finish(std::string message) {

@@ -3,17 +3,14 @@
 
 #include <array>
 
-#include "ui/Frame.hpp"
-#include "ui/common/InputFields.hpp"
+#include "ui/common/InputPage.hpp"
 #include "ui/login/CredentialRules.hpp"
 
 namespace ui::login {
 
-class AccountForm : public Frame {
+class AccountForm : public InputPage {
  public:
-  explicit AccountForm(App& app) : Frame(app), rules_(Get<CredentialRules>()), fields_(app) {}
-
-  void OnEnterTransition() override;
+  explicit AccountForm(App& app) : InputPage(app), rules_(Get<CredentialRules>()) {}
 
  protected:
   struct Row {
@@ -31,11 +28,6 @@ class AccountForm : public Frame {
   void Finish(std::string message);
 
   const CredentialRules& rules_;
-
- private:
-  void OnLeave() override { fields_.Reset(); }
-
-  InputFields fields_;
 };
 
 }  // namespace ui::login

@@ -1,0 +1,25 @@
+// Stands in for the service of the game's other edition, whose accounts are listed in server/other_edition.json.
+#pragma once
+
+#include "server/Request.hpp"
+
+namespace server {
+
+struct OtherEdition {
+  static constexpr std::string_view kName = "otherEdition";
+
+  bool available = true;
+  /// The points that each of its accounts has been sent.
+  std::map<std::string, utils::Amount> points;
+
+  void Fields(auto& field) { field("available", available)("points", points); }
+};
+
+/// Refuses while the service is switched off.
+inline OtherEdition& ReachOtherEdition(World& world) {
+  OtherEdition& edition = world.store.Shared<OtherEdition>();
+  Require(edition.available, "why", "mobilesrv_notavail");
+  return edition;
+}
+
+}  // namespace server

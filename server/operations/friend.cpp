@@ -1,0 +1,63 @@
+// friend/: finding players, and the requests that make and end a friendship. A friendship is always mutual.
+
+#include "server/Routes.hpp"
+
+namespace server {
+namespace {
+
+Account& OtherPlayer(World& world, const Account& account, int uid) {
+  Account* other = world.store.Find(uid);
+  Require(other && other != &account);
+  return *other;
+}
+
+bool HasRoom(const World& world, const Account& account) {
+  return std::ssize(account.friends) < utils::LimitsOf(world.data, account.player).friendBag;
+}
+
+Json SearchFriend(World& world, Account& account, const Request& request) {
+  return Json::Object({{"data", OtherPlayer(world, account, request.Int("searchid")).Entry()}});
+}
+
+Json NewRequest(World& world, Account& account, const Request& request) {
+  Account& other = OtherPlayer(world, account, request.Int("friendid"));
+  Require(!account.friends.contains(other.uid) && other.requests.insert(account.uid).second);
+  return {};
+}
+
+Json AcceptRequest(World& world, Account& account, const Request& request) {
+  const int uid = request.Int("friendid");
+  Require(account.requests.erase(uid) > 0 && HasRoom(world, account));
+  Account* requester = world.store.Find(uid);
+  // A success, so that the client drops the request of an account that has been deleted since.
+  if (!requester) return Json::Object({{"result", "deleted"}});
+  if (!HasRoom(world, *requester)) return Json::Object({{"result", "max_friend"}});
+  requester->requests.erase(account.uid);
+  requester->friends.insert(account.uid);
+  account.friends.insert(uid);
+  return Json::Object({{"result", "added"}});
+}
+
+Json RejectRequest(World&, Account& account, const Request& request) {
+  Require(account.requests.erase(request.Int("friendid")) > 0);
+  return {};
+}
+
+Json DeleteFriend(World& world, Account& account, const Request& request) {
+  const int uid = request.Int("friendid");
+  Require(account.friends.erase(uid) > 0);
+  if (Account* other = world.store.Find(uid)) other->friends.erase(account.uid);
+  return {};
+}
+
+}  // namespace
+
+void AddFriend(Routes& routes) {
+  routes["friend/searchfriend.php"] = SearchFriend;
+  routes["friend/newrequest.php"] = NewRequest;
+  routes["friend/acceptrequest.php"] = AcceptRequest;
+  routes["friend/rejectrequest.php"] = RejectRequest;
+  routes["friend/deletefriend.php"] = DeleteFriend;
+}
+
+}  // namespace server

@@ -1,0 +1,49 @@
+// mail/: collecting an attachment.
+
+#include "server/Draws.hpp"
+#include "server/OtherEdition.hpp"
+#include "server/Routes.hpp"
+
+namespace server {
+namespace {
+
+Json Grant(Account& account, const Gift& gift) {
+  utils::Loot loot{.gold_gain = gift.gold, .bc_gain = gift.bc, .fp_gain = gift.fp};
+  for (const int petid : gift.pet) loot.pet.push_back(account.AddPet(petid));
+  for (const int fateid : gift.fate) loot.fate.push_back(account.AddFate(fateid));
+  for (const auto& [name, amount] : gift.fragment) {
+    account.fragments[name] += amount;
+    loot.fragment.push_back({name, amount});
+  }
+  utils::PlayerRecord& player = account.player;
+  player.bc += gift.bc;
+  player.gold += gift.gold;
+  player.fp += gift.fp;
+  player.vteventpoint += gift.ep;
+  player.energy += gift.stamina;
+
+  Json loottable = loot.ToRecord();
+  if (gift.ep > 0) loottable.Set("ep_gain", gift.ep);
+  if (gift.stamina > 0) loottable.Set("new_energy", player.energy);
+  if (!gift.special_draw.empty()) loottable.Set("special_draw_type", gift.special_draw);
+  return loottable;
+}
+
+Json GetMailAttachment(World& world, Account& account, const Request& request) {
+  const int uid = request.Int("mailuid");
+  Gift gift = Existing(account.mails, uid).gift;
+  account.mails.erase(uid);
+  if (gift.vtreward) {
+    ReachOtherEdition(world);
+    Require(account.player.vtlinkstatus == 1);
+  }
+  if (gift.special_draw == "pet") gift.pet.push_back(DrawPetKind(world, true));
+  if (gift.special_draw == "fate") gift.fate.push_back(DrawFateKind(world, true));
+  return Json::Object({{"loottable", Grant(account, gift)}});
+}
+
+}  // namespace
+
+void AddMail(Routes& routes) { routes["mail/get_mail_attachment.php"] = GetMailAttachment; }
+
+}  // namespace server

@@ -1,0 +1,24 @@
+// Redeems activity codes and invitation codes, and tells in a chain of notices what they granted.
+#pragma once
+
+#include "ui/common/InputPage.hpp"
+
+namespace ui::screen5 {
+
+class InvitationCode : public InputPage {
+ public:
+  using InputPage::InputPage;
+
+ private:
+  void Build(const Group& page) override;
+  void Redeem(std::size_t form);
+  void TakeRewards(const platform::Json& data);
+  void RewardAlert();
+  void HideNative() const { fields_.PutAside(true); }
+  void ShowNative() const { fields_.PutAside(false); }
+
+  /// What the chain of notices has yet to tell.
+  bool vipReceived_ = false, mailReceived_ = false;
+};
+
+}  // namespace ui::screen5

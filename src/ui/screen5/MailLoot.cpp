@@ -1,0 +1,61 @@
+#include "ui/screen5/MailLoot.hpp"
+
+#include "utils/FragmentUtils.hpp"
+
+namespace ui::screen5 {
+namespace {
+
+using platform::Json;
+
+struct PlainKind {
+  std::string_view key, textKey, icon;
+  bool counted = true;
+  double iconSize = 80;
+};
+
+constexpr PlainKind kPlainKinds[] = {{"bc", "bc", "mail/bcIcon.png", true, 50},
+                                     {"fp", "fp", "mail/fpIcon.png"},
+                                     {"ep", "eventpoint", "mail/vtpc.png"},
+                                     {"gold", "gold", "mail/goldIcon.png"},
+                                     {"stamina", "stamina", "mail/staminaIcon.png"},
+                                     {"vtreward", "vtreward", "mail/vtpc.png", false},
+                                     {"special_draw", "special_draw_ticket", "mail/specialDrawIcon.png", false}};
+
+MailLoot OfHero(const Module& game, int petid) {
+  if (!game.Pets().GetPetData(petid)) return {};
+  return {game.Pets().GetPetName(petid), game.Pets().GetPetPortaitPath(petid)};
+}
+
+MailLoot OfFate(const Module& game, int fateid) {
+  return {game.Fates().GetFateName(fateid), game.Fates().GetFateIconPath(fateid)};
+}
+
+MailLoot OfFragment(const Module& game, const std::string& type) {
+  const auto fragment = utils::DecodeFragmentIdFromDBString(type);
+  if (!fragment) return {};
+  if (!fragment->id) {
+    return {.label = game.OutsideText(type), .icon = UI_ASSETS_PATH + "fragment/allfit_icon.png", .isFragment = true};
+  }
+  MailLoot loot = fragment->side == utils::Side::Pet ? OfHero(game, *fragment->id) : OfFate(game, *fragment->id);
+  loot.label += game.Text("fragment");
+  loot.isFragment = true;
+  return loot;
+}
+
+}  // namespace
+
+MailLoot MailLoot::Read(const Module& game, std::string_view loot) {
+  const Json keys = Json::Parse(loot).value_or(Json());
+  for (const PlainKind& kind : kPlainKinds) {
+    if (!keys[kind.key].IsSet()) continue;
+    return {.label = (kind.counted ? keys[kind.key].Text() : "") + game.Text(kind.textKey),
+            .icon = UI_ASSETS_PATH + kind.icon,
+            .iconSize = kind.iconSize,
+            .vtreward = kind.key == "vtreward"};
+  }
+  if (const Json hero = keys["pet"].At(0); !hero.IsNull()) return OfHero(game, hero["petid"].Int(kNone));
+  if (const Json card = keys["fate"].At(0); !card.IsNull()) return OfFate(game, card["fateid"].Int(kNone));
+  return OfFragment(game, keys["fragment"].At(0)["type"].Text());
+}
+
+}  // namespace ui::screen5

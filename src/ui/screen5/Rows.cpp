@@ -1,0 +1,29 @@
+#include "ui/screen5/Rows.hpp"
+
+#include "ui/common/Kit.hpp"
+#include "ui/common/PanelHeroDetail.hpp"
+
+namespace ui::screen5 {
+
+void AddPanelList(Frame& page, std::size_t count, std::function<void(const Group&, std::size_t)> render) {
+  constexpr double kRowHeight = 138;
+  auto renderRow = [&page, render = std::move(render)](const Group& row, int index) {
+    const Group panel = row.AddGroup({kListBox.Centre().x + 5, kRowHeight / 2});
+    AddUiImage(panel, "icon_panel_bg.png");
+    page.uiUtils().AddButtonAnimationCallback(panel, {});
+    render(panel, static_cast<std::size_t>(index - 1));
+  };
+  page.Get<Kit>()
+      .List(page.GetGroup(), {.box = kListBox, .onRowRender = std::move(renderRow)})
+      .InsertRows(static_cast<int>(count), kRowHeight);
+}
+
+void LinkPortrait(Frame& page, const Image& portrait, const PetInstance& hero) {
+  if (!page.Pets().GetPetData(hero.petid)) return portrait.Remove();
+  portrait.OnTouch([&page, hero](const Touch& touch) {
+    if (touch.phase == Phase::Began) page.Forward<PanelHeroDetail>({hero});
+    return true;
+  });
+}
+
+}  // namespace ui::screen5

@@ -1,0 +1,20 @@
+// Links the account to one of the other edition, or names the linked one and offers to undo the link.
+#pragma once
+
+#include "ui/common/InputPage.hpp"
+
+namespace ui::screen6 {
+
+class LinkMobileToVantora : public InputPage {
+ public:
+  using InputPage::InputPage;
+
+ private:
+  void Build(const Group& page) override;
+  void BuildLinked(const Group& page);
+  void Link();
+  void Unlink();
+  void Send(std::string_view path, const Form& form, std::string_view successKey);
+};
+
+}  // namespace ui::screen6

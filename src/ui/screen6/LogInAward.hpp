@@ -1,0 +1,28 @@
+// The stamp card of the login event, with the purchase of a missed stamp.
+#pragma once
+
+#include "ui/Frame.hpp"
+
+namespace core {
+struct StampAward;
+}
+
+namespace ui::screen6 {
+
+class LogInAward : public Frame {
+ public:
+  using Frame::Frame;
+
+ private:
+  void Build(const Group& page) override;
+  void OnLeave() override;
+  void AddHeader(const Group& page);
+  void AddDay(const Group& page, int day);
+  /// Inert for a hero that the data lacks.
+  Image AddAwardIcon(const Group& page, const core::StampAward& award, Point at) const;
+  void OnAwardTouch(Phase phase, const core::StampAward& award, Point at);
+  void OfferStamp();
+  void OnStampBought(const Reply& reply);
+};
+
+}  // namespace ui::screen6

@@ -1,0 +1,31 @@
+// What the pages of the settings tab have in common.
+#pragma once
+
+#include "ui/Frame.hpp"
+#include "ui/common/Kit.hpp"
+
+namespace ui::screen6 {
+
+/// A menu's entry, which may be left out.
+struct Choice {
+  std::string_view textKey;
+  bool shown = true;
+  Callback action;
+  std::function<void(const Group& button)> decorate;
+};
+
+/// Those that are shown; none on a platform that the settings were not made for.
+std::vector<MenuEntry> Offered(const Module& game, const std::vector<Choice>& choices);
+
+/// Five of these rows fill a list.
+constexpr double kTallRowHeight = (CENTER_VIEWPORT_HEIGHT - TOP_CONTROL_HEIGHT) / 5;
+Group AddTallRow(const Group& parent, std::string_view text, double top);
+
+/// Opens a page in the place of this one, so that it returns to the page before this one.
+template <class Next>
+void ReplaceBy(Frame& page) {
+  page.OnLeaveTransition();
+  page.GetPrevious()->Register<Next>().Init();
+}
+
+}  // namespace ui::screen6
