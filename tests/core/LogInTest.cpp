@@ -114,8 +114,9 @@ TEST(AccountForms, EmailNeedsAnAtSignBetweenTwoCharacters) {
   EXPECT_TRUE(player.Cancel().Sees("easy_login.png"));
 }
 
-TEST(AccountForms, CancelReturnsToTheOpenerOrFromTheOfferToTheBattleTab) {
+TEST(AccountForms, CancelReturnsToTheOpener) {
   Player player;
+  player.Local().Account_Type = core::kNamedAccount;
   OpenPasswordForm(player);
   Dismiss(Submit(player, {"amelia", "abcd", "violet9", "violet9"}), "length_at_least5").Cancel();
   EXPECT_EQ(player.Scene(), "ui.screen6");

@@ -50,8 +50,10 @@ TEST(Friends, TwoPlayersBecomeFriendsAndOneDeletesTheOther) {
   player.Tap("sort").Tap("sort_hp").Settle();
   OpenFriends(player, "friend_list").WaitFor("sort_hp");
   EXPECT_LT(TopOf(player, "bobby"), TopOf(player, "阿哲"));
-  player.Tap("bobby").Tap("delete_friend").Confirm().WaitFor(
-      fmt::format("1/{}", player.Local().PlayerInv.GetMaxFriendBag()));
+  player.Tap("bobby")
+      .Tap("delete_friend")
+      .Confirm()
+      .WaitFor(fmt::format("1/{}", player.Local().PlayerInv.GetMaxFriendBag()));
   EXPECT_FALSE(player.ExpectInStep().Sees("bobby"));
   player.EditOnServer([&](World& world, Account&) { EXPECT_THAT(world.store.Find(other)->friends, IsEmpty()); });
 }

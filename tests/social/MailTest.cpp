@@ -33,10 +33,11 @@ TEST(Mail, EveryKindOfAttachmentIsCollected) {
   EXPECT_THAT(player.VisibleTexts(), IsSupersetOf({"1007", "501234"}));
   Dismiss(player.Tap("collect"), "energy_restored").ExpectInStep();
 
-  for (const char* side : {"pets/portrait/", "resource/fate/"}) {
+  for (const char* side : {"resource/pets/", "resource/fate/"}) {
     Dismiss(player.Tap("collect"), "collect_mail_success");
     player.WaitFor("cathand.png").Wait(500).Drag({216, 380}, {216, 560}).Locate("010.png");
-    EXPECT_TRUE(std::ranges::any_of(player.Visible(), [&](const Seen& seen) { return seen.name.find(side) != seen.name.npos; }));
+    EXPECT_TRUE(std::ranges::any_of(player.Visible(),
+                                    [&](const Seen& seen) { return seen.name.find(side) != seen.name.npos; }));
     player.Return().WaitFor("mail").ExpectInStep();
   }
   EXPECT_FALSE(player.Sees("collect"));
@@ -70,10 +71,9 @@ TEST(Mail, TheFirstKeyThatIsPresentLabelsTheRow) {
 TEST(Mail, OddRepliesKeepThePlayerInTheMailbox) {
   Json twelve;
   for (int uid = 900; uid < 912; ++uid) twelve.Push(Json::Object({{"petid", "1"}, {"uid", uid}, {"level", 1}}));
-  const std::string replies[] = {
-      "{}", R"({"loottable":{"special_draw_type":"fate","bc_gain":-5,"new_energy":0}})",
-      R"({"loottable":{"special_draw_type":"cat","fate":[{"uid":899,"fateid":1}]}})",
-      R"({"loottable":{"special_draw_type":"pet","pet":)" + twelve.Dump() + "}}"};
+  const std::string replies[] = {"{}", R"({"loottable":{"special_draw_type":"fate","bc_gain":-5,"new_energy":0}})",
+                                 R"({"loottable":{"special_draw_type":"cat","fate":[{"uid":899,"fateid":1}]}})",
+                                 R"({"loottable":{"special_draw_type":"pet","pet":)" + twelve.Dump() + "}}"};
   Player player(WithMails(std::vector<Gift>(5, {.bc = 1})).WithStamina(500));
   for (const std::string& reply : replies) {
     Answer(player, kCollect, reply);
@@ -106,7 +106,9 @@ TEST(Mail, ARefusedMailStaysUntilTheListSaysOtherwise) {
 }
 
 TEST(Mail, TheTutorialLeadsThroughTheStampCardAndEveryMail) {
-  Player player(WithMails({{.bc = 1}, {.gold = 1}}).AtTutorialStep(TUT_STEP::DAILY_AWARD).With([](Account& account) { account.player.level = 1; }));
+  Player player(WithMails({{.bc = 1}, {.gold = 1}}).AtTutorialStep(TUT_STEP::DAILY_AWARD).With([](Account& account) {
+    account.player.level = 1;
+  }));
   Dismiss(player.OpenTab(Tab::Settings).Tap("login_award"), "stamp_award_received");
   player.OpenTab(Tab::Friends).Tap("mail").Settle();
   EXPECT_EQ(player.FindTouchable("collect").size(), 1U);

@@ -111,7 +111,8 @@ TEST(Account, OnlyWholeAmountsAndEscapedNamesAreSent) {
   for (const char* amount : {"", "ten", "-5", "0", "1.5", "1e+1"}) {
     Dismiss(Submit(player, {amount}), "mobilepoint_invalidnumber");
   }
-  for (const char* amount : {"301", "99999999999999999999"}) Dismiss(Submit(player, {amount}), "mobilepoint_exceedlimit");
+  for (const char* amount : {"301", "99999999999999999999"})
+    Dismiss(Submit(player, {amount}), "mobilepoint_exceedlimit");
   EXPECT_EQ(player.wire.Count("txmobilept"), 0);
   Dismiss(Submit(player, {"1"}).Confirm(), "vtaccount_unknown");
   EXPECT_THAT(player.wire.Last("txmobilept").body, EndsWith("&mobilept=1&vtusername=a%26mobilept%3D9"));

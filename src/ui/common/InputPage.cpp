@@ -38,7 +38,8 @@ void InputPage::AddCancelAnd(const Group& page, double y, std::string_view text,
   kit.StyleButton(
       page, Text("btn_cancel"), {kPageCentreX - offset, y}, [this] { CloseAndRefresh(); }, ButtonSize::Small,
       kPressScale);
-  if (action) kit.StyleButton(page, text, {kPageCentreX + offset, y}, std::move(action), ButtonSize::Small, kPressScale);
+  if (action)
+    kit.StyleButton(page, text, {kPageCentreX + offset, y}, std::move(action), ButtonSize::Small, kPressScale);
 }
 
 std::string InputPage::TakeInput(std::size_t field) const {

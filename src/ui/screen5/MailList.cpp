@@ -38,10 +38,9 @@ Object MailList::RenderRow(const Group& panel, const core::MailRecord& mail) {
   panel.AddText(loot.label, kLabelAt, {.ref = Ref::Right, .embossed = true, .maxWidth = kRowTextWidth});
   if (!loot.icon.empty()) panel.AddImage(loot.icon, kRowIconAt).SetSize({loot.iconSize, loot.iconSize});
   if (loot.isFragment) AddUiImage(panel, "fragment/overlay.png", kRowIconAt, {PORTRAIT_SIZE, PORTRAIT_SIZE});
-  return kit.ImageButton(
-      panel, "icon_panel_btn.png", {kRowButtonX, 0},
-      [this, uid = mail.uid, vtreward = loot.vtreward] { Collect(uid, vtreward); }, Text("collect"),
-      {.size = 30, .embossed = true});
+  return kit.ImageButton(panel, "icon_panel_btn.png", {kRowButtonX, 0},
+                         [this, uid = mail.uid, vtreward = loot.vtreward] { Collect(uid, vtreward); }, Text("collect"),
+                         {.size = 30, .embossed = true});
 }
 
 std::string MailList::DisplayText(const std::string& text) const {
