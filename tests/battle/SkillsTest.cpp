@@ -141,7 +141,7 @@ TEST(HeroSkills, BuffsChangeTheNumbersWhileTheyLast) {
 
   TickPlayerEffects(duel);
   EXPECT_THAT(duel.EffectTypes(), ElementsAre(petRegBuffAtk, petBuffDef));
-  EndRoundEffects(duel);
+  onRound(duel);
   EXPECT_THAT(duel.EffectTypes(), ElementsAre(petBuffDef));
 }
 

@@ -65,6 +65,23 @@ TEST(Move, FiveCombosFireASpecialBall) {
   }
 }
 
+TEST(Move, TheColourBallScoresItsBallsAsOneGroup) {
+  Arena arena;
+  arena.Enter({kSleeper}).State().carried.specials[static_cast<int>(Special::Colour)] = {true, Cell{2, 2}};
+  arena.Play({"rbrbrb", "brbrbr", "rb3BBR"});
+  EXPECT_THAT(arena.Until([&] { return arena.State().PetAt(1).dmgValue > 0; }), DoubleNear(250 * 9, kSlackMs));
+  EXPECT_EQ(arena.State().PetAt(1).dmgValue, 225);
+  EXPECT_EQ(arena.State().combo, 1);
+}
+
+TEST(Move, AnExtraElementJoinsEveryGroupButHearts) {
+  Arena arena;
+  arena.Enter({kSleeper}).Wait(600);
+  arena.Cast(1, R"({"skillType": "extraEle", "resultElement": "Dark", "percentage": 50, "duration": 1})").UntilOpen();
+  arena.PlayTurn({"ggggpb", "pppbrb"});
+  EXPECT_EQ(arena.LossOf(1), 156 + 78) << "125 and half of it, each raised by the second combo";
+}
+
 TEST(Move, AHoldOutlastsTheReleaseAndEndsUnderTheFinger) {
   Arena arena;
   arena.Enter({kSleeper}).Cast(1, R"({"skillType": "move", "duration": 4})").UntilOpen();

@@ -5,7 +5,7 @@
 
 namespace game::chains {
 
-Chain::Chain(Fight& fight) : Module(fight.app), fight_(fight), state_(fight.state), vfx_(fight.vfx) {}
+Chain::Chain(Fight& fight) : Module(fight.app_), fight_(fight), state_(fight.state), vfx_(fight.vfx) {}
 
 void Chain::After(double ms, ui::Callback step) const { fight_.scope.After(ms, std::move(step)); }
 

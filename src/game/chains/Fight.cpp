@@ -3,27 +3,26 @@
 #include <cmath>
 
 #include "game/rules/status.hpp"
-#include "platform/Platform.hpp"
 #include "ui/localdata/PlayerInv.hpp"
 
 namespace game::chains {
 
 Fight::Fight(App& app, BattleState& state, const BattlePorts& ports, ui::Callback onVictory)
-    : app(app),
+    : Module(app),
       state(state),
       host(ports.host),
       vfx(ports.effects),
       director(state.tutorial ? ports.director : nullptr),
       onVictory(std::move(onVictory)),
-      scope(app.Platform().scheduler),
+      scope(Scheduler()),
       monsters(app, state, [this](int slot) { TapMonster(slot); }),
-      team(app.Platform().display.Stage(), state, vfx,
+      team(Stage(), state, vfx,
            [this](int petIndex, ui::Phase phase) { cast.OnPortraitTouch(petIndex, phase); }),
       bar(app, vfx),
-      board(app.Platform().display.Stage(), state.board,
+      board(Stage(), state.board,
             [this](Cell cell, const ui::Touch& touch) { move.OnBallTouch(cell, touch); }),
       comboCounter(app, vfx),
-      reel(app, state, app.Get<Battle>().Player().IsVIP(),
+      reel(app, state, Player().IsVIP(),
            {[this](bool on) { spinTurn.game_ActivateAutoSpin(on); },
             [this](const std::vector<ShownBall>& symbols) { spinTurn.game_ProcessAutoSpinResult(symbols); }}) {}
 
@@ -84,7 +83,7 @@ void Fight::RefreshComboCounter() {
 
 void Fight::ShowPetReady(int petIndex) {
   vfx.showPetReady(team.At(petIndex));
-  app.Get<Battle>().Play("skillEnable");
+  Play("skillEnable");
 }
 
 void Fight::BreakBall(Cell cell, BreakKind kind) {
@@ -99,7 +98,7 @@ void Fight::TapMonster(int slot) {
   state.target = locks ? slot : 0;
   vfx.showTarget(locks, monsters.PlaceOf(slot), monsters.monsterHPGroup);
   if (!locks) return;
-  app.Get<Battle>().Play("setTarget");
+  Play("setTarget");
   Tell(TutorialEvent::onTouchMonster);
 }
 

@@ -21,9 +21,9 @@
 
 namespace game::chains {
 
-struct Fight {
+struct Fight : ui::Module {
   Fight(App& app, BattleState& state, const BattlePorts& ports, ui::Callback onVictory);
-  ~Fight();
+  ~Fight() override;
 
   DisplayObjects Groups() const;
 
@@ -44,7 +44,7 @@ struct Fight {
   /// Only in a tutorial battle.
   void Tell(TutorialEvent event) const;
 
-  App& app;
+  using Module::app_;
   BattleState& state;
   BattleHost& host;
   BattleEffects& vfx;

@@ -136,7 +136,7 @@ void Rounds::Next() {
 void Rounds::Begin() {
   fight_.team.ResetDamageNumbers();
   state_.totalTurns = 0;
-  EndRoundEffects(state_);
+  onRound(state_);
   fight_.monsterPhase.CountSeals();
   Save();
   PlayScript("start", [this] {

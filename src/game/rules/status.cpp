@@ -114,7 +114,7 @@ void TickPlayerEffects(BattleState& state) {
   RemovePlayerEffects(state, [](const Effect& effect) { return effect.expired; });
 }
 
-void EndRoundEffects(BattleState& state) {
+void onRound(BattleState& state) {
   RemoveEffects(state.playerEffects, {petRegBuffAtk, petPoison, petIgnite, petFreeze, petPetrify});
 }
 

@@ -23,7 +23,7 @@ bool CountSealsDown(BattleState& state);
 /// At the end of a monster phase: the player's effects count down, and those that have run out go.
 void TickPlayerEffects(BattleState& state);
 /// At the start of a round: the effects that last for one round go.
-void EndRoundEffects(BattleState& state);
+void onRound(BattleState& state);
 void TickMonsterEffects(BattleState& state);
 /// Nothing counts down under a freeze or a petrify.
 void CountMonstersDown(BattleState& state);

@@ -184,15 +184,19 @@ void MonsterView::ShowStatus() {
 void MonsterView::ShowIcons(Figure& figure, const std::vector<EffectType>& icons) {
   figure.shownIcons = icons;
   figure.icons.RemoveChildren();
-  // They start high enough for a column of them to end above the HP bar.
-  const double top = std::clamp(figure.box.top, kHighestHudY + kIconSize, kGroundY - 5 * kIconSize);
-  Point left{figure.box.left + kIconSize / 2, top}, right{figure.box.right - kIconSize / 2, top};
-  std::set<EffectType> drawn;
-  for (const EffectType type : icons) {
-    if (!drawn.insert(type).second) continue;
-    Point& next = IconOf(type).onLeft ? left : right;
-    figure.icons.AddImage(RESOURCE_UI_PATH + IconOf(type).png, next).SetSize({kIconSize, kIconSize});
-    next.y += kIconSize;
+  const double top = figure.cdLabel.Y() + kIconSize;
+  for (const bool onLeft : {true, false}) {
+    std::vector<EffectType> column;
+    for (const EffectType type : icons) {
+      if (IconOf(type).onLeft == onLeft && std::ranges::count(column, type) == 0) column.push_back(type);
+    }
+    // On a small monster they overlap rather than run into the HP bar.
+    const double pitch = std::min(kIconSize, (kGroundY - top) / static_cast<double>(column.size() + 1));
+    Point at{onLeft ? figure.box.left + kIconSize / 2 : figure.box.right - kIconSize / 2, top};
+    for (const EffectType type : column) {
+      figure.icons.AddImage(RESOURCE_UI_PATH + IconOf(type).png, at).SetSize({kIconSize, kIconSize});
+      at.y += pitch;
+    }
   }
 }
 
