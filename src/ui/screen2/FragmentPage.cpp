@@ -10,8 +10,8 @@ constexpr double kListBottom = 546;
 constexpr Point kCountersAt{kPageCentreX, 574}, kCounterOffset{130, 0};
 
 // Within a row's card.
-constexpr Point kTitleAt{-145, -34}, kButtonAt{200, 0};
-constexpr double kTextWidth = 275, kLineHeight = 34;
+constexpr Point kTitleAt{-141, -34}, kButtonAt{212, 0};
+constexpr double kTextWidth = 275, kLineHeight = 32;
 
 }  // namespace
 
@@ -43,12 +43,12 @@ void FragmentPage::DrawCard(const Group& card, const std::string& title, const s
   const bool usable = action != nullptr;
   AddUiImage(card, "icon_panel_bg.png");
   card.AddText(title, kTitleAt,
-               {.size = 28, .colour = kGold, .ref = Ref::Left, .embossed = true, .maxWidth = kTextWidth});
+               {.size = 26, .colour = kInk, .ref = Ref::Left, .maxWidth = kTextWidth});
   SetUsable(kit.ImageButton(card, "icon_panel_btn.png", kButtonAt, std::move(action), buttonLabel), usable);
 }
 
 void FragmentPage::AddLine(const Group& card, int line, const std::string& text, bool good) {
-  card.AddText(text, kTitleAt + Point{0, 2 + line * kLineHeight},
+  card.AddText(text, kTitleAt + Point{0, 8 + line * kLineHeight},
                {.size = 22, .colour = good ? kWhite : kRed, .ref = Ref::Left, .maxWidth = kTextWidth});
 }
 

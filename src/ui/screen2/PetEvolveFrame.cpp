@@ -12,6 +12,8 @@ namespace {
 
 constexpr double kEnterMs = 400, kGatherMs = 4000, kDimMs = 3000, kBurstMs = 1000, kRevealMs = 500, kStarMs = 250;
 constexpr double kEffectSize = 300;
+/// Leaves room for six stars beside it.
+constexpr double kTitleScale = 0.84;
 constexpr double kStarsY = kTitleY - 16;
 
 }  // namespace
@@ -24,7 +26,7 @@ void PetEvolveFrame::Build(const Group& /*page*/) {
 void PetEvolveFrame::DrawHero(const PetInstance& pet) {
   hero_ = Get<HeroSheet>().Draw(
       GetGroup(), pet, {.barFrame = "fate/next_lvl_exp_bar_frm.png", .barFill = "bar_petexp.png", .annotated = false});
-  kit.MenuTitlePlate(GetGroup(), Pets().GetPetName(pet.petid));
+  kit.MenuTitlePlate(GetGroup(), Pets().GetPetName(pet.petid)).SetScale(kTitleScale);
 }
 
 Image PetEvolveFrame::AddStar(int number) const {

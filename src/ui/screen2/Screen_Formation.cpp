@@ -14,7 +14,7 @@ constexpr Box kTabsBox{40, 70, 40 + 79 * utils::kTeamCount, 70 + 51};
 constexpr Point kBackgroundAt{kPageCentreX, 268}, kBoardAt{kPageCentreX, 510};
 constexpr std::array<Point, utils::kTeamSize> kSlotsAt{{{105, 200}, {105, 342}, {235, 342}, {365, 342}, {495, 342}}};
 constexpr Point kPlateOffset{0, 38};
-constexpr Point kFateNameAt{205, 164}, kFateTextAt{205, 182}, kNoFateAt{366, 204};
+constexpr Point kFateNameAt{205, 169}, kFateTextAt{205, 187}, kNoFateAt{366, 204};
 constexpr double kFateWidth = 300;
 /// The right ends of the board's two columns.
 constexpr double kLeftColumnX = 280, kRightColumnX = 552;
