@@ -57,7 +57,9 @@ TEST(FateGrowth, ACardIsNeverItsOwnMaterial) {
 
 TEST(FateGrowth, KeptFoodsAreCheckedAndAHerosUidIsNotACards) {
   Grower player(Owning({{.petid = 4, .fateid = 130}}, {{.fateid = 1}, {.fateid = 4}, {.fateid = 7}})
-                    .With([](server::Account& account) { account.fates[101] = {101, 10}; }));
+                    .With([](server::Account& account) {
+                      account.fates[101] = {101, 10};
+                    }));
   player.Open("fate", "lvlup").Go({kCard}).PickCard(10).QuickSelect({Icon(1)});
   player.Open("fate", "lvlup").Go({kHero}).PickHero(4);
   EXPECT_FALSE(player.Sees(Icon(1)));
@@ -92,7 +94,8 @@ TEST(FateTransfer, GoesFromACardToAHeroAndOnToAnotherLosingARank) {
   player.Wait(3500).ExpectInStep();
   EXPECT_TRUE(player.Sees("烈焰之心·耀"));
 
-  player.EditOnServer([](server::World& world, server::Account&) { world.store.Shared<server::GrowthDice>().fixed = 84; });
+  player.EditOnServer(
+      [](server::World& world, server::Account&) { world.store.Shared<server::GrowthDice>().fixed = 84; });
   player.Return();
   player.PickHero(8).Tap(kSource);
   player.Go({kHero}).PickHero(4).Go({"btn_transfer"}).Confirm().WaitFor("fate/big_success.png").ExpectInStep();

@@ -31,7 +31,9 @@ TEST(Fragments, HalfOfTheNeedMustBeTheKindsOwn) {
 
 TEST(Fragments, AshOfDecomposedHeroesCompletesANewHero) {
   Grower player(Owning({{.petid = 72, .locked = true}, {.petid = 4}, {.petid = 5}, {.petid = 9}})
-                    .With([](server::Account& account) { account.fragments = {{"P1", 9}}; }));
+                    .With([](server::Account& account) {
+                      account.fragments = {{"P1", 9}};
+                    }));
   player.Open("pet", "fragment").Go({kRowButton});
   EXPECT_TRUE(player.Sees("not_enough_ash") && player.Sees("not_enough_fragment"));
   player.Go({"sortbtn.png", kRowButton});

@@ -53,7 +53,9 @@ class Grower : public Player {
   }
   Grower& PickHero(int petid) { return Go({Portrait(petid), "select"}); }
   Grower& PickCard(int fateid) { return Go({Icon(fateid), "select"}); }
-  Grower& QuickSelect(std::initializer_list<std::string> foods) { return Go({"btn_quick_select"}).Go(foods).Go({"btn_select"}); }
+  Grower& QuickSelect(std::initializer_list<std::string> foods) {
+    return Go({"btn_quick_select"}).Go(foods).Go({"btn_select"});
+  }
   /// A food slot, from 1.
   Grower& TapSlot(int slot) {
     Tap(Point{300 + (slot - 3) * 115.0, 617}).Settle();
@@ -66,7 +68,8 @@ class Grower : public Player {
   utils::PetInstance Hero(int uid) const { return Local().PetsInv.HeroesOf({uid}).front(); }
   /// How often a sound was played since sounds were last taken.
   auto Heard(std::string_view file) {
-    return std::ranges::count_if(TakeSounds(), [&](const std::string& sound) { return sound.find(file) != sound.npos; });
+    return std::ranges::count_if(TakeSounds(),
+                                 [&](const std::string& sound) { return sound.find(file) != sound.npos; });
   }
 };
 

@@ -6,12 +6,13 @@ namespace support {
 namespace {
 
 TEST(GrowthServer, RefusesWhatIsNotThePlayersToSpendAndChangesNothing) {
-  Grower player(Owning({{.petid = 1, .level = 30, .fateid = 1}, {.petid = 57, .locked = true}, {.petid = 72}, {.petid = 4}},
-                       {{.fateid = 4, .exp = 500}, {.fateid = 1, .locked = true}, {.fateid = 3}, {.fateid = 1}})
-                    .WithGold(1000)
-                    .With([](server::Account& account) {
-                      account.fragments = {{"P1", 10}, {"F2", 6}, {"fateallfit", 50}, {"petallfitash", 99}};
-                    }));
+  Grower player(
+      Owning({{.petid = 1, .level = 30, .fateid = 1}, {.petid = 57, .locked = true}, {.petid = 72}, {.petid = 4}},
+             {{.fateid = 4, .exp = 500}, {.fateid = 1, .locked = true}, {.fateid = 3}, {.fateid = 1}})
+          .WithGold(1000)
+          .With([](server::Account& account) {
+            account.fragments = {{"P1", 10}, {"F2", 6}, {"fateallfit", 50}, {"petallfitash", 99}};
+          }));
   const auto ret = [&](const std::string& path, const std::string& fields) {
     const auto response = player.Server().Answer({.method = "POST",
                                                   .url = "http://host/vtmob_ios127/" + path + ".php",

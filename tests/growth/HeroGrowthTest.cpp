@@ -1,7 +1,6 @@
 // The hero tab's menu, feeding and reincarnation.
 
 #include "tests/growth/Grower.hpp"
-
 #include "ui/common/BagFullHandlingFrame.hpp"
 #include "ui/screen4/MainList.hpp"
 
@@ -12,9 +11,8 @@ constexpr const char* kFeed = "upgrade_pet.php";
 constexpr const char* kFlash = "Strengthening_02";
 
 TEST(HeroMenu, OneCategoryOpensAtATimeAndFragmentsFollowTheServer) {
-  Grower player(Owning({}).With([](server::World& world, server::Account&) {
-    world.store.Shared<server::Switches>().pet_fragment_on = false;
-  }));
+  Grower player(Owning({}).With(
+      [](server::World& world, server::Account&) { world.store.Shared<server::Switches>().pet_fragment_on = false; }));
   const Point heroes{300, 419}, fates{300, 539};
   player.OpenTab(Tab::Heroes).Tap(heroes).Tap(fates).Wait(1000);
   EXPECT_TRUE(player.Sees("fate_btn1.png")) << "a tap while the other category opens is ignored";
@@ -112,7 +110,9 @@ Scenario ReadyToReincarnate(int level = 50) {
                  {.petid = 72, .fateid = 4},
                  {.petid = 72},
                  {.petid = 58}})
-      .With([](server::Account& account) { account.player.teams[0] = {kLeader, 102, 106, -1, -1}; });
+      .With([](server::Account& account) {
+        account.player.teams[0] = {kLeader, 102, 106, -1, -1};
+      });
 }
 
 TEST(Reincarnation, TheShowEndsOnTheNewFormAndATouchBringsBackTheMenu) {

@@ -42,8 +42,7 @@ void FragmentPage::DrawCard(const Group& card, const std::string& title, const s
                             Callback action) const {
   const bool usable = action != nullptr;
   AddUiImage(card, "icon_panel_bg.png");
-  card.AddText(title, kTitleAt,
-               {.size = 26, .colour = kInk, .ref = Ref::Left, .maxWidth = kTextWidth});
+  card.AddText(title, kTitleAt, {.size = 26, .colour = kInk, .ref = Ref::Left, .maxWidth = kTextWidth});
   SetUsable(kit.ImageButton(card, "icon_panel_btn.png", kButtonAt, std::move(action), buttonLabel), usable);
 }
 
