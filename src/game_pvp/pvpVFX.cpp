@@ -88,11 +88,12 @@ bool pvpVFX::Advance(const Rolling& rolling) const {
   constexpr double kRadiansPerMs = 0.005, kHeadStartMs = 100, kHop = 65;
   const auto& [text, home, start, roll] = rolling;
   const double t = scope_.Milliseconds() - start;
-  const double height = std::sin((t + kHeadStartMs) * kRadiansPerMs);
+  const double angle = (t + kHeadStartMs) * kRadiansPerMs;
   text.ToFront();
-  if (height >= 0) {
+  // By the angle and not the height, which is above the ground again after one long frame.
+  if (angle <= std::numbers::pi) {
     text.Set(roll.prefix + Whole(std::floor(t * roll.to * kRadiansPerMs / std::numbers::pi)));
-    text.MoveTo({home.x, roll.isStatic ? home.y : home.y - kHop * height});
+    text.MoveTo({home.x, roll.isStatic ? home.y : home.y - kHop * std::sin(angle)});
     return true;
   }
   text.Set(roll.prefix + Whole(roll.to));

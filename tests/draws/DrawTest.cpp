@@ -113,6 +113,20 @@ TEST(Draws, AnEventsBannerShowsOnThePageOfItsCurrencyOnly) {
   player.Tap("portrait/P0104.png").WaitFor("No.0104").Return().WaitFor("draw_pet_activity");
 }
 
+TEST(Draws, ABannerShowsAllOfALongListOfFeaturedHeroes) {
+  const auto featureMore = [](Json& reply) {
+    std::string text = reply.Dump();
+    if (const auto at = text.find("92,104"); at != text.npos) text.insert(at, "201,202,203,204,205,");
+    reply = *Json::Parse(text);
+  };
+  Player player;
+  player.wire.Inject("synchronize_data.php", fault::Edit(featureMore), Wire::kAlways);
+  player.Restart();
+  OpenDraw(player, "spinner/btn_1.png").Settle();
+  EXPECT_TRUE(player.Sees("portrait/P0205.png"));
+  player.Tap("portrait/P0104.png").WaitFor("No.0104");
+}
+
 TEST(Shop, RefillIsPaidOnceAndSurvivesARestart) {
   Player player(Veteran().WithStamina(3).WithPremium(100));
   player.OpenTab(Tab::Shop).Tap("buy_energy").Confirm().WaitFor("buy_energy_success").Confirm();

@@ -114,14 +114,12 @@ void CollectionPanel::AddLockMark(const Object& icon) {
 
 void CollectionPanel::OnRowTouch(platform::RowPhase phase) {
   if (phase == platform::RowPhase::Press || !pressed_) return;
+  const int id = *pressed_;
   const bool lifted = phase != platform::RowPhase::Cancelled;
-  if (lifted && scope_.Milliseconds() - pressedAt_ > layout_.longReleaseMs) LongPress();
-  const std::optional<int> tapped =
-      lifted && scope_.Milliseconds() - pressedAt_ <= layout_.longReleaseMs ? pressed_ : std::nullopt;
+  const bool held = scope_.Milliseconds() - pressedAt_ > layout_.longReleaseMs;
+  if (lifted && held) LongPress();
   EndPress();
-  if (!tapped) return;
-  Play("uiOK");
-  OnCellTap(*tapped);
+  if (lifted && !held) OnCellTap(id);
 }
 
 void CollectionPanel::EndPress() {

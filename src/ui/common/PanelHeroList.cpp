@@ -91,8 +91,7 @@ void PanelHeroList::RenderHero(const Group& row, Point at, const PetInstance& pe
   }
   if (pet.locked) AddLockMark(cell.icon);
   if (mode_ != fateenhance) {
-    const bool tooCostly = mode_ == team && Pets().GetPetCost(pet.petid) > options_.costallowed &&
-                           std::ranges::count(options_.teamTable, pet.uid) == 0;
+    const bool tooCostly = mode_ == team && Pets().GetPetCost(pet.petid) > options_.costallowed;
     cell.trim = {
         kit.LevelPlate(row, tooCostly ? Text("no_cost") : Pets().GetLevelString(pet, sortKey_), at + kPlateOffset)};
   }
@@ -141,6 +140,7 @@ void PanelHeroList::RefreshCell(Cell& cell) {
 }
 
 void PanelHeroList::OnCellTap(int id) {
+  Play("uiOK");
   if (mode_ == gallery) return Forward<PanelHeroDetail>({.petinst = {.petid = id}, .withExp = true});
   const PetInstance* pet = Local().PetsInv.GetPetByUID(id);
   if (!pet && id != kNone) return;

@@ -13,7 +13,7 @@ constexpr double kTextX = 142, kButtonX = 476;
 }  // namespace
 
 void rewardFrame::Build(const Group& page) {
-  constexpr Box kBox{10, 18, 590, 618};
+  constexpr Box kBox{2, 18, 582, 618};
   constexpr double kPadding = 20;
   constexpr int kDaily = 0;
   Get<pvpmain>().UpdateNewRewardCue();
@@ -31,7 +31,7 @@ void rewardFrame::Build(const Group& page) {
     const int index = rewards[number - 2];
     index == kDaily ? DrawDailyRow(row) : DrawWinPointRow(row, index);
   };
-  const platform::TableView list(page, {.box = kBox, .onRowRender = render});
+  const platform::TableView list = kit.List(page, {.box = kBox, .onRowRender = render});
   list.InsertRow(kPadding);
   list.InsertRows(static_cast<int>(rewards.size()), kRowHeight);
   list.InsertRow(kPadding);

@@ -77,13 +77,16 @@ void DrawFrame::GenerateActivityInfo(const Group& page, const core::ActivityStat
                {.size = 20, .ref = Ref::Right});
 
   const std::vector<int> ids = utils::splitToInt(activity.notice, ",");
-  const int count = std::min(static_cast<int>(ids.size()), kFeaturedPerRow * kFeaturedRows);
+  const int count = static_cast<int>(ids.size());
+  const int rows = (count + kFeaturedPerRow - 1) / kFeaturedPerRow;
   const double pitch = kind_ == DrawKind::pet ? 100 : 110;
+  const Group grid = page.AddGroup({kPageCentreX, kFirstFeaturedY + pitch / 2});
+  // More rows than the banner has room for are drawn smaller.
+  if (rows > kFeaturedRows) grid.SetScale(static_cast<double>(kFeaturedRows) / rows);
   for (int i = 0; i < count; ++i) {
     const int row = i / kFeaturedPerRow;
     const int inRow = std::min(kFeaturedPerRow, count - row * kFeaturedPerRow);
-    const double top = count > kFeaturedPerRow ? kFirstFeaturedY : kFirstFeaturedY + pitch / 2;
-    AddFeatured(page, ids[i], {kPageCentreX + (i % kFeaturedPerRow - (inRow - 1) / 2.0) * pitch, top + row * pitch});
+    AddFeatured(grid, ids[i], Point{i % kFeaturedPerRow - (inRow - 1) / 2.0, row - (rows - 1) / 2.0} * pitch);
   }
 }
 
