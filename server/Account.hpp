@@ -46,6 +46,17 @@ struct Plays {
   void Fields(auto& field) { field("total", total)("today", today); }
 };
 
+/// The monster battle that `instanceid` names, as it was rolled at its start.
+struct OpenBattle {
+  std::string setup;
+  /// Such as "coin^50".
+  std::vector<std::string> drops;
+  int fp = 0;
+  double coinFactor = 1;
+
+  void Fields(auto& field) { field("setup", setup)("drops", drops)("fp", fp)("coinFactor", coinFactor); }
+};
+
 /// The counters that start afresh each day.
 struct PvPDay {
   int arena_times = 10, ladder_times = 5, arena_buy_times = 0, atk_up_times = 0;
@@ -111,6 +122,7 @@ struct Account {
   std::map<int, EpochSeconds> borrowed;
   /// By instance id, "_" and battle.
   std::map<std::string, Plays> plays;
+  OpenBattle battle;
   StampCard stampCard;
   PvPState pvp;
 
@@ -133,7 +145,7 @@ struct Account {
     field("tutstep", tutstep)("player", player)("lastItemUid", lastItemUid);
     field("pets", pets)("fates", fates)("fragments", fragments)("mails", mails);
     field("leader", leader)("friends", friends)("requests", requests)("borrowed", borrowed);
-    field("plays", plays);
+    field("plays", plays)("battle", battle);
     field("stampCard", stampCard);
     field("pvp", pvp);
   }

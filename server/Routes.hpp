@@ -13,6 +13,7 @@ using OpenOperation = Json (*)(World&, const Request&);
 using SignedOperation = Json (*)(World&, Account&, const Request&);
 using Routes = std::map<std::string, std::variant<OpenOperation, SignedOperation>>;
 
+void AddBattle(Routes& routes);
 void AddCollection(Routes& routes);
 void AddArena(Routes& routes);
 void AddFragments(Routes& routes);
@@ -32,6 +33,7 @@ void AddUser(Routes& routes);
 
 inline Routes AllRoutes() {
   Routes routes;
+  AddBattle(routes);
   AddCollection(routes);
   AddArena(routes);
   AddFragments(routes);

@@ -82,6 +82,9 @@ class Frame : public Module {
   /// At every entrance the object springs to where it is now, from that far away.
   void SpringIn(const Object& object, Point offset, double time, double delay = 0);
 
+  /// For the button at the right end of the title strip.
+  void SpringInFromRight(const Object& button) { SpringIn(button, {2 * APP_WIDTH - button.X(), 0}, 500, 350); }
+
   /// Cancels the entrance and puts the page at rest; an override of OnEnterTransition starts with this.
   void ShowAtOnce();
   void FadeIn(double time, platform::Easing curve = easing::OutExpo);

@@ -4,6 +4,8 @@
 #include "ui/HostScene.hpp"
 #include "ui/SplashScreen.hpp"
 #include "ui/battle/screenBattle.hpp"
+#include "ui/battle/screenLoot.hpp"
+#include "ui/screen1/MainList.hpp"
 #include "ui/ladder/laddermain.hpp"
 #include "ui/pvp/pvpmain.hpp"
 #include "ui/screen2/HeroTab.hpp"
@@ -13,23 +15,13 @@
 #include "ui/screen6/MainList.hpp"
 
 namespace ui {
-namespace {
-
-/// Stands in for the tabs that have no pages yet.
-class Blank : public Frame {
- public:
-  using Frame::Frame;
-
- private:
-  void Build(const Group& /*page*/) override {}
-};
-
-}  // namespace
 
 platform::Scene* FindScene(App& app, std::string_view name) {
   if (name == "ui.SplashScreen") return &app.Get<SplashScreen>();
   if (name == "ui.battle.screenBattle") return &app.Get<battle::screenBattle>();
+  if (name == "ui.battle.screenLoot") return &app.Get<battle::screenLoot>();
 
+  if (name == "ui.screen1") return &app.Get<screen1::BattleTab>();
   if (name == "ui.screen2") return &app.Get<screen2::HeroTab>();
   if (name == "ui.screen3") return &app.Get<HostOf<screen3::MainList>>();
   if (name == "ui.screen4") return &app.Get<HostOf<screen4::MainList>>();
@@ -40,8 +32,6 @@ platform::Scene* FindScene(App& app, std::string_view name) {
   if (name == "ui.screen_ladder") return &app.Get<ladder::screen_ladder>();
   if (name == "game_pvp.pvp_scene") return &app.Get<game_pvp::pvp_scene>();
 
-  // LATER(core): remove Blank once every tab has its scene above.
-  if (name.starts_with("ui.screen")) return &app.Get<HostOf<Blank>>();
   return nullptr;
 }
 

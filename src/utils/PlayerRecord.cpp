@@ -30,6 +30,12 @@ NormalBattle NextNormalBattle(const GameData& data, int highest_normal) {
   return finished ? NormalBattle{instance + 1, 1} : NormalBattle{instance, battle + 1};
 }
 
+std::string BattleKey(std::string_view instance, int battle) { return fmt::format("{}_{}", instance, battle); }
+
+int StaminaCost(const BattleRow& battle, bool halfStamina) {
+  return halfStamina ? std::max(1, battle.Stamina / 2) : battle.Stamina;
+}
+
 platform::EpochSeconds EnergyInterval(const GameData& data) {
   return std::max(1, FloorToInt(60 * data.Constant("ENERGY_REGEN_INTERVAL")));
 }

@@ -52,6 +52,9 @@ PlayerLimits LimitsOf(const GameData& data, const PlayerRecord& player);
 /// The experience that finishes a level.
 int GetNextLevelExp(int level);
 NormalBattle NextNormalBattle(const GameData& data, int highest_normal);
+/// A battle as `instanceid` and the play counts name it.
+std::string BattleKey(std::string_view instance, int battle);
+int StaminaCost(const BattleRow& battle, bool halfStamina);
 /// Adds the stamina that has come back by now, and moves `energyupdatetime` on so that no second is lost.
 void RegenerateEnergy(const GameData& data, PlayerRecord& player, platform::EpochSeconds now);
 platform::EpochSeconds EnergyInterval(const GameData& data);

@@ -184,13 +184,13 @@ AllyCardParts Kit::AllyCard(const Group& parent, const AllyRecord& ally, Point a
   setRankNameColor(
       card.AddText(ally.nickname, kNameAt, {.size = 35, .ref = Ref::Left, .embossed = true, .maxWidth = 280}),
       ally.pvp_rank);
-  card.AddText(ally.hero.HaveFate() ? Fates().GetFateName(ally.hero.fateid) : Text("no_fate"), kFateAt,
+  const Label fate = card.AddText(ally.hero.HaveFate() ? Fates().GetFateName(ally.hero.fateid) : Text("no_fate"), kFateAt,
                {.colour = kPink, .ref = Ref::Left, .maxWidth = 200});
-  if (!ally.HasHero()) return {card};
+  if (!ally.HasHero()) return {card, fate};
   card.AddText(std::to_string(ally.level), kLevelAt, {.size = 30, .embossed = true});
   const Image portrait = Portrait(card, ally.hero.petid, kPortraitAt);
-  LevelPlate(card, fmt::format("Lv.{}", ally.hero.level), kPortraitAt + Point{0, 38});
-  return {card, portrait};
+  const Group plate = LevelPlate(card, {}, kPortraitAt + Point{0, 38});
+  return {card, fate, portrait, plate.AddText(fmt::format("Lv.{}", ally.hero.level), {}, {.size = 20})};
 }
 
 Image Kit::Bar(const Group& parent, std::string_view file, Point left, double ratio) {

@@ -60,8 +60,10 @@ struct Panel {
 
 struct AllyCardParts {
   Group group;
-  /// Inert for a player without a lead hero.
+  Label fate;
+  /// These two are inert for a player without a lead hero.
   Image portrait;
+  Label badge;
 };
 
 class Kit : public Module {

@@ -1,0 +1,221 @@
+// battle/: the start and the two ends of a monster battle, and the paid continue. The server never sees the moves; it
+// rolls the monsters' drops at the start and pays them once at the end.
+
+#include "platform/Md5.hpp"
+#include "server/Content.hpp"
+#include "server/Events.hpp"
+#include "server/Routes.hpp"
+#include "utils/stringtools.hpp"
+
+namespace server {
+namespace {
+
+constexpr std::size_t kSlots = 5;
+constexpr int kFriendPoints = 20, kHelperPoints = 10;
+constexpr int kFirstClearReward = 5;
+
+struct Mission {
+  std::string instance;
+  int number = 0;
+
+  explicit Mission(const Request& request) : instance(request.Text("instance")), number(request.Int("battle")) {}
+  std::string Key() const { return utils::BattleKey(instance, number); }
+  bool IsStory() const { return utils::InstanceType(instance) == "normal"; }
+  /// In the terms of `highest_normal`.
+  int Progress() const { return utils::InstanceNumber(instance) * 100 + number; }
+  Json Row(const World& world, std::string_view file, int key) const {
+    return world.content.Data(utils::InstanceRepository(instance, file))[std::to_string(key)];
+  }
+};
+
+/// Null unless an event runs on the instance.
+Json RunningEvent(World& world, const std::string& instance) {
+  const Activities activities = CurrentActivities(world);
+  const Activity* activity = utils::Find(activities, instance);
+  return activity && activity->RunsAt(world.now) ? activity->fields : Json();
+}
+
+double FactorOf(const Json& event, std::string_view type) {
+  return event["type"].Text() == type ? event["value"].Number(1) : 1;
+}
+
+void RequireAdmission(World& world, Account& account, const Mission& mission, const Json& event) {
+  const auto next = utils::NextNormalBattle(world.data, account.player.highest_normal);
+  if (mission.IsStory()) {
+    Require(mission.Progress() <= next.instance * 100 + next.battle, "reason", "battle_not_reached");
+  } else {
+    Require(!event.IsNull(), "reason", "activity_closed");
+  }
+  Plays& plays = account.plays[mission.Key()];
+  const bool playsLeft = event.Has("dailytimes") ? plays.today < event["dailytimes"].Int()
+                                                 : !event.Has("times") || plays.total < event["times"].Int();
+  Require(playsLeft, "reason", "max_activity_times");
+  ++plays.total;
+  ++plays.today;
+}
+
+/// The friendship points that the ally will bring.
+int TakeAlly(World& world, Account& account, const Request& request) {
+  const int isfriend = request.Int("isfriend");
+  if (isfriend != 1) return isfriend == 0 ? kHelperPoints : 0;
+  // The friendship may have ended, or the hero been borrowed elsewhere, since the client's list was fetched.
+  const int uid = request.Int("friendid");
+  if (!account.friends.contains(uid)) return kHelperPoints;
+  EpochSeconds& borrowed = account.borrowed[uid];
+  if (world.now - borrowed <= world.data.WholeConstant("FRIEND_USE_INTERVAL")) return 0;
+  borrowed = world.now;
+  return kFriendPoints;
+}
+
+/// A monster lists what it may drop; the first entry that is rolled is carried.
+std::string RollDrop(World& world, const Json& monster, const Json& event) {
+  for (const Json& entry : monster["drops"].Items()) {
+    const std::string drop = entry["drop"].Text();
+    const double factor = drop.starts_with("coin") ? 1 : FactorOf(event, "drop");
+    if (world.random.Fraction() < entry["chance"].Number() * factor) return drop;
+  }
+  return "0";
+}
+
+/// The setup string; the drops in it are noted in the open battle.
+std::string RollRounds(World& world, const Mission& mission, const Json& event, OpenBattle& open) {
+  std::vector<std::string> tokens;
+  for (const int round : world.data.Battles(mission.instance).at(mission.number).rounds) {
+    std::vector<std::string> monsters, drops;
+    for (const Json& monster : mission.Row(world, "rounds", round)["monsters"].Items()) {
+      monsters.push_back(monster["id"].Text());
+      drops.push_back(RollDrop(world, monster, event));
+      if (drops.back() != "0") open.drops.push_back(drops.back());
+    }
+    monsters.resize(kSlots, "0");
+    drops.resize(kSlots, "0");
+    tokens.push_back(fmt::format("{},?,{},|", fmt::join(monsters, ","), fmt::join(drops, ",")));
+  }
+  return fmt::to_string(fmt::join(tokens, ","));
+}
+
+Json StartBattle(World& world, Account& account, const Request& request) {
+  const Mission mission(request);
+  const utils::BattleRow& row = Existing(world.data.Battles(mission.instance), mission.number);
+  utils::PlayerRecord& player = account.player;
+  // A start whose reply was lost has left a battle open that the client knows nothing of: it gets that one again.
+  if (!request.Has("forceclear") && player.instanceid == mission.Key()) {
+    return Json::Object({{"data", account.battle.setup}});
+  }
+
+  const Json event = RunningEvent(world, mission.instance);
+  RequireAdmission(world, account, mission, event);
+  Require(row.vtLootChance <= 0 || player.vtlinkstatus == 1, "reason", "vtaccount_not_linked");
+  const int cost = utils::StaminaCost(row, event["type"].Text() == "stamina");
+  Require(player.energy >= cost, "energy", player.energy);
+  player.energy -= cost;
+
+  const auto isLeader = [&](const auto& pet) { return pet.second.ToLeaderText() == request.Text("leader"); };
+  if (const auto leader = std::ranges::find_if(account.pets, isLeader); leader != account.pets.end()) {
+    account.leader = leader->first;
+  }
+  player.instanceid = mission.Key();
+  account.battle = {.fp = TakeAlly(world, account, request), .coinFactor = FactorOf(event, "gold")};
+  account.battle.setup = RollRounds(world, mission, event, account.battle);
+  return Json::Object({{"data", account.battle.setup}});
+}
+
+void GrantDrop(World& world, Account& account, const std::string& drop, utils::Loot& loot) {
+  const std::string type = drop.substr(0, drop.find('^'));
+  const int number = Json(drop.substr(type.size() + 1)).Int();
+  if (type == "coin") loot.coin_gain += number;
+  if (type == "fate") loot.fate.push_back(account.AddFate(number));
+  if (type == "pet") loot.pet.push_back(account.AddPet(number));
+  if (type == "petplus") {
+    utils::PetInstance& hero = account.AddPet(number);
+    const std::array bonuses{&hero.atk_bo, &hero.hp_bo, &hero.reg_bo};
+    *bonuses.at(world.random.Between(0, 2)) = 1;
+    loot.petplus.push_back(hero);
+  }
+}
+
+/// A level-up refills the stamina.
+void GainExperience(World& world, utils::PlayerRecord& player, int gain) {
+  player.exp += gain;
+  while (player.exp >= utils::GetNextLevelExp(player.level)) {
+    if (!world.data.PlayerLevels().contains(player.level + 1)) {
+      player.exp = utils::GetNextLevelExp(player.level) - 1;
+      return;
+    }
+    player.exp -= utils::GetNextLevelExp(player.level++);
+    player.energy = utils::LimitsOf(world.data, player).energy;
+  }
+}
+
+utils::Loot GrantLoot(World& world, Account& account, const Json& rewards) {
+  utils::Loot loot{
+      .coin_gain = rewards["coin"].Int(), .fp_gain = account.battle.fp, .exp_gain = rewards["exp"].Int()};
+  for (const std::string& drop : account.battle.drops) GrantDrop(world, account, drop, loot);
+  for (const Json& entry : rewards["fragments"].Items()) {
+    if (world.random.Fraction() >= entry["chance"].Number()) continue;
+    loot.fragment.push_back({entry["name"].Text(), entry["amount"].Int()});
+    account.fragments[loot.fragment.back().name] += loot.fragment.back().amount;
+  }
+  loot.coin_gain = static_cast<int>(loot.coin_gain * account.battle.coinFactor);
+  account.player.gold += loot.coin_gain;
+  account.player.fp += loot.fp_gain;
+  account.player.mobilepoint += rewards["mobilepoint"].Int();
+  GainExperience(world, account.player, loot.exp_gain);
+  return loot;
+}
+
+/// Closes the open battle; the reply tells the stamina.
+Json Close(Account& account) {
+  account.player.instanceid.clear();
+  account.battle = {};
+  return Json::Object({{"energy", account.player.energy},
+                       {"energyupdatetime", utils::FormatDateTime(account.player.energyupdatetime.value_or(0))}});
+}
+
+Json EndBattle(World& world, Account& account, const Request& request) {
+  const Mission mission(request);
+  utils::PlayerRecord& player = account.player;
+  Require(player.instanceid == mission.Key() &&
+          request.Text("secret") == platform::Md5(world.secretKey + mission.instance + request.Text("battle")));
+  const auto& battles = world.data.Battles(mission.instance);
+
+  Json loottable = GrantLoot(world, account, mission.Row(world, "battles", mission.number)).ToRecord();
+  if (world.random.Fraction() < Existing(battles, mission.number).vtLootChance) loottable.Set("vtreward", 1);
+  if (mission.IsStory() && mission.Progress() > player.highest_normal) {
+    player.highest_normal = mission.Progress();
+    if (mission.number == utils::HighestKey(battles)) {
+      account.AddMail({"#first_clear_reward", "#" + mission.instance, {.bc = kFirstClearReward}});
+      loottable.Set("mail", 1);
+    }
+  }
+  loottable.Set("newexp", player.exp);
+  loottable.Set("newlevel", player.level);
+  loottable.Set("highest_normal", player.highest_normal);
+
+  Json reply = Close(account);
+  reply.Set("mobilepoint", player.mobilepoint);
+  reply.Set("loottable", loottable);
+  return reply;
+}
+
+Json LoseBattle(World&, Account& account, const Request& request) {
+  Require(account.player.instanceid == Mission(request).Key());
+  return Close(account);
+}
+
+Json ContinueGame(World& world, Account& account, const Request&) {
+  Require(!account.player.instanceid.empty());
+  Pay(account.player.bc, world.data.Constant("GAME_CONTINUE_COST"));
+  return Json::Object({{"newbc", account.player.bc}});
+}
+
+}  // namespace
+
+void AddBattle(Routes& routes) {
+  routes["battle/startbattle.php"] = StartBattle;
+  routes["battle/endbattle.php"] = EndBattle;
+  routes["battle/losebattle.php"] = LoseBattle;
+  routes["user/continue_game.php"] = ContinueGame;
+}
+
+}  // namespace server

@@ -1,0 +1,284 @@
+#include "ui/battle/screenLoot.hpp"
+
+#include "core/gameConfig.hpp"
+#include "game/Battle.hpp"
+#include "ui/Scenes.hpp"
+#include "ui/bottomOverlay.hpp"
+#include "ui/common/FriendLootConfirmBox.hpp"
+#include "ui/common/Kit.hpp"
+#include "ui/common/PanelFateDetail.hpp"
+#include "ui/common/PanelHeroDetail.hpp"
+#include "ui/common/PlayerUtils.hpp"
+#include "ui/localdata/LocalData.hpp"
+#include "ui/screen1/PrepareBattleFrame.hpp"
+
+namespace ui::battle {
+namespace {
+
+constexpr double kSlideMs = 200, kFillMs = 1000, kLevelUpGrowMs = 300, kLevelUpPauseMs = 1500, kRouteMs = 1000;
+constexpr double kIconSide = PORTRAIT_SIZE * 0.8, kIconPitch = kIconSide + 10;
+constexpr int kIconsPerRow = 6;
+constexpr int kBindReminderInstance = 8;
+
+constexpr Point At(double across, double down) { return {across * APP_WIDTH, down * APP_HEIGHT}; }
+
+double ShareOfLevel(utils::Amount exp, int level) {
+  const double share = static_cast<double>(exp) / std::max(1, utils::GetNextLevelExp(level));
+  return std::clamp(share, 0.001, 1.0);
+}
+
+void AddIconImage(const Group& icon, const std::string& path, double scale = 1) {
+  icon.AddImage(path).SetSize({kIconSide * scale, kIconSide * scale});
+}
+
+}  // namespace
+
+void screenLoot::OnCreate(const Group& view, const std::any& /*params*/) {
+  view_ = view;
+  panels_.group = view.AddGroup({0, TOP_BAR_HEIGHT + TOP_MARGIN});
+  RegisterScreen(nullptr, &panels_);
+}
+
+void screenLoot::OnEnter(const std::any& params) {
+  const auto* result = std::any_cast<game::LootSceneParams>(&params);
+  loot_ = {};
+  ally_ = result ? result->ally : std::nullopt;
+  isEntrust_ = result && result->isEntrust;
+  withMail_ = result && result->loot.Has("mail");
+  repeating_ = false;
+
+  Rebuild(view_);
+  GetGroup().ToBack();
+  Build(GetGroup());
+  OnEnterTransition();
+  if (!result) return ShowLootButton();
+
+  ApplyLoot(result->loot);
+  StartAnimation();
+  if (withMail_) Resynchronize({"mail"});
+  // Not before now: data fetched afresh holds the winnings already.
+  Local().CheckDataStatus();
+}
+
+void screenLoot::OnExit() {
+  if (Frame* panel = std::exchange(panels_.current, nullptr); panel && panel != this) panel->OnLeaveTransition();
+  Get<FriendLootConfirmBox>().CleanUp();
+  animation_.Cancel();
+  CleanUp();
+  if (!repeating_) Get<bottomOverlay>().Show(true);
+  Platform().scenes.RemoveScene("ui.battle.screenLoot");
+}
+
+void screenLoot::OnEnterTransition() {
+  ShowAtOnce();
+  ShowBars(true);
+  Get<bottomOverlay>().Show(false);
+}
+
+void screenLoot::Build(const Group& page) {
+  AddUiImage(page, "battle/loot_panel.png", At(0.5, 0.575));
+  kit.MenuTitlePlate(page.AddGroup({0, TOP_BAR_HEIGHT}), Text("loot_screen"));
+}
+
+void screenLoot::ApplyLoot(const platform::Json& record) {
+  core::PlayerInv& player = Player();
+  loot_ = utils::Loot::FromRecord(record);
+  coinGain_ = record.Has("coin_gain") ? std::optional(loot_.coin_gain) : std::nullopt;
+  expGain_ = record.Has("exp_gain") ? std::optional(loot_.exp_gain) : std::nullopt;
+
+  expBefore_ = player.exp;
+  shownLevel_ = player.level;
+  newExp_ = player.exp = record["newexp"].Int(static_cast<int>(player.exp + loot_.exp_gain));
+  // Every level is counted up on the screen, so one beyond the table would hold the player here.
+  if (const int level = record["newlevel"].Int(); Data().PlayerLevels().contains(level)) player.level = level;
+  newLevel_ = player.level;
+  if (newLevel_ > shownLevel_) player.energy = player.GetMaxEnergy();
+
+  player.gold += loot_.coin_gain;
+  player.fp += loot_.fp_gain;
+  if (record.Has("highest_normal")) {
+    player.highest_normal = record["highest_normal"].Int(player.highest_normal);
+    player.CalculateNormalInstanceProgress();
+  }
+  Local().AddLootItems(loot_);
+  ListItems(record.Has("vtreward"));
+}
+
+void screenLoot::ListItems(bool vtreward) {
+  items_.clear();
+  for (const auto* heroes : {&loot_.pet, &loot_.petplus}) {
+    for (const PetInstance& gained : *heroes) {
+      const PetInstance* hero = Local().PetsInv.GetPetByUID(gained.uid);
+      if (!hero || !Pets().GetPetData(hero->petid)) continue;
+      items_.emplace_back([this, hero = *hero](const Group& icon) {
+        kit.Portrait(icon, hero.petid, {}, kIconSide);
+        OpenOnTouch(icon, [this, hero] { Forward<PanelHeroDetail>({hero}); });
+      });
+    }
+  }
+  for (const FateInstance& card : loot_.fate) {
+    if (!Fates().GetFateInfo(card.fateid)) continue;
+    items_.emplace_back([this, card](const Group& icon) {
+      kit.FramedFate(icon, card.fateid, {}).SetScale(kIconSide / PORTRAIT_SIZE);
+      OpenOnTouch(icon, [this, card] { Forward<PanelFateDetail>({.uid = card.uid}); });
+    });
+  }
+  for (const utils::FragmentAmount& fragment : loot_.fragment) ListFragment(fragment);
+  if (vtreward) items_.emplace_back([](const Group& icon) { AddIconImage(icon, UI_ASSETS_PATH + "mail/vtpc.png"); });
+}
+
+void screenLoot::ListFragment(const utils::FragmentAmount& fragment) {
+  const auto decoded = utils::DecodeFragmentIdFromDBString(fragment.name);
+  if (!decoded) return;
+  const bool isHero = decoded->side == utils::Side::Pet;
+  const std::optional<int> id = decoded->id;
+  if (id && (isHero ? !Pets().GetPetData(*id) : !Fates().GetFateInfo(*id))) return;
+  items_.emplace_back([this, isHero, id](const Group& icon) {
+    if (!id) {
+      AddIconImage(icon, UI_ASSETS_PATH + "fragment/allfit_icon.png");
+    } else if (isHero) {
+      AddIconImage(icon, Pets().GetPetPortaitPath(*id));
+      OpenOnTouch(icon, [this, id] { Forward<PanelHeroDetail>({{.petid = *id}}); });
+    } else {
+      AddIconImage(icon, Fates().GetFateIconPath(*id));
+      OpenOnTouch(icon, [this, id] { Forward<PanelFateDetail>({.fateid = *id}); });
+    }
+    AddIconImage(icon, UI_ASSETS_PATH + "fragment/overlay.png");
+  });
+}
+
+void screenLoot::OpenOnTouch(const Group& icon, Callback open) {
+  icon.OnTouch([this, open = std::move(open)](const Touch& touch) {
+    if (touch.phase == Phase::Began && !isEntrust_ && TutorialStep() > TUT_STEP::LEAD_BATTLE_3) open();
+    return true;
+  });
+}
+
+Group screenLoot::SlideInLine(Callback onArrived) {
+  const Group line = GetGroup().AddGroup({APP_WIDTH, 0});
+  animation_.Animate(line, {.time = kSlideMs, .x = 0, .onComplete = std::move(onArrived)});
+  return line;
+}
+
+void screenLoot::AddGain(const Group& line, std::string_view label, std::optional<int> gain, double height) const {
+  line.AddText(Text(label), At(0.15, height), {.size = 30, .ref = Ref::Left, .embossed = true});
+  if (!gain) return;
+  line.AddText(std::to_string(*gain), At(0.85, height),
+               {.size = 30, .colour = kGold, .ref = Ref::Right, .embossed = true});
+}
+
+void screenLoot::ShowExpRequired(utils::Amount exp, int level) const {
+  expText_.Set(Text("exp_required") + std::to_string(utils::GetNextLevelExp(level) - exp));
+}
+
+void screenLoot::AnimateCoin() { AddGain(SlideInLine([this] { AnimateExp(); }), "coin_gain", coinGain_, 0.30); }
+
+void screenLoot::AnimateExp() {
+  const Group line = SlideInLine([this] { AnimateExpBar(); });
+  AddGain(line, "exp_gain", expGain_, 0.35);
+  AddUiImage(line, "battle/barFrame.png", At(0.13, 0.40), Ref::Left);
+  AddUiImage(line, "battle/barBlack.png", At(0.15, 0.40), Ref::Left);
+  fill_ = Kit::Bar(line, "battle/barBlue.png", At(0.15, 0.40), ShareOfLevel(expBefore_, shownLevel_));
+  expText_ = line.AddText("", At(0.5, 0.45), {.colour = kCyan, .embossed = true});
+  ShowExpRequired(expBefore_, shownLevel_);
+}
+
+void screenLoot::AnimateExpBar() {
+  if (shownLevel_ < newLevel_) {
+    animation_.Animate(fill_, {.time = kFillMs, .xScale = 1, .onComplete = [this] { AnimateLvlUp(); }});
+    return;
+  }
+  const double share = ShareOfLevel(newExp_, newLevel_);
+  ShowExpRequired(newExp_, newLevel_);
+  animation_.Animate(fill_, {.time = share * kFillMs, .xScale = share, .onComplete = [this] { AnimateItemCaption(); }});
+}
+
+void screenLoot::AnimateLvlUp() {
+  ++shownLevel_;
+  RefreshStats();
+  fill_.SetXScale(0.01);
+  expText_.Set(Text("player_lvlup"));
+  expText_.SetScale(0.3);
+  animation_.Animate(expText_, {.time = kLevelUpGrowMs, .xScale = 1, .yScale = 1});
+  animation_.After(kLevelUpPauseMs, [this] { AnimateExpBar(); });
+}
+
+void screenLoot::AnimateItemCaption() {
+  RefreshStats();
+  SlideInLine([this] { AnimateItemIcon(0); })
+      .AddText(Text("loot_items_list"), At(0.5, 0.52), {.size = 30, .colour = kGold, .embossed = true});
+}
+
+void screenLoot::AnimateItemIcon(int place) {
+  if (items_.empty()) return ShowLootButton();
+  const int column = place % kIconsPerRow, row = place / kIconsPerRow;
+  const Point cell = At(0.13, 0.6) + Point{column * kIconPitch, row * kIconPitch};
+  const Group icon = GetGroup().AddGroup(cell + Point{APP_WIDTH, 0});
+  items_.front()(icon);
+  items_.pop_front();
+  animation_.Animate(icon, {.time = kSlideMs, .x = cell.x, .easing = easing::OutExpo, .onComplete = [this, place] {
+                              AnimateItemIcon(place + 1);
+                            }});
+}
+
+void screenLoot::ShowLootButton() {
+  const int step = TutorialStep();
+  const bool routesByItself = step == TUT_STEP::LEAD_BATTLE_1 || step == TUT_STEP::LEAD_BATTLE_2;
+  button_ =
+      kit.StyleButton(GetGroup(), Text("btn_confirm"), At(0.5, 0.95), [this] { Route(); }, ButtonSize::Small, 1.1);
+  uiUtils().DisableCallback(button_);
+  button_.SetScale(0.01);
+  button_.SetAlpha(0);
+  animation_.Animate(button_, {.time = kSlideMs, .alpha = 1, .xScale = 1, .yScale = 1, .onComplete = [=, this] {
+                                 EnableLootButton(routesByItself);
+                               }});
+  if (routesByItself) {
+    SaveStep(step);
+    animation_.After(kRouteMs, [this] { GotoScene("ui.screen2"); });
+  }
+  AttachAvatar(TUT_STEP::LEAD_BATTLE_3, {"初次通關獎勵，獲得5顆魂石"},
+               [this] { AttachMaskTo(TUT_STEP::LEAD_BATTLE_3, button_, {.verticalArrow = true}); });
+}
+
+void screenLoot::EnableLootButton(bool routesByItself) {
+  if (TutorialStep() > TUT_STEP::LEAD_BATTLE_2 && !routesByItself) uiUtils().EnableCallback(button_);
+  if (!isEntrust_) return;
+  if (!Get<PlayerUtils>().ValidateBattleRequirement(nullptr, Globals().Stamina_Cost)) return EndEntrust();
+  animation_.After(kRouteMs, [this] {
+    if (isEntrust_ && !repeating_) Repeat();
+  });
+}
+
+void screenLoot::Route() {
+  if (isEntrust_) return Repeat();
+  if (Local().Account_Type == core::kDeviceAccount && Player().GetNextNormalInstanceID() == kBindReminderInstance &&
+      TutorialStep() == TUT_STEP::BIND_ACC) {
+    uiUtils().DisableCallback(button_);
+    AttachAvatar(TUT_STEP::BIND_ACC,
+                 {"您已經進行遊戲一段時間了，建議您將快速帳號轉換為正式帳號，可便利您於各種行動裝置登入"},
+                 [this] { GotoScene("ui.screen6", SettingsTabParams{.show_bind_account = true}); });
+    SaveStep(TUT_STEP::BIND_ACC);
+  } else if (ally_) {
+    Register<FriendLootConfirmBox>().Init({.data = *ally_, .with_mail = withMail_, .fp_gain = loot_.fp_gain});
+  } else if (TutorialStep() == TUT_STEP::LEAD_BATTLE_3) {
+    SaveStep(TUT_STEP::LEAD_BATTLE_3);
+    GotoScene("ui.screen2");
+  } else {
+    GotoScene("ui.screen1", BattleTabParams{.after_battle = true, .with_mail = withMail_});
+  }
+}
+
+void screenLoot::Repeat() {
+  repeating_ = true;
+  auto& preparation = Get<screen1::PrepareBattleFrame>();
+  preparation.FindRandomAlly();
+  preparation.SetSelectedTeamForEntrust();
+  preparation.SendStartBattle([this] { EndEntrust(); });
+}
+
+void screenLoot::EndEntrust() {
+  isEntrust_ = repeating_ = false;
+  Get<game::Battle>().game_SetAutoSpinEntrust(false);
+}
+
+}  // namespace ui::battle

@@ -1,0 +1,74 @@
+// The scene after a won battle. It adds the loot to the player's data at once, counts it up line by line, and then
+// leads on: to the same battle again, to the ally's box, into the tutorial, or back to the battle tab.
+#pragma once
+
+#include <deque>
+
+#include "platform/Scenes.hpp"
+#include "ui/Frame.hpp"
+
+namespace ui::battle {
+
+/// As a frame it is the previous one of the detail pages that its icons open.
+class screenLoot : public Frame, public platform::Scene {
+ public:
+  explicit screenLoot(App& app) : Frame(app), animation_(Scheduler()) {}
+
+  void OnCreate(const Group& view, const std::any& params) override;
+  void OnEnter(const std::any& params) override;
+  void OnExit() override;
+  void OnEnterTransition() override;
+
+ private:
+  struct Panels : Container {
+    Group GetGroup() const override { return group; }
+    void SetCurrentFrame(Frame& frame) override { current = &frame; }
+
+    Group group;
+    Frame* current = nullptr;
+  };
+  /// Draws one gained item around the origin of its icon.
+  using Item = std::function<void(const Group& icon)>;
+
+  void Build(const Group& page) override;
+  void OnLeave() override { RemoveMask(); }
+  void ApplyLoot(const platform::Json& record);
+  void ListItems(bool vtreward);
+  void ListFragment(const utils::FragmentAmount& fragment);
+  void OpenOnTouch(const Group& icon, Callback open);
+
+  Group SlideInLine(Callback onArrived);
+  void AddGain(const Group& line, std::string_view label, std::optional<int> gain, double height) const;
+  void ShowExpRequired(utils::Amount exp, int level) const;
+  void StartAnimation() { AnimateCoin(); }
+  void AnimateCoin();
+  void AnimateExp();
+  void AnimateExpBar();
+  void AnimateLvlUp();
+  void AnimateItemCaption();
+  void AnimateItemIcon(int place);
+  void ShowLootButton();
+  void EnableLootButton(bool routesByItself);
+
+  void Route();
+  void Repeat();
+  void EndEntrust();
+
+  Group view_;
+  Panels panels_;
+  /// It goes on while a detail page hides the scene.
+  Scope animation_;
+
+  utils::Loot loot_;
+  std::optional<int> coinGain_, expGain_;
+  std::optional<AllyRecord> ally_;
+  bool isEntrust_ = false, withMail_ = false, repeating_ = false;
+  utils::Amount expBefore_ = 0, newExp_ = 0;
+  int shownLevel_ = 1, newLevel_ = 1;
+  std::deque<Item> items_;
+  Image fill_;
+  Label expText_;
+  Group button_;
+};
+
+}  // namespace ui::battle

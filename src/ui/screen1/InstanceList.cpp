@@ -1,0 +1,83 @@
+#include "ui/screen1/InstanceList.hpp"
+
+#include "core/gameConfig.hpp"
+#include "ui/localdata/LocalData.hpp"
+#include "ui/screen1/Rows.hpp"
+#include "utils/stringtools.hpp"
+
+namespace ui::screen1 {
+namespace {
+
+std::vector<int> BallsOf(const std::optional<core::ActivityStatus>& activity) {
+  constexpr std::size_t kFewestColours = 3;
+  std::vector<int> balls = activity ? utils::splitToInt(activity->balls, ",") : std::vector<int>();
+  return balls.size() >= kFewestColours ? balls : std::vector{1, 2, 3, 4, 5, 6};
+}
+
+}  // namespace
+
+std::vector<InstanceList::Entry> InstanceList::GetInstanceDataWithActivity() const {
+  const int next = Player().GetNextNormalInstanceID();
+  const int first = IsStory() && TutorialStep() >= TUT_STEP::FINAL ? 2 : 1;
+  std::vector<Entry> entries;
+  for (const auto& [index, id] : Data().Instances(options_.mode)) {
+    const int number = index - 1;
+    Entry entry{id, Local().ActivityInv.GetInstanceActivity(id), IsStory() && number == next,
+                IsStory() && number < next};
+    const bool open = IsStory() ? number <= next : entry.activity && entry.activity->on;
+    if (index >= first && open) entries.insert(entries.begin(), std::move(entry));
+  }
+  return entries;
+}
+
+void InstanceList::Build(const Group& page) {
+  const std::vector<Entry> entries = GetInstanceDataWithActivity();
+  const auto render = [this, entries](const Group& row, int index) { DrawRow(row, index, entries[index - 1]); };
+  AddRowList(kit, page, {.friction = 0.5, .onRowRender = render})
+      .InsertRows(static_cast<int>(entries.size()), kMenuRowHeight);
+  TitleStrip(page, Text(options_.mode), [this] { CloseAndRefresh(); });
+
+  const std::string other = IsStory() ? "activity" : "normal";
+  const platform::Button modeButton(page, {APP_WIDTH - RETURN_BTN_WIDTH / 2, kTitleY},
+                                    {.image = UI_ASSETS_PATH + "sortbtn.png",
+                                     .label = Text(other),
+                                     .onRelease = [this, other] {
+                                       OnLeaveTransition();
+                                       Init({other});
+                                     }});
+  SpringInFromRight(modeButton);
+}
+
+void InstanceList::DrawRow(const Group& row, int index, const Entry& entry) {
+  const Progress progress = entry.isNew ? Progress::New : entry.isClear ? Progress::Clear : Progress::None;
+  const auto [button, background] = AddNamedRow(kit, row, Text(entry.instanceID), progress, [this, entry] {
+    OnLeaveTransition();
+    Open(entry, !IsStory(), this, Getparent());
+  });
+  background.SetAlpha(0.8);
+  if (index == 1) AttachMaskTo(kLeadToBattle, background);
+  if (!entry.activity) return;
+  AddNote(button, entry.activity->desc, kUpperNoteAt, kGold);
+  AddNote(button, TimeText(*this, "remaining_time", entry.activity->time.value_or(0)), kLowerNoteAt, kGreen);
+}
+
+void InstanceList::GotoMissionList(const std::string& instanceId, Frame* previous, Container* host) const {
+  const bool isNew = utils::InstanceType(instanceId) == "normal" &&
+                     utils::InstanceNumber(instanceId) == Player().GetNextNormalInstanceID();
+  Open({instanceId, Local().ActivityInv.GetInstanceActivity(instanceId), isNew}, true, previous, host);
+}
+
+void InstanceList::Open(const Entry& entry, bool limited, Frame* previous, Container* host) const {
+  const auto& activity = entry.activity;
+  Globals().Instance_ID = entry.instanceID;
+  Globals().Instance_Balls = BallsOf(activity);
+  MissionOptions options{.instanceType = utils::InstanceType(entry.instanceID),
+                         .isNew = entry.isNew,
+                         .halfStamina = activity && activity->type == "stamina",
+                         .activity = activity};
+  if (activity && limited) options.times = activity->dailytimes ? activity->dailytimes : activity->times;
+  Get<MissionList>().RegisterScreen(previous, host);
+  Get<MissionList>().Init(std::move(options));
+}
+
+}  // namespace ui::screen1

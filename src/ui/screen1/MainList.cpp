@@ -1,0 +1,102 @@
+#include "ui/screen1/MainList.hpp"
+
+#include "core/gameConfig.hpp"
+#include "ui/Scenes.hpp"
+#include "ui/localdata/LocalData.hpp"
+#include "ui/screen1/ActivityList.hpp"
+#include "ui/screen1/InstanceList.hpp"
+#include "ui/screen1/Rows.hpp"
+
+namespace ui::screen1 {
+namespace {
+
+constexpr Point kPanelAt{kPageCentreX, 200};
+constexpr Point kLeaderAt{108, 128}, kFateNameAt{190, 92}, kFateDescAt{190, 112};
+constexpr double kMemberPitch = 111, kMembersY = 272;
+constexpr double kFirstButtonX = 70, kButtonPitch = 115, kLowBottom = 600, kHighBottom = 530, kButtonHeight = 150;
+constexpr double kDropHeight = 300, kDropMs = 700;
+
+}  // namespace
+
+void MainList::Init() {
+  Frame::Init();
+  Local().PvPInv.CheckPvPDataStatus();
+}
+
+void MainList::Build(const Group& page) {
+  teamPanel_ = page.AddGroup();
+  AddUiImage(teamPanel_, "main/team_panel.png", kPanelAt).OnTap([this](auto&&...) {
+    OpenFormation();
+    return true;
+  });
+  teamPanel_.AddText(Text("team_pref"), {kPageCentreX, 26}, {.size = 30, .colour = kGold, .embossed = true});
+  DrawTeam();
+
+  int place = 0;
+  const auto addButton = [&](std::string_view name, Callback action) {
+    const Point at{kFirstButtonX + place * kButtonPitch, (place % 2 ? kHighBottom : kLowBottom) - kButtonHeight / 2};
+    ++place;
+    return platform::Button(page, at,
+                            {.image = fmt::format("{}main/btn_{}0.png", UI_ASSETS_PATH, name),
+                             .pressedImage = fmt::format("{}main/btn_{}1.png", UI_ASSETS_PATH, name),
+                             .onRelease = std::move(action)});
+  };
+  const Object instances = addButton("instance", [this] { OpenInstances(); });
+  addButton("ladder", [this] { EnterWhenOpen(Local().ServerSetting.ladder_on, "ui.screen_ladder"); });
+  addButton("arena", [this] { EnterWhenOpen(Local().ServerSetting.pvp_on, "ui.screen_pvp"); });
+  addButton("activity", [this] { Forward<ActivityList>(); });
+  addButton("mail", [] {
+    // LATER(social): Forward<screen5::MailList>()
+  });
+  AttachMaskTo(kLeadToBattle, instances);
+}
+
+void MainList::DrawTeam() const {
+  const utils::Team team = Player().GetTeam(Local().teamPref);
+  if (const PetInstance* leader = Local().PetsInv.GetPetByUID(team[0])) {
+    kit.Portrait(teamPanel_, leader->petid, kLeaderAt);
+    teamPanel_.AddText(leader->HaveFate() ? Fates().GetFateName(leader->fateid) : Text("no_fate"), kFateNameAt,
+                       {.size = 26, .colour = kBlack, .ref = Ref::Left, .maxWidth = 330});
+    teamPanel_.AddText(leader->HaveFate() ? Fates().GetFateDesc(leader->fateid) : "", kFateDescAt,
+                       {.size = 19, .colour = kInk, .ref = Ref::TopLeft, .wrapWidth = 300});
+  }
+  for (int slot = 1; slot < utils::kTeamSize; ++slot) {
+    if (const PetInstance* member = Local().PetsInv.GetPetByUID(team[slot])) {
+      kit.Portrait(teamPanel_, member->petid, {kPageCentreX + (slot - 2.5) * kMemberPitch, kMembersY});
+    }
+  }
+}
+
+void MainList::OnEnterTransition() {
+  Frame::OnEnterTransition();
+  teamPanel_.SetY(-kDropHeight);
+  teamPanel_.SetAlpha(0);
+  transition_.Animate(teamPanel_, {.time = kDropMs, .y = 0, .alpha = 1, .easing = easeOutElastic});
+}
+
+void MainList::OpenInstances() {
+  auto& list = LeaveFor<InstanceList>();
+  TutorialStep() < TUT_STEP::FINAL ? list.Init({"normal"}) : list.Init();
+}
+
+void MainList::OpenFormation() {
+  // LATER(growth): LeaveFor<screen2::Screen_Formation>(), ResetSelectedTeam, Init with this page's Init
+}
+
+void MainList::EnterWhenOpen(bool open, std::string_view scene) const {
+  open ? GotoScene(scene) : Notice(Text("not_ready_yet"));
+}
+
+void BattleTab::OnEnter(const std::any& params) {
+  HostScene::OnEnter(params);
+  const auto [after_battle, with_mail] = ParamsOf<BattleTabParams>(params);
+  const std::string instance = Globals().Instance_ID;
+  if (!after_battle || !utils::IsInstanceId(instance)) return;
+  auto& instances = Get<MainList>().LeaveFor<InstanceList>();
+  instances.Init({utils::InstanceType(instance)});
+  if (with_mail) return;
+  instances.OnLeaveTransition();
+  instances.GotoMissionList(instance, &instances, this);
+}
+
+}  // namespace ui::screen1

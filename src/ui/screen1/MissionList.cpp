@@ -1,0 +1,79 @@
+#include "ui/screen1/MissionList.hpp"
+
+#include "core/gameConfig.hpp"
+#include "ui/common/PlayerUtils.hpp"
+#include "ui/localdata/LocalData.hpp"
+#include "ui/screen1/AllyList.hpp"
+#include "ui/screen1/Rows.hpp"
+
+namespace ui::screen1 {
+namespace {
+
+constexpr double kDetailHeight = 255;
+
+}  // namespace
+
+std::vector<MissionList::Mission> MissionList::Missions() const {
+  const std::string& instance = Globals().Instance_ID;
+  const int newest = options_.isNew ? Player().GetNextNormalBattleID() : kNone;
+  std::vector<Mission> missions;
+  for (const auto& [id, battle] : Data().Battles(instance)) {
+    if (battle.clientHidden || (options_.isNew && id > newest)) continue;
+    Mission mission{.id = id,
+                    .battleID = battle.battleID,
+                    .staminaCost = utils::StaminaCost(battle, options_.halfStamina),
+                    .vtloot = battle.vtLootChance > 0,
+                    .newest = id == newest};
+    if (options_.times) {
+      const auto record = Local().ActivityInv.GetBattleRecord(utils::BattleKey(instance, id));
+      mission.remainingTimes = utils::Amount{*options_.times} - (record ? record->current_times : 0);
+    }
+    missions.insert(missions.begin(), std::move(mission));
+  }
+  return missions;
+}
+
+void MissionList::Build(const Group& page) {
+  const std::vector<Mission> missions = Missions();
+  const int count = static_cast<int>(missions.size());
+  const auto render = [this, missions, count](const Group& row, int index) {
+    index <= count ? DrawMission(row, missions[index - 1]) : DrawDetail(row);
+  };
+  const platform::TableView list = AddRowList(kit, page, {.onRowRender = render});
+  list.InsertRows(count, kMenuRowHeight);
+  if (options_.activity && !options_.activity->detail.empty()) list.InsertRow(kDetailHeight);
+
+  TitleStrip(page, Text(Globals().Instance_ID), [this] { CloseAndRefresh(); });
+  if (options_.instanceType != "activity") return;
+  page.AddText(Text("current_mobilepoint") + std::to_string(Player().mobilepoint), {APP_WIDTH - 55, kTitleY},
+               {.size = 19, .colour = kCyan, .wrapWidth = 110, .align = Align::Centre});
+}
+
+void MissionList::DrawMission(const Group& row, const Mission& mission) {
+  const bool story = options_.instanceType == "normal";
+  const Progress progress = mission.newest ? Progress::New : story ? Progress::Clear : Progress::None;
+  const auto [button, background] =
+      AddNamedRow(kit, row, Text(mission.battleID), progress, [this, mission] { Choose(mission); });
+  AddNote(button, Text("stamina_cost") + std::to_string(mission.staminaCost), kUpperNoteAt, kCyan);
+  if (options_.times) {
+    AddNote(button, Text("remaining_times") + std::to_string(mission.remainingTimes), kLowerNoteAt, kGold);
+  }
+  if (mission.newest) AttachMaskTo(kLeadToBattle, background);
+}
+
+void MissionList::DrawDetail(const Group& row) const {
+  AddUiImage(row, "bg_panel_480X250.png", {kRowWidth / 2, kDetailHeight / 2});
+  AddUiImage(row, "main/cat.png", {90, kDetailHeight / 2}).SetScale(0.75);
+  row.AddText(options_.activity->detail, {150, 36},
+              {.size = 24, .ref = Ref::TopLeft, .wrapWidth = 315, .boxHeight = 200});
+}
+
+void MissionList::Choose(const Mission& mission) {
+  if (mission.vtloot && !Player().IsLinkToVantora()) return Notice(Text("vtaccount_not_linked"));
+  if (mission.remainingTimes <= 0) return Notice(Text("max_activity_times"));
+  Globals().Battle_ID = mission.id;
+  Globals().Stamina_Cost = mission.staminaCost;
+  if (Get<PlayerUtils>().ValidateBattleRequirement(this, mission.staminaCost)) Forward<AllyList>();
+}
+
+}  // namespace ui::screen1

@@ -1,0 +1,39 @@
+// The battles of the instance `Instance_ID`, the newest first, and the checks before one is chosen.
+#pragma once
+
+#include "ui/Frame.hpp"
+#include "ui/localdata/ActivityInv.hpp"
+
+namespace ui::screen1 {
+
+struct MissionOptions {
+  std::string instanceType;
+  /// It is the player's newest story instance.
+  bool isNew = false;
+  bool halfStamina = false;
+  std::optional<core::ActivityStatus> activity;
+  /// How often each battle may be played.
+  std::optional<int> times;
+};
+
+class MissionList : public WithOptions<MissionOptions> {
+ public:
+  using WithOptions::WithOptions;
+
+ private:
+  struct Mission {
+    int id = 0;
+    std::string battleID;
+    int staminaCost = 0;
+    utils::Amount remainingTimes = 99;
+    bool vtloot = false, newest = false;
+  };
+
+  void Build(const Group& page) override;
+  std::vector<Mission> Missions() const;
+  void DrawMission(const Group& row, const Mission& mission);
+  void DrawDetail(const Group& row) const;
+  void Choose(const Mission& mission);
+};
+
+}  // namespace ui::screen1

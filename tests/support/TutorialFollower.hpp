@@ -1,0 +1,15 @@
+// A new player who touches only what the tutorial shows: the spotlight's hole, the guide's words and the notices.
+#pragma once
+
+#include "tests/support/Session.hpp"
+
+namespace support {
+
+/// Where touches get through the spotlight, once its hole is open.
+std::optional<Box> SpotlightHole(const Session& session);
+/// Does the one thing that the screen asks for, or waits a moment when it asks for nothing.
+void FollowTheGuide(Session& session);
+/// Goes on until the condition holds; it throws when that takes longer than the whole tutorial should.
+void FollowTheGuideUntil(Session& session, const std::function<bool()>& done);
+
+}  // namespace support

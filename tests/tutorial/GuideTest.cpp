@@ -1,0 +1,83 @@
+// The spotlight, the guide's dialogue, the step report and the first-hero pages, each by itself.
+
+#include "core/Services.hpp"
+#include "tests/support/Player.hpp"
+#include "tests/support/TutorialFollower.hpp"
+#include "ui/screen4/MainList.hpp"
+#include "ui/tutorial/tutorial1.hpp"
+
+namespace {
+
+using namespace support;
+
+/// The shop, as a page to put the spotlight on.
+ui::Frame& OpenShop(Player& player) { return player.OpenTab(Tab::Shop).Game().Get<ui::screen4::MainList>(); }
+
+TEST(Spotlight, LetsTouchesThroughItsHoleOnlyOnceTheGuideHasBeenSentAway) {
+  Player player(Veteran().WithStamina(3));
+  ui::Frame& shop = OpenShop(player);
+  const Seen target = player.Find("buy_energy").at(0);
+  const Point elsewhere = player.Locate("buy_friend");
+  EXPECT_FALSE(shop.AttachMaskTo(TUT_STEP::FINAL, target.object));
+
+  shop.AttachMaskTo(shop.TutorialStep(), target.object, {.text = "看這裡", .noDim = true});
+  player.Tap(target.bounds.Centre()).Wait(2000);
+  EXPECT_TRUE(player.Sees("看這裡"));
+  player.Tap(target.bounds.Centre()).Wait(600).Tap(elsewhere);
+  EXPECT_FALSE(player.Sees("btn_confirm"));
+  EXPECT_TRUE(player.Sees("arrow2head.png"));
+  player.Tap(target.bounds.Centre()).WaitFor("buy_energy_msg").Cancel();
+  EXPECT_EQ(SpotlightHole(player), target.object.Bounds());
+}
+
+TEST(Spotlight, OneThatIsReplacedWhileItsGuideLeavesNeverOpens) {
+  Player player;
+  ui::Frame& shop = OpenShop(player);
+  shop.AttachMask({0, 0, 50, 50}, {.text = "第一"});
+  player.Wait(600).Tap(Point{300, 300}).Wait(100);
+  shop.AttachMask({100, 100, 150, 150}, {.text = "第二"});
+  EXPECT_EQ(SpotlightHole(player.Wait(3000)), std::nullopt);
+  EXPECT_FALSE(player.Sees("arrow2head.png"));
+}
+
+TEST(GuideDialogue, EachLineMustFadeInBeforeATouchMovesOnAndAReplacedDialogueNeverCallsBack) {
+  Player player;
+  ui::Frame& shop = OpenShop(player);
+  constexpr Point kAnywhere{300, 300};
+  std::string calls;
+  shop.AttachAvatar(shop.TutorialStep(), {"舊"}, [&] { calls += "old"; });
+  shop.AttachAvatar(shop.TutorialStep(), {"一", "二"}, [&] { calls += "new"; });
+  EXPECT_TRUE(player.Tap(kAnywhere).Wait(1300).Tap(kAnywhere).Wait(300).Sees("一"));
+  EXPECT_TRUE(player.Tap(kAnywhere).Wait(1100).Sees("二"));
+  player.Tap(kAnywhere).Wait(400);
+  EXPECT_EQ(calls, "");
+  player.Wait(200);
+  EXPECT_EQ(calls, "new");
+}
+
+TEST(StepSave, RaisesAtOnceIsNeverRolledBackAndChainsOnlyAfterASuccess) {
+  Player player(Newcomer().AtTutorialStep(TUT_STEP::HERO_UPGRADE).From(StartAt::Game));
+  const auto& hooks = player.Game().Get<ui::screen4::MainList>();
+  int chained = 0;
+  player.wire.Inject("step_complete.php", fault::Ret(5));
+  hooks.SaveStep(TUT_STEP::FINAL, [&] { chained += 100; });
+  hooks.SaveStep(TUT_STEP::HERO_UPGRADE, [&] { chained += 10; });
+  EXPECT_EQ(player.Settle().OnServer().tutstep, TUT_STEP::HERO_UPGRADE);
+  hooks.SaveStep(TUT_STEP::LEAD_BATTLE_2, [&] { chained += 1; });
+  EXPECT_EQ(player.Settle().OnServer().tutstep, TUT_STEP::FATE_TRANSFER);
+  EXPECT_EQ(chained, 1);
+}
+
+TEST(FirstHero, TheChosenOneLeadsTheTeamAndTheSlideshowEndsInTheGame) {
+  Player player(Newcomer().AtTutorialStep(TUT_STEP::WELCOME1).From(StartAt::Game));
+  player.Game().Get<ui::tutorial::tutorial1>().Init();
+  player.Tap("btn_select0.png", 0).Tap("btn_cancel0.png").Tap("btn_select0.png", 1).Tap("btn_confirm0.png");
+  for (const char* picture : {"tutorial 02.png", "tutorial 03.png", "tutorial 04.png"}) player.Tap(picture);
+  EXPECT_FALSE(player.Settle().Sees("skip"));
+  EXPECT_EQ(player.Services().globals.nTutorialStep, TUT_STEP::LEAD_BATTLE_1);
+  EXPECT_EQ(player.Local().PetsInv.HeroesOf(player.Local().PlayerInv.GetTeam(1)).front().petid, 5);
+  EXPECT_EQ(player.wire.Count("choose_hero.php"), 1);
+  player.ExpectInStep();
+}
+
+}  // namespace
