@@ -1,11 +1,10 @@
 // battle/: the start and the two ends of a monster battle, and the paid continue. The server never sees the moves; it
 // rolls the monsters' drops at the start and pays them once at the end.
 
-#include "platform/Md5.hpp"
 #include "server/Content.hpp"
 #include "server/Events.hpp"
 #include "server/Routes.hpp"
-#include "utils/stringtools.hpp"
+#include "utils/DateTimeParser.hpp"
 
 namespace server {
 namespace {
@@ -21,6 +20,7 @@ struct Mission {
   explicit Mission(const Request& request) : instance(request.Text("instance")), number(request.Int("battle")) {}
   std::string Key() const { return utils::BattleKey(instance, number); }
   bool IsStory() const { return utils::InstanceType(instance) == "normal"; }
+  bool IsTutorial() const { return instance == utils::NormalInstanceId(0); }
   /// In the terms of `highest_normal`.
   int Progress() const { return utils::InstanceNumber(instance) * 100 + number; }
   Json Row(const World& world, std::string_view file, int key) const {
@@ -67,14 +67,10 @@ int TakeAlly(World& world, Account& account, const Request& request) {
   return kFriendPoints;
 }
 
-/// A monster lists what it may drop; the first entry that is rolled is carried.
 std::string RollDrop(World& world, const Json& monster, const Json& event) {
-  for (const Json& entry : monster["drops"].Items()) {
-    const std::string drop = entry["drop"].Text();
-    const double factor = drop.starts_with("coin") ? 1 : FactorOf(event, "drop");
-    if (world.random.Fraction() < entry["chance"].Number() * factor) return drop;
-  }
-  return "0";
+  const std::string drop = monster["drop"].Text();
+  const double factor = drop.starts_with("coin") ? 1 : FactorOf(event, "drop");
+  return world.random.Fraction() < monster["chance"].Number() * factor ? drop : "0";
 }
 
 /// The setup string; the drops in it are noted in the open battle.
@@ -148,9 +144,9 @@ void GainExperience(World& world, utils::PlayerRecord& player, int gain) {
 }
 
 utils::Loot GrantLoot(World& world, Account& account, const Json& rewards) {
-  utils::Loot loot{
-      .coin_gain = rewards["coin"].Int(), .fp_gain = account.battle.fp, .exp_gain = rewards["exp"].Int()};
+  utils::Loot loot{.coin_gain = rewards["coin"].Int(), .fp_gain = account.battle.fp, .exp_gain = rewards["exp"].Int()};
   for (const std::string& drop : account.battle.drops) GrantDrop(world, account, drop, loot);
+  for (const Json& drop : rewards["drops"].Items()) GrantDrop(world, account, drop.Text(), loot);
   for (const Json& entry : rewards["fragments"].Items()) {
     if (world.random.Fraction() >= entry["chance"].Number()) continue;
     loot.fragment.push_back({entry["name"].Text(), entry["amount"].Int()});
@@ -179,8 +175,11 @@ Json EndBattle(World& world, Account& account, const Request& request) {
           request.Text("secret") == platform::Md5(world.secretKey + mission.instance + request.Text("battle")));
   const auto& battles = world.data.Battles(mission.instance);
 
-  Json loottable = GrantLoot(world, account, mission.Row(world, "battles", mission.number)).ToRecord();
-  if (world.random.Fraction() < Existing(battles, mission.number).vtLootChance) loottable.Set("vtreward", 1);
+  // A restart can replay a battle of the tutorial, whose lists have room for one copy of each gift.
+  const bool replayed = mission.IsTutorial() && mission.Progress() <= player.highest_normal;
+  Json loottable =
+      (replayed ? utils::Loot() : GrantLoot(world, account, mission.Row(world, "battles", mission.number))).ToRecord();
+  if (world.Chance(Existing(battles, mission.number).vtLootChance)) loottable.Set("vtreward", 1);
   if (mission.IsStory() && mission.Progress() > player.highest_normal) {
     player.highest_normal = mission.Progress();
     if (mission.number == utils::HighestKey(battles)) {
@@ -190,7 +189,7 @@ Json EndBattle(World& world, Account& account, const Request& request) {
   }
   loottable.Set("newexp", player.exp);
   loottable.Set("newlevel", player.level);
-  loottable.Set("highest_normal", player.highest_normal);
+  loottable.Set("highest_normal", replayed ? mission.Progress() : player.highest_normal);
 
   Json reply = Close(account);
   reply.Set("mobilepoint", player.mobilepoint);

@@ -17,13 +17,16 @@ TEST(BadFiles, TheGameStartsWhicheverFileIsEmptyCutShortOrGarbage) {
   player.Platform().documents.Write("downloading_list.txt", R"(["repository/setting/tips.json"])");
 
   std::map<std::string, std::string> files;
-  for (const std::string& file : player.Platform().documents.List("")) files[file] = *player.Platform().documents.Read(file);
+  for (const std::string& file : player.Platform().documents.List(""))
+    files[file] = *player.Platform().documents.Read(file);
   ASSERT_GE(files.size(), 9U);
   for (const auto& [file, content] : files) {
-    for (const std::string& damage : {std::string(), content.substr(0, content.size() / 2), std::string("\xff{[\0\"", 5),
-                                      std::string(R"({"uid": [], "tut_step": "x", "PvPTeam": 7, "ufs": [1], "pethistory": 3})")}) {
+    for (const std::string& damage :
+         {std::string(), content.substr(0, content.size() / 2), std::string("\xff{[\0\"", 5),
+          std::string(R"({"uid": [], "tut_step": "x", "PvPTeam": 7, "ufs": [1], "pethistory": 3})")}) {
       SCOPED_TRACE(file + " as " + damage);
-      for (const auto& [name, original] : files) player.Platform().documents.Write(name, name == file ? damage : original);
+      for (const auto& [name, original] : files)
+        player.Platform().documents.Write(name, name == file ? damage : original);
       player.Relaunch();
       // Without its device id the stored account is refused once, and the next touch makes a new one.
       if (file == "device_id.txt") player.WaitForTitle(), player.Tap("cover_logo.png").Settle();

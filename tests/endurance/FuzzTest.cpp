@@ -18,8 +18,9 @@ using platform::Json;
 
 constexpr int kShortRun = 1500;
 constexpr std::array<std::string_view, 24> kOddValues{
-    "",   "0",    "-1",    "1",    "7",  "99", "2147483647", "-2147483648", "9007199254740993", "1e308", "-1e308", "0.5",
-    "[]", "null", "false", "\"\"", "{}", "..", "/",          ";",           "|",                "%",     "\xff\xfe", "\r\n"};
+    "",      "0",      "-1",  "1",  "7",        "99",    "2147483647", "-2147483648", "9007199254740993",
+    "1e308", "-1e308", "0.5", "[]", "null",     "false", "\"\"",       "{}",          "..",
+    "/",     ";",      "|",   "%",  "\xff\xfe", "\r\n"};
 
 class Fuzzer {
  public:
@@ -60,7 +61,8 @@ class Fuzzer {
 };
 
 platform::HttpResponse Ask(Player& player, std::string_view path, const std::string& body) {
-  return player.Server().Answer({.method = "POST", .url = player.Services().gameConfig.SERVER_IP + std::string(path), .body = body});
+  return player.Server().Answer(
+      {.method = "POST", .url = player.Services().gameConfig.SERVER_IP + std::string(path), .body = body});
 }
 
 /// Asks the stores what the pages would.
@@ -84,7 +86,8 @@ TEST(Fuzz, Replies) {
   core::LocalData& local = player.Local();
   const utils::GameData& data = player.Services().gameData;
   const auto synchronised = [&](const char* mode) { return player.wire.Last(mode).Reply()["data"].Dump(); };
-  const std::string fight = Ask(player, "pvp/ArenaBattle.php", local.SignedForm().List("pets", local.PlayerInv.GetTeam(1)).Body()).body;
+  const std::string fight =
+      Ask(player, "pvp/ArenaBattle.php", local.SignedForm().List("pets", local.PlayerInv.GetTeam(1)).Body()).body;
   ASSERT_TRUE(Json::Parse(fight)->Has("opponent"));
 
   const std::vector<std::pair<std::string, std::function<void(const Json&)>>> readers{
@@ -104,7 +107,8 @@ TEST(Fuzz, Replies) {
        [&](const Json& json) {
          const auto setting = game_pvp::PvPBattleSetting::FromReply(json["setting"]);
          const auto team = game_pvp::PvPTeamRecord::FromReply(json["opponent"]);
-         if (!setting || !CanReplay(data, {.team1 = team, .team2 = team, .setting = *setting, .winner = 1})) return;
+         if (!setting || !game_pvp::CanReplay(data, {.team1 = team, .team2 = team, .setting = *setting, .winner = 1}))
+           return;
          game_pvp::PvPFight(data, team, team, *setting).Decide();
        }},
   };
@@ -160,7 +164,8 @@ TEST(Fuzz, SavedBattle) {
 }
 
 TEST(Fuzz, PatchList) {
-  const std::string sample = "repository/setting/tips1.json;ui/2/UIassets/3.png;\r\nresource/4/5/6.png;instances/7/8.json;";
+  const std::string sample =
+      "repository/setting/tips1.json;ui/2/UIassets/3.png;\r\nresource/4/5/6.png;instances/7/8.json;";
   for (Fuzzer fuzzer; fuzzer.Next();) {
     for (const std::string& path : core::ReadPatchList(fuzzer.Spoil(sample)).value_or(std::vector<std::string>())) {
       const std::filesystem::path normal = std::filesystem::path(path).lexically_normal();

@@ -41,7 +41,8 @@ TEST(Tutorial, LeadsANewPlayerFromTheWelcomeToTheFirstOrdinaryBattle) {
   EXPECT_THAT(reports, testing::ElementsAre("3", "5", "6", "7", "8", "9", "10", "11", "12"));
   EXPECT_EQ(player.Services().globals.Instance_ID, "normal_001");
   EXPECT_EQ(player.wire.Count("newrequest.php"), 1);
-  EXPECT_EQ(player.Local().PetsInv.HeroesOf(player.Local().PlayerInv.GetTeam(1)).front().fateid, TUT_ID::HERO_TRANSFER_FATE);
+  EXPECT_EQ(player.Local().PetsInv.HeroesOf(player.Local().PlayerInv.GetTeam(1)).front().fateid,
+            TUT_ID::HERO_TRANSFER_FATE);
 }
 
 TEST(Tutorial, SurvivesAKillAfterEachRequestOfEveryStep) {
@@ -64,7 +65,8 @@ TEST(Tutorial, SurvivesAKillAfterEachRequestOfEveryStep) {
     killedAfter.insert(moment);
     player.Restart();
   }
-  EXPECT_THAT(killedAfter, testing::IsSupersetOf({"2 battle/startbattle.php", "7 tut/step_complete.php", "9 shop/draw_pet.php"}));
+  EXPECT_THAT(killedAfter,
+              testing::IsSupersetOf({"2 battle/startbattle.php", "7 tut/step_complete.php", "9 shop/draw_pet.php"}));
   EXPECT_EQ(player.OnServer().tutstep, TUT_STEP::BIND_ACC);
   EXPECT_LT(player.OnServer().player.level, 4);
 }
@@ -112,7 +114,8 @@ TEST(Tutorial, TheThirdBattleForgivesWrongMovesAndACancelledSkill) {
 
 TEST(Tutorial, NeedsNeitherHelpersNorMail) {
   Player player(Named().From(StartAt::Title));
-  player.wire.Inject("get_random_helper.php", fault::Edit([](Json& reply) { reply.Set("data", Json::Array()); }), Wire::kAlways);
+  player.wire.Inject("get_random_helper.php", fault::Edit([](Json& reply) { reply.Set("data", Json::Array()); }),
+                     Wire::kAlways);
   player.wire.Inject("mode=mail", fault::Edit([](Json& reply) { reply.Set("data", Json::Array()); }), Wire::kAlways);
   FollowToStep(player.LogIn(), TUT_STEP::BIND_ACC);
   EXPECT_EQ(player.wire.Count("newrequest.php") + player.wire.Count("get_mail_attachment.php"), 0);

@@ -2,6 +2,7 @@
 
 #include "core/gameConfig.hpp"
 #include "game/Battle.hpp"
+#include "platform/Platform.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/bottomOverlay.hpp"
 #include "ui/common/FriendLootConfirmBox.hpp"
@@ -171,7 +172,9 @@ void screenLoot::ShowExpRequired(utils::Amount exp, int level) const {
   expText_.Set(Text("exp_required") + std::to_string(utils::GetNextLevelExp(level) - exp));
 }
 
-void screenLoot::AnimateCoin() { AddGain(SlideInLine([this] { AnimateExp(); }), "coin_gain", coinGain_, 0.30); }
+void screenLoot::AnimateCoin() {
+  AddGain(SlideInLine([this] { AnimateExp(); }), "coin_gain", coinGain_, 0.30);
+}
 
 void screenLoot::AnimateExp() {
   const Group line = SlideInLine([this] { AnimateExpBar(); });
@@ -205,8 +208,9 @@ void screenLoot::AnimateLvlUp() {
 
 void screenLoot::AnimateItemCaption() {
   RefreshStats();
-  SlideInLine([this] { AnimateItemIcon(0); })
-      .AddText(Text("loot_items_list"), At(0.5, 0.52), {.size = 30, .colour = kGold, .embossed = true});
+  SlideInLine([this] {
+    AnimateItemIcon(0);
+  }).AddText(Text("loot_items_list"), At(0.5, 0.52), {.size = 30, .colour = kGold, .embossed = true});
 }
 
 void screenLoot::AnimateItemIcon(int place) {
@@ -224,8 +228,8 @@ void screenLoot::AnimateItemIcon(int place) {
 void screenLoot::ShowLootButton() {
   const int step = TutorialStep();
   const bool routesByItself = step == TUT_STEP::LEAD_BATTLE_1 || step == TUT_STEP::LEAD_BATTLE_2;
-  button_ =
-      kit.StyleButton(GetGroup(), Text("btn_confirm"), At(0.5, 0.95), [this] { Route(); }, ButtonSize::Small, 1.1);
+  button_ = kit.StyleButton(
+      GetGroup(), Text("btn_confirm"), At(0.5, 0.95), [this] { Route(); }, ButtonSize::Small, 1.1);
   uiUtils().DisableCallback(button_);
   button_.SetScale(0.01);
   button_.SetAlpha(0);

@@ -6,6 +6,7 @@
 
 #include "platform/Scenes.hpp"
 #include "ui/Frame.hpp"
+#include "utils/PlayerRecord.hpp"
 
 namespace ui::battle {
 

@@ -184,8 +184,8 @@ AllyCardParts Kit::AllyCard(const Group& parent, const AllyRecord& ally, Point a
   setRankNameColor(
       card.AddText(ally.nickname, kNameAt, {.size = 35, .ref = Ref::Left, .embossed = true, .maxWidth = 280}),
       ally.pvp_rank);
-  const Label fate = card.AddText(ally.hero.HaveFate() ? Fates().GetFateName(ally.hero.fateid) : Text("no_fate"), kFateAt,
-               {.colour = kPink, .ref = Ref::Left, .maxWidth = 200});
+  const Label fate = card.AddText(ally.hero.HaveFate() ? Fates().GetFateName(ally.hero.fateid) : Text("no_fate"),
+                                  kFateAt, {.colour = kPink, .ref = Ref::Left, .maxWidth = 200});
   if (!ally.HasHero()) return {card, fate};
   card.AddText(std::to_string(ally.level), kLevelAt, {.size = 30, .embossed = true});
   const Image portrait = Portrait(card, ally.hero.petid, kPortraitAt);

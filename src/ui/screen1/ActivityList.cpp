@@ -32,7 +32,8 @@ void ActivityList::DrawRow(const Group& row, const core::Activity& event, platfo
     row.AddText(event.isInstance ? Local().ActivityInv.GetActivityDescription(event.type) : Text("draw_chance_up"),
                 kDescriptionAt, {.size = 22, .ref = Ref::Left, .maxWidth = 170});
   }
-  const Group join = kit.ImageButton(row, "icon_panel_btn.png", kJoinAt, [this, event] { Join(event); }, Text("join"));
+  const Group join = kit.ImageButton(
+      row, "icon_panel_btn.png", kJoinAt, [this, event] { Join(event); }, Text("join"));
 
   const bool started = event.startTime < now, running = started && event.endTime > now;
   const std::string time = running   ? TimeText(*this, "remaining_time", event.endTime - now)

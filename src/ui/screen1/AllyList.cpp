@@ -57,7 +57,7 @@ void AllyList::DrawRow(const Group& row, int index) {
   card.group.AddText(Text(relation), kRelationAt,
                      {.size = 21, .colour = ally.isfriend ? kGreen : kCyan, .ref = Ref::Right, .maxWidth = 100});
   if (const auto stat = Pets().StatOf(ally.hero, sortKey_)) {
-    card.badge.Set(utils::NumberText(*stat));
+    card.badge.Set(fmt::to_string(*stat));
     card.badge.SetColour(kStatColour);
   }
   if (!ally.isfriend) {

@@ -38,13 +38,12 @@ void InstanceList::Build(const Group& page) {
   TitleStrip(page, Text(options_.mode), [this] { CloseAndRefresh(); });
 
   const std::string other = IsStory() ? "activity" : "normal";
-  const platform::Button modeButton(page, {APP_WIDTH - RETURN_BTN_WIDTH / 2, kTitleY},
-                                    {.image = UI_ASSETS_PATH + "sortbtn.png",
-                                     .label = Text(other),
-                                     .onRelease = [this, other] {
-                                       OnLeaveTransition();
-                                       Init({other});
-                                     }});
+  const platform::Button modeButton(
+      page, {APP_WIDTH - RETURN_BTN_WIDTH / 2, kTitleY},
+      {.image = UI_ASSETS_PATH + "sortbtn.png", .label = Text(other), .onRelease = [this, other] {
+         OnLeaveTransition();
+         Init({other});
+       }});
   SpringInFromRight(modeButton);
 }
 

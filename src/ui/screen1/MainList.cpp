@@ -6,6 +6,8 @@
 #include "ui/screen1/ActivityList.hpp"
 #include "ui/screen1/InstanceList.hpp"
 #include "ui/screen1/Rows.hpp"
+#include "ui/screen2/Screen_Formation.hpp"
+#include "ui/screen5/MailList.hpp"
 
 namespace ui::screen1 {
 namespace {
@@ -37,17 +39,15 @@ void MainList::Build(const Group& page) {
     const Point at{kFirstButtonX + place * kButtonPitch, (place % 2 ? kHighBottom : kLowBottom) - kButtonHeight / 2};
     ++place;
     return platform::Button(page, at,
-                            {.image = fmt::format("{}main/btn_{}0.png", UI_ASSETS_PATH, name),
-                             .pressedImage = fmt::format("{}main/btn_{}1.png", UI_ASSETS_PATH, name),
+                            {.image = UI_ASSETS_PATH + fmt::format("main/btn_{}0.png", name),
+                             .pressedImage = UI_ASSETS_PATH + fmt::format("main/btn_{}1.png", name),
                              .onRelease = std::move(action)});
   };
   const Object instances = addButton("instance", [this] { OpenInstances(); });
   addButton("ladder", [this] { EnterWhenOpen(Local().ServerSetting.ladder_on, "ui.screen_ladder"); });
   addButton("arena", [this] { EnterWhenOpen(Local().ServerSetting.pvp_on, "ui.screen_pvp"); });
   addButton("activity", [this] { Forward<ActivityList>(); });
-  addButton("mail", [] {
-    // LATER(social): Forward<screen5::MailList>()
-  });
+  addButton("mail", [this] { Forward<screen5::MailList>(); });
   AttachMaskTo(kLeadToBattle, instances);
 }
 
@@ -80,7 +80,9 @@ void MainList::OpenInstances() {
 }
 
 void MainList::OpenFormation() {
-  // LATER(growth): LeaveFor<screen2::Screen_Formation>(), ResetSelectedTeam, Init with this page's Init
+  auto& formation = LeaveFor<screen2::Screen_Formation>();
+  formation.ResetSelectedTeam();
+  formation.Init([this] { Init(); });
 }
 
 void MainList::EnterWhenOpen(bool open, std::string_view scene) const {

@@ -3,6 +3,7 @@
 
 #include "ui/Frame.hpp"
 #include "ui/localdata/ActivityInv.hpp"
+#include "utils/PlayerRecord.hpp"
 
 namespace ui::screen1 {
 

@@ -1,26 +1,25 @@
 #include "ui/screen1/PrepareBattleFrame.hpp"
 
-#include <cmath>
-
 #include "core/gameConfig.hpp"
 #include "ui/battle/BattleSceneParams.hpp"
 #include "ui/common/PanelConfirm.hpp"
 #include "ui/common/PanelHeroDetail.hpp"
+#include "ui/common/TeamBoard.hpp"
 #include "ui/localdata/LocalData.hpp"
 #include "ui/screen1/Rows.hpp"
+#include "ui/screen2/Screen_Formation.hpp"
 #include "utils/PvEUtils.hpp"
-#include "utils/stringtools.hpp"
 
 namespace ui::screen1 {
 namespace {
 
-constexpr Box kTabsBox{40, 70, APP_WIDTH - 40, 112};
+constexpr double kTabsBottom = 117;
 constexpr Point kPanelAt{kPageCentreX, 262}, kLeaderAt{86, 196}, kAllyAt{514, 196};
 constexpr Point kLeaderFateAt{152, 142}, kAllyFateAt{152, 216};
 constexpr double kFateWidth = 296;
 constexpr double kMemberPitch = 111, kMembersY = 342;
-constexpr Point kTotalsAt{kPageCentreX, 480};
-constexpr double kTotalsPitch = 29, kLeftColumnEnd = -22, kRightColumnEnd = 252;
+constexpr Point kTotalsAt{kPageCentreX, 482};
+constexpr double kTotalsScale = 0.78;
 constexpr Point kSetupAt{170, 584}, kStartAt{430, 584};
 
 }  // namespace
@@ -29,39 +28,29 @@ void PrepareBattleFrame::Build(const Group& page) {
   ally_ = options_.allydata;
   forceClear_ = false;
   team_ = Local().tutstep <= TUT_STEP::LEAD_BATTLE_3 ? 1 : Local().GetTeamPref();
+  AddTeamTabs(page, kTabsBottom, team_, [this](int team) {
+    team_ = team;
+    GenerateTeamPanel();
+    Play("uiOK");
+  });
   panel_ = page.AddGroup();
   GenerateTeamPanel();
 
-  std::vector<platform::TabOptions> tabs;
-  for (int team = 1; team <= utils::kTeamCount; ++team) {
-    tabs.push_back({UI_ASSETS_PATH + "team/team_tab_off.png", UI_ASSETS_PATH + "team/team_tab_on.png",
-                    std::to_string(team), [this, team] {
-                      team_ = team;
-                      GenerateTeamPanel();
-                      Play("uiOK");
-                    }});
-  }
-  platform::TabBar(page, kTabsBox, std::move(tabs)).Select(team_);
-
-  kit.StyleButton(page, Text("btn_battle_setup"), kSetupAt, [this] { OpenFormation(); }, ButtonSize::Small, 1.1);
-  const Group start =
-      kit.StyleButton(page, Text("btn_battle"), kStartAt, [this] { onStartBattleButton(); }, ButtonSize::Small, 1.1);
+  kit.StyleButton(
+      page, Text("btn_battle_setup"), kSetupAt, [this] { OpenFormation(); }, ButtonSize::Small, 1.1);
+  const Group start = kit.StyleButton(
+      page, Text("btn_battle"), kStartAt, [this] { onStartBattleButton(); }, ButtonSize::Small, 1.1);
   AttachMaskTo(kLeadToBattle, start, {.verticalArrow = true});
   SaveStep(TUT_STEP::FINAL);
   TitleStrip(page, Text("battle_prep"), [this] { CloseAndRefresh(); });
 }
 
 std::vector<PetInstance> PrepareBattleFrame::TeamRecords() const {
-  std::vector<PetInstance> records;
-  for (const int uid : Player().GetTeam(team_)) {
-    const PetInstance* hero = Local().PetsInv.GetPetByUID(uid);
-    records.push_back(hero ? *hero : PetInstance());
-  }
-  return records;
+  return Local().PetsInv.HeroesOf(Player().GetTeam(team_));
 }
 
 void PrepareBattleFrame::GenerateTeamPanel() {
-  panel_.Clear();
+  panel_.RemoveChildren();
   AddUiImage(panel_, "team/prepareteam_bg.png", kPanelAt);
   const std::vector<PetInstance> team = TeamRecords();
   cost_ = 0;
@@ -76,8 +65,7 @@ void PrepareBattleFrame::GenerateTeamPanel() {
     DrawHero(ally_->hero, kAllyAt);
     DrawFate(ally_->hero, ally_->isfriend, kAllyFateAt);
   }
-  GenerateTeamDetailedPanel(
-      utils::ApplyPetFateBonus(Data(), team, ally_, utils::GetTeamBonusStats(Data(), team, Player().pvp_rank)));
+  GenerateTeamDetailedPanel(team);
 }
 
 void PrepareBattleFrame::DrawHero(const PetInstance& hero, Point at) {
@@ -85,8 +73,7 @@ void PrepareBattleFrame::DrawHero(const PetInstance& hero, Point at) {
     if (touch.phase == Phase::Began && Pets().GetPetData(hero.petid)) Forward<PanelHeroDetail>({hero});
     return true;
   });
-  const bool fullGrown = hero.level >= Pets().GetPetMaxLevel(hero.petid);
-  kit.LevelPlate(panel_, fullGrown ? "Lv MAX" : fmt::format("Lv.{}", hero.level), at + Point{0, 40});
+  AddTeamLevel(kit, panel_, hero, at);
 }
 
 void PrepareBattleFrame::DrawFate(const PetInstance& hero, bool counts, Point at) const {
@@ -99,25 +86,16 @@ void PrepareBattleFrame::DrawFate(const PetInstance& hero, bool counts, Point at
           {kFateWidth, 42});
 }
 
-void PrepareBattleFrame::GenerateTeamDetailedPanel(const utils::TeamTotals& totals) const {
-  const Group plate = panel_.AddGroup(kTotalsAt);
-  AddUiImage(plate, "team/team_tab_info.png");
-  const auto whole = [](double total) { return utils::NumberText(std::floor(total)); };
-  const auto attack = [&](std::string_view element) {
-    return whole(totals.attack.at(utils::PlaceIn(utils::kElements, element) - 1));
-  };
-  const auto addColumn = [&](double right, std::initializer_list<std::string> values) {
-    for (double line = -1.5; const std::string& value : values) {
-      plate.AddText(value, {right, kTotalsPitch * line++}, {.size = 22, .ref = Ref::Right});
-    }
-  };
-  addColumn(kLeftColumnEnd,
-            {fmt::format("{}/{}", cost_, Player().GetMaxCost()), whole(totals.Regen), attack("Fire"), attack("Water")});
-  addColumn(kRightColumnEnd, {whole(totals.HP), attack("Wood"), attack("Light"), attack("Dark")});
+void PrepareBattleFrame::GenerateTeamDetailedPanel(const std::vector<PetInstance>& team) const {
+  const utils::TeamBonus bonus = utils::GetTeamBonusStats(Data(), team, Player().pvp_rank);
+  AddTeamBoard(kit, panel_, kTotalsAt, cost_, utils::ApplyPetFateBonus(Data(), team, ally_, bonus))
+      .SetScale(kTotalsScale);
 }
 
 void PrepareBattleFrame::OpenFormation() {
-  // LATER(growth): LeaveFor<screen2::Screen_Formation>(), SetSelectedTeam(team_), Init with this page's Init
+  auto& formation = LeaveFor<screen2::Screen_Formation>();
+  formation.SetSelectedTeam(team_);
+  formation.Init([this] { Init(); });
 }
 
 void PrepareBattleFrame::onStartBattleButton() {

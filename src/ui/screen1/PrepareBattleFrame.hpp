@@ -3,10 +3,6 @@
 
 #include "ui/Frame.hpp"
 
-namespace utils {
-struct TeamTotals;
-}
-
 namespace ui::screen1 {
 
 struct PrepareOptions {
@@ -30,7 +26,7 @@ class PrepareBattleFrame : public WithOptions<PrepareOptions> {
   void GenerateTeamPanel();
   void DrawHero(const PetInstance& hero, Point at);
   void DrawFate(const PetInstance& hero, bool counts, Point at) const;
-  void GenerateTeamDetailedPanel(const utils::TeamTotals& totals) const;
+  void GenerateTeamDetailedPanel(const std::vector<PetInstance>& team) const;
   void OpenFormation();
   void onStartBattleButton();
   void onForceClearStart();

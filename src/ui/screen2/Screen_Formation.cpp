@@ -3,22 +3,20 @@
 #include "ui/bottomOverlay.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PanelHeroList.hpp"
+#include "ui/common/TeamBoard.hpp"
 #include "ui/localdata/LocalData.hpp"
+#include "utils/PvEUtils.hpp"
 
 namespace ui::screen2 {
 namespace {
 
 using namespace TUT_STEP;
 
-constexpr Box kTabsBox{40, 70, 40 + 79 * utils::kTeamCount, 70 + 51};
+constexpr double kTabsBottom = 121;
 constexpr Point kBackgroundAt{kPageCentreX, 268}, kBoardAt{kPageCentreX, 510};
 constexpr std::array<Point, utils::kTeamSize> kSlotsAt{{{105, 200}, {105, 342}, {235, 342}, {365, 342}, {495, 342}}};
-constexpr Point kPlateOffset{0, 38};
 constexpr Point kFateNameAt{205, 169}, kFateTextAt{205, 187}, kNoFateAt{366, 204};
 constexpr double kFateWidth = 300;
-/// The right ends of the board's two columns.
-constexpr double kLeftColumnX = 280, kRightColumnX = 552;
-constexpr double kFirstLineY = 456, kLineHeight = 36;
 
 }  // namespace
 
@@ -52,9 +50,8 @@ void Screen_Formation::Build(const Group& page) {
   } else if (!copy_.changed) {
     ReloadTeamMember();
   }
-  AddTabs(page);
+  AddTeamTabs(page, kTabsBottom, selectedTeam_, [this](int team) { SwitchTeam(team); });
   AddUiImage(page, "team/setteam_bg.png", kBackgroundAt);
-  AddUiImage(page, "team/team_tab_info.png", kBoardAt);
   const std::vector<PetInstance> heroes = Local().PetsInv.HeroesOf(copy_.teamTable);
   for (int slot = 0; slot < utils::kTeamSize; ++slot) AddSlot(page, slot, heroes[slot]);
   if (heroes[0].petid != kNone) DrawLeaderFate(page, heroes[0]);
@@ -66,15 +63,6 @@ void Screen_Formation::Build(const Group& page) {
 void Screen_Formation::OnLeave() {
   RemoveMask();
   Save();
-}
-
-void Screen_Formation::AddTabs(const Group& page) {
-  std::vector<platform::TabOptions> tabs;
-  for (int team = 1; team <= utils::kTeamCount; ++team) {
-    tabs.push_back({UI_ASSETS_PATH + "team/team_tab_off.png", UI_ASSETS_PATH + "team/team_tab_on.png",
-                    std::to_string(team), [this, team] { SwitchTeam(team); }});
-  }
-  platform::TabBar(page, kTabsBox, std::move(tabs)).Select(selectedTeam_);
 }
 
 void Screen_Formation::AddSlot(const Group& page, int slot, const PetInstance& pet) {
@@ -104,10 +92,7 @@ void Screen_Formation::DrawLeaderFate(const Group& page, const PetInstance& lead
 
 void Screen_Formation::GenerateTeamLevelOverlay(const Group& page, const std::vector<PetInstance>& heroes) const {
   for (int slot = 0; slot < utils::kTeamSize; ++slot) {
-    const PetInstance& pet = heroes[slot];
-    if (pet.petid == kNone) continue;
-    const bool atMax = pet.level >= Pets().GetPetMaxLevel(pet.petid);
-    kit.LevelPlate(page, atMax ? "Lv MAX" : fmt::format("Lv.{}", pet.level), kSlotsAt[slot] + kPlateOffset);
+    if (heroes[slot].petid != kNone) AddTeamLevel(kit, page, heroes[slot], kSlotsAt[slot]);
   }
 }
 
@@ -118,21 +103,10 @@ int Screen_Formation::TotalCost() const {
 }
 
 void Screen_Formation::GenerateTeamDetailedPanel(const Group& page, const std::vector<PetInstance>& heroes) const {
-  std::map<std::string, double> totals;
-  for (const PetInstance& pet : heroes) {
-    if (pet.petid == kNone) continue;
-    totals["regen"] += Pets().Recovery(pet);
-    totals["hp"] += Pets().HitPoints(pet);
-    totals[Pets().GetPetAttribute(pet.petid)] += Pets().Attack(pet);
-  }
-  std::vector<std::string> figures{fmt::format("{}/{}", TotalCost(), Player().GetMaxCost())};
-  for (const char* key : {"regen", "Fire", "Water", "hp", "Wood", "Light", "Dark"}) {
-    figures.push_back(fmt::format("{}", totals[key]));
-  }
-  for (int i = 0; i < std::ssize(figures); ++i) {
-    page.AddText(figures[i], {i < 4 ? kLeftColumnX : kRightColumnX, kFirstLineY + i % 4 * kLineHeight},
-                 {.size = 24, .ref = Ref::Right});
-  }
+  // The heroes' own figures, without any fate or bonus.
+  std::vector<PetInstance> plain = heroes;
+  for (PetInstance& pet : plain) pet.fateid = kNone;
+  AddTeamBoard(kit, page, kBoardAt, TotalCost(), utils::ApplyPetFateBonus(Data(), plain, {}, {}));
 }
 
 void Screen_Formation::SwitchTeam(int team) {

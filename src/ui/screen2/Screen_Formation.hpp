@@ -34,7 +34,6 @@ class Screen_Formation : public Frame {
   bool IsHeldToFirstTeam() const;
   int TotalCost() const;
 
-  void AddTabs(const Group& page);
   void AddSlot(const Group& page, int slot, const PetInstance& pet);
   void DrawLeaderFate(const Group& page, const PetInstance& leader) const;
   void GenerateTeamLevelOverlay(const Group& page, const std::vector<PetInstance>& heroes) const;
