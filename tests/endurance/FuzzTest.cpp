@@ -177,8 +177,11 @@ TEST(Fuzz, PatchList) {
 
 TEST(Fuzz, ServerRequests) {
   constexpr std::string_view kEveryField =
-      "&mode=bc1&pets=7;8&petuid=9&fate=30;31&fateuid=32&fate_uid=33&friendid=5&step=3&petid=1&rank=4&idx=1&ver=127&"
-      "build_version=v127&param=1;1;Linux&instance=normal_001&battle=1&target=1&food=10;11&team=1&nickname=%E6%98%9F1";
+      "&mode=bc1&pets=7;8&petuid=9&pet_uid=2&frompet=1&topet=2&fate=30;31&fateuid=32&fate_uid=33&friendid=5&step=3&"
+      "petid=1&rank=4&idx=1&ver=127&build_version=v127&param=1;1;Linux&instance=normal_001&battle=1&isfriend=1&"
+      "leader=2;50;2;1;0;0;0&secret=0&food=10;11&material=25;26&teamid=1&teamlist=1;2;3;4;5&nickname=%E6%98%9F1&code=7&"
+      "mailuid=45&mobilept=10&replayid=1&searchid=9&type=P1&use_allfit=1&countdown=1&pvp_params=1;2;3;4;5&"
+      "deviceid=abc123&user=user01&newpwd=pass02&oldpwd=pass01&email=a1&vtaccountname=a1&vtpassword=b2&vtusername=a1";
   std::vector<std::string> paths;
   for (const auto& [path, operation] : server::AllRoutes()) paths.push_back(path);
 

@@ -2,6 +2,7 @@
 
 #include "core/Services.hpp"
 #include "game/Battle.hpp"
+#include "tests/support/Fighter.hpp"
 #include "tests/support/Player.hpp"
 #include "tests/support/TutorialFollower.hpp"
 
@@ -119,6 +120,30 @@ TEST(Tutorial, NeedsNeitherHelpersNorMail) {
   player.wire.Inject("mode=mail", fault::Edit([](Json& reply) { reply.Set("data", Json::Array()); }), Wire::kAlways);
   FollowToStep(player.LogIn(), TUT_STEP::BIND_ACC);
   EXPECT_EQ(player.wire.Count("newrequest.php") + player.wire.Count("get_mail_attachment.php"), 0);
+}
+
+TEST(Tutorial, AdvisesADeviceAccountOnceToBindWhenTheSeventhInstanceIsCleared) {
+  Player player(Veteran().With([](server::Account& account) {
+    account.tutstep = TUT_STEP::BIND_ACC;
+    --account.player.highest_normal;
+    for (const int uid : account.player.teams[0]) account.pets.at(uid) = {.petid = 3, .uid = uid, .level = 70};
+    account.player.level = 150;
+  }));
+  const auto winAndConfirm = [&] {
+    player.Tap("btn_instance0.png").Tap("normal_007").Tap("normal_007_5").Tap("ally_bg.png").Tap("select");
+    player.Tap("btn_battle");
+    ASSERT_EQ(Fighter(player).FightToTheEnd(), Fighter::Outcome::Won);
+    player.Tap("gamewon_cat.png").Wait(8000).Confirm();
+  };
+  winAndConfirm();
+  while (player.Wait(1500).Scene() != "ui.screen6") player.Tap(Point{3, 3});
+  EXPECT_EQ(player.Settle().OnServer().tutstep, TUT_STEP::BIND_ACC + 1);
+  player.Cancel().Settle();
+  EXPECT_EQ(player.Scene(), "ui.screen1");
+
+  winAndConfirm();
+  player.Confirm().Settle();
+  EXPECT_EQ(player.Scene(), "ui.screen1");
 }
 
 }  // namespace
