@@ -116,18 +116,14 @@ Json StartBattle(World& world, Account& account, const Request& request) {
   return Json::Object({{"data", account.battle.setup}});
 }
 
-void GrantDrop(World& world, Account& account, const std::string& drop, utils::Loot& loot) {
+void GrantDrop(Account& account, const std::string& drop, utils::Loot& loot) {
   const std::string type = drop.substr(0, drop.find('^'));
   const int number = Json(drop.substr(type.size() + 1)).Int();
   if (type == "coin") loot.coin_gain += number;
   if (type == "fate") loot.fate.push_back(account.AddFate(number));
   if (type == "pet") loot.pet.push_back(account.AddPet(number));
-  if (type == "petplus") {
-    utils::PetInstance& hero = account.AddPet(number);
-    const std::array bonuses{&hero.atk_bo, &hero.hp_bo, &hero.reg_bo};
-    *bonuses.at(world.random.Between(0, 2)) = 1;
-    loot.petplus.push_back(hero);
-  }
+  // The client stores both kinds alike, so bonus points given here would be missing from its copy.
+  if (type == "petplus") loot.petplus.push_back(account.AddPet(number));
 }
 
 /// A level-up refills the stamina.
@@ -145,8 +141,8 @@ void GainExperience(World& world, utils::PlayerRecord& player, int gain) {
 
 utils::Loot GrantLoot(World& world, Account& account, const Json& rewards) {
   utils::Loot loot{.coin_gain = rewards["coin"].Int(), .fp_gain = account.battle.fp, .exp_gain = rewards["exp"].Int()};
-  for (const std::string& drop : account.battle.drops) GrantDrop(world, account, drop, loot);
-  for (const Json& drop : rewards["drops"].Items()) GrantDrop(world, account, drop.Text(), loot);
+  for (const std::string& drop : account.battle.drops) GrantDrop(account, drop, loot);
+  for (const Json& drop : rewards["drops"].Items()) GrantDrop(account, drop.Text(), loot);
   for (const Json& entry : rewards["fragments"].Items()) {
     if (world.random.Fraction() >= entry["chance"].Number()) continue;
     loot.fragment.push_back({entry["name"].Text(), entry["amount"].Int()});

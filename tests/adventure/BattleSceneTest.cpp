@@ -1,4 +1,4 @@
-// The battle scene around the real engine, in an instance of its own that reaches the game as a patch would.
+// The battle scene around the real engine, in an instance whose files are replaced as by a patch.
 
 #include <fmt/format.h>
 
@@ -16,7 +16,7 @@ using namespace support;
 using namespace testing;
 using platform::Json;
 
-constexpr const char* kInstance = "activity_900";
+constexpr const char* kInstance = "activity_001";
 constexpr int kSilentDuel = 1, kTalkative = 2;
 /// Monster 1 falls at the first hit; monster 2 wipes the team out at its first turn.
 constexpr const char* kTwoRounds = "1,1,1,0,0,?,coin^50,pet^7,petplus^7,0,0,|,1,0,0,0,0,?,fate^3,0,0,0,0,|";
@@ -47,7 +47,7 @@ class BattleScene : public Test {
     for (const auto& [file, rows] : {std::pair{"battles", kBattles}, {"monsters", kMonsters}, {"scripts", kScripts}}) {
       player.Platform().documents.Write(utils::InstanceRepository(kInstance, file) + ".json", core::stringXor(rows));
     }
-    player.EditOnServer([&](server::Account& account) { account.player.instanceid = "activity_900_2"; });
+    player.EditOnServer([&](server::Account& account) { account.player.instanceid = "activity_001_2"; });
     player.Services().globals.Instance_ID = kInstance;
     player.Services().globals.Battle_ID = battle;
     std::vector<utils::PetInstance> team;

@@ -1,0 +1,113 @@
+// What the start and the result make of unusual replies, and where the result leads.
+
+#include "game/Battle.hpp"
+#include "tests/adventure/Adventurer.hpp"
+
+namespace {
+
+using namespace support;
+using namespace testing;
+using platform::Json;
+using server::Account;
+
+Fault WithLoot(std::string_view loottable) {
+  return fault::Edit([loot = Json::Parse(loottable).value()](Json& reply) { reply.Set("loottable", loot); });
+}
+
+TEST(BattleStart, AnUnplayableSetupStaysOutAndALostReplyIsChargedOnce) {
+  Adventurer player(Veteran().WithStamina(10));
+  player.OpenStory("normal_001").Prepare("normal_001_1");
+  for (const char* setup : {"", "1,0,0,0,0,?,0,0,0,0,0", "999,0,0,0,0,?,0,0,0,0,0,|"}) {
+    player.wire.Inject("startbattle.php", fault::Reply(Json::Object({{"ret", 1}, {"data", setup}})));
+    player.Tap("btn_battle").Settle().Confirm();
+    EXPECT_EQ(player.Scene(), "ui.screen1") << setup;
+  }
+  player.wire.Inject("startbattle.php", fault::ReplyLost());
+  player.Start();
+  EXPECT_EQ(player.OnServer().player.energy, 7);
+}
+
+TEST(BattleStart, AnAbandonedBattleIsClearedWithoutAQuestion) {
+  Adventurer player(Veteran().With([](Account& account) { account.player.instanceid = "normal_002_1"; }));
+  player.OpenStory("normal_001").Prepare("normal_001_1").Start();
+  EXPECT_THAT(player.wire.Last("startbattle.php").body, ContainsRegex("&isfriend=1&friendid=[0-9]+&forceclear=1$"));
+  EXPECT_EQ(player.OnServer().player.instanceid, "normal_001_1");
+}
+
+TEST(AllyChoice, WithNobodyToChooseTheBattleGoesWithoutAnAlly) {
+  Adventurer player(Veteran().With([](Account& account) { account.friends.clear(); }));
+  while (!player.Local().HelperInv.GetInv().empty()) {
+    player.Local().HelperInv.RemoveHelperByUID(player.Local().HelperInv.GetInv().begin()->first);
+  }
+  player.OpenStory("normal_001").Tap("normal_001_1").WaitFor("battle_prep").Settle();
+  player.Start().Win().WatchTheResult().Confirm().WaitFor("normal_001_1").Settle().ExpectInStep();
+  EXPECT_EQ(player.wire.Last("startbattle.php").Field("isfriend"), "-1");
+  EXPECT_GE(player.Local().HelperInv.GetInv().size(), 3u);
+}
+
+TEST(BattleResult, CountsUpEveryLevelAndShowsEveryKnownItem) {
+  Adventurer player(Veteran());
+  player.wire.Inject("endbattle.php", WithLoot(R"({"coin_gain": "77", "newlevel": "33", "newexp": "10", "vtreward": 1,
+    "pet": [{"uid": "900", "petid": "21", "level": "1"}, {"uid": "901", "petid": "9999", "level": "1"}],
+    "petplus": [{"uid": "902", "petid": "22", "level": "1"}],
+    "fate": [{"uid": "903", "fateid": "9"}, {"uid": "904", "fateid": "9999"}],
+    "fragment": [{"name": "P23", "amount": "1"}, {"name": "F12", "amount": "1"}, {"name": "petallfit", "amount": "1"},
+                 {"name": "nonsense", "amount": "1"}]})"));
+  player.OpenStory("normal_001").Prepare("normal_001_1").Start().Win();
+  // Two more fills of 1000 ms and three pauses of 1500 ms follow the first level-up.
+  EXPECT_TRUE(player.WaitFor("player_lvlup").Wait(6300).Sees("player_lvlup"));
+  player.WatchTheResult();
+  EXPECT_TRUE(player.Sees(player.Labelled("exp_required", 8275)));  // ⌊62 × 33^1.4⌋ = 8285
+  EXPECT_EQ(player.Local().PlayerInv.energy, player.Local().PlayerInv.GetMaxEnergy());
+  EXPECT_EQ(player.Find("fragment/overlay.png").size(), 3u);
+  const Point first = player.Locate("P0021.png"), seventh = player.Find("vtpc.png").at(0).bounds.Centre();
+  EXPECT_NEAR(seventh.x, first.x, 1);
+  EXPECT_NEAR(seventh.y, first.y + 90, 1);
+
+  EXPECT_TRUE(player.Tap(player.Find("allfit_icon.png").at(0).bounds.Centre()).Settle().Sees("loot_items_list"));
+  for (const char* icon : {"P0021.png", "F0009.png", "P0023.png", "F0012.png"}) {
+    EXPECT_FALSE(player.Tap(player.Find(icon).at(0).bounds.Centre()).Settle().Sees("loot_items_list")) << icon;
+    EXPECT_TRUE(player.Return().Sees("loot_items_list")) << icon;
+    EXPECT_FALSE(player.Sees("main/006_4.png")) << "the tab bar stays hidden";
+  }
+}
+
+TEST(BattleResult, IsPaidOnceAfterALongBattleOrALostReply) {
+  for (const bool replyLost : {false, true}) {
+    SCOPED_TRACE(replyLost);
+    Adventurer player(Veteran());
+    const auto gold = player.OnServer().player.gold;
+    player.OpenStory("normal_001").Prepare("normal_001_1").Start();
+    replyLost ? player.wire.Inject("endbattle.php", fault::ReplyLost()) : void(player.SkipSeconds(3 * kHour));
+    player.Win().WatchTheResult().Settle().ExpectInStep();
+    EXPECT_GT(player.Local().PlayerInv.gold, gold);
+  }
+}
+
+TEST(BattleResult, AClearedInstanceSendsMailAndAtTheEighthAQuickAccountIsReminded) {
+  for (const int cleared : {1, 7}) {
+    SCOPED_TRACE(cleared);
+    Adventurer player(Veteran().With([&](Account& account) {
+      account.player.highest_normal = cleared * 100 + 4;
+      account.tutstep = TUT_STEP::BIND_ACC;
+    }));
+    const std::string instance = utils::NormalInstanceId(cleared);
+    player.OpenStory(instance).Prepare(instance + "_5").Start();
+    while (player.fighter.AwaitTurn() == Fighter::Outcome::MyTurn) {
+      for (auto& monster : player.Game().Get<game::Battle>().State().monsters)
+        monster.currentHP = std::min(monster.currentHP, 1.0);
+      player.fighter.MakeGoodMove();
+    }
+    player.Win().WatchTheResult().Confirm();
+    if (cleared == 1) {
+      player.Confirm().WaitFor("normal_002").Settle().ExpectInStep();
+      EXPECT_EQ(player.Local().MailInv.GetInv().size(), 1u);
+      EXPECT_FALSE(player.Sees("normal_001_5"));
+    } else {
+      player.Wait(3000).Tap(ui::kScreenCentre).WaitForScene("ui.screen6").Settle();
+      EXPECT_GT(player.OnServer().tutstep, TUT_STEP::BIND_ACC);
+    }
+  }
+}
+
+}  // namespace
