@@ -46,16 +46,21 @@ Json ChangeNickname(World& world, Account& account, const Request& request) {
   return {};
 }
 
+// From the players nearest in level, so that a stranger's hero neither wins a beginner's battles nor drags behind.
 Json GetRandomHelper(World& world, Account& account, const Request&) {
-  constexpr std::size_t kHelpers = 5;
-  std::vector<int> uids = world.store.Uids();
-  world.random.Shuffle(uids);
-  Json helpers = Json::Array();
-  for (const int uid : uids) {
-    if (helpers.Size() == kHelpers) break;
-    if (uid == account.uid || account.friends.contains(uid)) continue;
-    if (const Account& other = *world.store.Find(uid); other.LeadHero()) helpers.Push(other.Entry());
+  constexpr std::size_t kCandidates = 12, kHelpers = 5;
+  std::vector<const Account*> others;
+  for (const int uid : world.store.Uids()) {
+    const Account* other = world.store.Find(uid);
+    if (uid != account.uid && !account.friends.contains(uid) && other->LeadHero()) others.push_back(other);
   }
+  std::ranges::stable_sort(others, {},
+                           [&](const Account* other) { return std::abs(other->player.level - account.player.level); });
+  others.resize(std::min(others.size(), kCandidates));
+  world.random.Shuffle(others);
+  others.resize(std::min(others.size(), kHelpers));
+  Json helpers = Json::Array();
+  for (const Account* other : others) helpers.Push(other->Entry());
   return Json::Object({{"data", helpers}});
 }
 
