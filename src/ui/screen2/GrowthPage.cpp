@@ -36,7 +36,8 @@ void GrowthPage::AddMaterialBox(const Group& page, double y) {
 }
 
 Point GrowthPage::PlaceInRow(int index, double y) {
-  return {kPageCentreX + (index - utils::kFoodSlots / 2) * kPlacePitch, y};
+  constexpr int kMiddle = utils::kFoodSlots / 2;
+  return {kPageCentreX + (index - kMiddle) * kPlacePitch, y};
 }
 
 void GrowthPage::AddCost(const Group& parent, int gold, double y) const {
