@@ -7,6 +7,7 @@
 #include "game/rules/status.hpp"
 #include "platform/Platform.hpp"
 #include "ui/Scenes.hpp"
+#include "ui/battle/BattleSceneParams.hpp"
 #include "ui/bottomOverlay.hpp"
 #include "ui/common/PetSkillCD.hpp"
 #include "ui/common/PetSkillConfirm.hpp"
@@ -15,8 +16,7 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kTutorialInstance = "normal_000";
-constexpr std::string_view kBattleScene = "ui.battle.screenBattle";
+constexpr std::string_view kLosePath = "battle/losebattle.php";
 constexpr double kSceneFadeMs = 400;
 
 }  // namespace
@@ -46,6 +46,7 @@ void Battle::game_ReInit(const SavedBattle& loadedstate, const BattlePorts& port
 void Battle::SetUp(BattleSetup setup, std::vector<int> instanceBalls) {
   game_Destroy();
   loot_ = {};
+  won_ = false;
   state_.random.Seed(Random().Between(0, std::numeric_limits<int>::max() - 1));
   SetUpBattle(state_, Data(), std::move(setup), std::move(instanceBalls), Player().pvp_rank);
 }
@@ -108,26 +109,36 @@ ui::Form Battle::BattleForm() const {
   return SignedForm().Typed("instance", Globals().Instance_ID).Add("battle", Globals().Battle_ID);
 }
 
-void Battle::ReportVictory() {
-  const auto send = fight_->scope.Guard([this] {
-    if (!victoryRetry_) return;
-    const std::string signedText =
-        fmt::format("{}{}{}", Services().gameConfig.SECRET_KEY, Globals().Instance_ID, Globals().Battle_ID);
-    Services().HttpHandler.SendRequest("battle/endbattle.php", BattleForm().Add("secret", platform::Md5(signedText)),
-                                       fight_->scope.Guard([this](const ui::Reply& reply) { OnVictoryReply(reply); }),
-                                       /*alwaysRetry=*/true);
+void Battle::SendUntilAnswered(std::string_view path, std::function<ui::Form()> form, bool alwaysRetry,
+                               std::function<void(const ui::Reply&)> onReply) {
+  const ui::Object catcher =
+      fight_->comboCounter.GetGroup().AddRect({0, 0, APP_WIDTH, APP_HEIGHT}, platform::kTransparent);
+  const auto answered = fight_->scope.Guard([catcher, onReply = std::move(onReply)](const ui::Reply& reply) {
+    catcher.Remove();
+    onReply(reply);
   });
-  // Over the whole screen, since an error that the client handles itself ends the request without a reply.
-  victoryRetry_ = fight_->comboCounter.GetGroup().AddRect({0, 0, APP_WIDTH, APP_HEIGHT}, platform::kTransparent);
-  victoryRetry_.OnTouch([send](const ui::Touch&) {
+  const auto send = fight_->scope.Guard([=, this, form = std::move(form)] {
+    if (catcher) Services().HttpHandler.SendRequest(path, form(), answered, alwaysRetry);
+  });
+  catcher.OnTouch([send](const ui::Touch&) {
     send();
     return false;
   });
   Services().HttpHandler.WhenFree(send);
 }
 
+void Battle::ReportVictory() {
+  won_ = true;
+  const auto form = [this] {
+    const std::string signedText =
+        fmt::format("{}{}{}", Services().gameConfig.SECRET_KEY, Globals().Instance_ID, Globals().Battle_ID);
+    return BattleForm().Add("secret", platform::Md5(signedText));
+  };
+  SendUntilAnswered("battle/endbattle.php", form, /*alwaysRetry=*/true,
+                    [this](const ui::Reply& reply) { OnVictoryReply(reply); });
+}
+
 void Battle::OnVictoryReply(const ui::Reply& reply) {
-  victoryRetry_.Remove();
   if (!reply.Succeeded()) {
     // An earlier try, whose reply was lost, may have been paid.
     Resynchronize({"fate", "pet", "player", "fragment"});
@@ -147,7 +158,8 @@ void Battle::TakeEnergy(const ui::Reply& reply) {
 }
 
 void Battle::game_Quit() {
-  if (!fight_) return;
+  // A retaliation may have won the battle behind the pause menu, and the server pays for it.
+  if (!fight_ || won_) return;
   // What is still playing must neither open the board nor save the battle again.
   state_.roundOpen = false;
   fight_->InputOff();
@@ -158,16 +170,19 @@ void Battle::game_Quit() {
 
 void Battle::game_RequestLose(bool giveUp) {
   if (!fight_) return;
-  const auto onReply = fight_->scope.Guard([this, giveUp](const ui::Reply& reply) {
+  const auto onReply = [this, giveUp](const ui::Reply& reply) {
     if (!giveUp) {
       game_SetAutoSpinEntrust(false);
       return fight_->vfx.hideGameLost();
     }
     if (reply.Has("energy")) TakeEnergy(reply);
     game_GotoMainScene();
-  });
+  };
+  const auto form = [this] { return BattleForm(); };
+  if (giveUp) return SendUntilAnswered(kLosePath, form, /*alwaysRetry=*/false, onReply);
+  // Should this fail, the defeat's cat offers the choice again.
   Services().HttpHandler.WhenFree(
-      fight_->scope.Guard([this, onReply] { Post("battle/losebattle.php", BattleForm(), onReply); }));
+      fight_->scope.Guard([=, this] { Post(kLosePath, form(), fight_->scope.Guard(onReply)); }));
 }
 
 void Battle::game_RequestLoot() {
@@ -187,7 +202,7 @@ void Battle::Leave(std::string_view scene, std::any params) {
   game_Destroy();
   Player().instanceid.clear();
   Platform().scenes.GotoScene(scene, {platform::SceneEffect::Fade, kSceneFadeMs, std::move(params)});
-  Platform().scenes.RemoveScene(kBattleScene);
+  Platform().scenes.RemoveScene(ui::battle::kBattleScene);
   Services().soundManager.PlayMusic("uiBGM");
 }
 

@@ -18,6 +18,8 @@ namespace chains {
 struct Fight;
 }
 
+constexpr std::string_view kTutorialInstance = "normal_000";
+
 /// They must outlive the battle.
 struct BattlePorts {
   BattleHost& host;
@@ -102,6 +104,10 @@ class Battle : public ui::Module {
   void SetUp(BattleSetup setup, std::vector<int> instanceBalls);
   void Build(const BattlePorts& ports);
   ui::Form BattleForm() const;
+  /// An error that the client handles itself ends a request without a reply, and would leave a locked battle with no
+  /// way out; so any touch sends it again.
+  void SendUntilAnswered(std::string_view path, std::function<ui::Form()> form, bool alwaysRetry,
+                         std::function<void(const ui::Reply&)> onReply);
   void ReportVictory();
   void OnVictoryReply(const ui::Reply& reply);
   void TakeEnergy(const ui::Reply& reply);
@@ -109,8 +115,7 @@ class Battle : public ui::Module {
 
   BattleState state_;
   platform::Json loot_;
-  /// Sends the victory again at every touch, until the server has answered.
-  platform::Object victoryRetry_;
+  bool won_ = false;
   std::unique_ptr<chains::Fight> fight_;
 };
 

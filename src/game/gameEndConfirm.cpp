@@ -10,6 +10,8 @@ using platform::Point;
 using ui::Kit;
 
 constexpr Point kPanelAt{APP_WIDTH / 2, APP_HEIGHT / 2 + 300};
+/// As high as there is room for around that centre.
+constexpr platform::Size kPanelSize{540, 300};
 constexpr double kButtonsBelowTitle = 200;
 constexpr double kButtonSpread = 100;
 
@@ -22,7 +24,7 @@ void gameEndConfirm::Init() {
 
 void gameEndConfirm::Build(const platform::Group& dialog) {
   Kit::Mask(dialog);
-  const ui::Panel panel = Kit::DialogPanel(dialog, "confirm/fr_confirm.png", kPanelAt);
+  const ui::Panel panel = Kit::DialogPanel(dialog, "confirm/fr_confirm.png", kPanelAt, kPanelSize);
   Kit::DialogTitle(dialog, panel, Text("continue_game"));
   ui::GenerateTextWG(dialog, panel.At(0, -0.2), Text("buy_continue_game_msg", {{"cost", Price()}}), 30, false,
                      panel.image.Width() * 0.9);

@@ -85,6 +85,13 @@ Arena& Arena::Cast(int petIndex, std::string_view skill) {
   return *this;
 }
 
+Arena& Arena::RetaliateFatally() {
+  State().playerEffects.push_back(
+      {.effectType = game::EffectType::petRetaliate, .petIndex = 1, .percent = 1, .element = game::Element::Fire});
+  State().MonsterAt(1).currentHP = 1;
+  return *this;
+}
+
 double Arena::Until(const std::function<bool()>& done) {
   const double start = Platform().clock.Milliseconds();
   WaitUntil(done, "the battle to get there", 60000);

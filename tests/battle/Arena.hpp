@@ -34,6 +34,8 @@ class Arena : public support::Player {
   Arena& PlayTurn(std::vector<std::string_view> topRows);
   /// Makes the hero ready with the skill, taps it and confirms, and leaves at the start of the banner.
   Arena& Cast(int petIndex, std::string_view skill);
+  /// The first monster will fall to the answer to its next hit.
+  Arena& RetaliateFatally();
   /// How long it took, in milliseconds.
   double Until(const std::function<bool()>& done);
   double UntilOpen() {

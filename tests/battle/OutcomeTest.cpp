@@ -85,6 +85,25 @@ TEST(GivingUp, InTheMiddleOfThingsLeavesNothingBehind) {
   EXPECT_EQ(Picture(arena.State().board).front().front(), 'B');
 }
 
+TEST(GivingUp, ThatTheNetworkLostIsSentAgainAtATouch) {
+  Arena arena;
+  arena.wire.Inject(kLose, fault::Unreachable(), 4);
+  arena.wire.Inject(kLose, Answer(R"({"ret": 1})"));
+  arena.Enter({kSleeper}).Tap("config.png").Tap("quitgame.png").Tap("btn_confirm").Wait(6000).Confirm().Wait(1000);
+  EXPECT_EQ(arena.wire.Count(kLose), 4);
+  arena.Tap(platform::Point{300, 600}).WaitForScene("ui.screen1");
+  EXPECT_EQ(arena.wire.Count(kLose), 5);
+}
+
+TEST(GivingUp, CannotThrowAwayAVictoryWonBehindTheMenu) {
+  Arena arena;
+  arena.wire.Inject(kEnd, Answer(R"({"ret": 1, "loottable": {}})"));
+  arena.Enter({kSpawnBiter}).RetaliateFatally().Tap("config.png").WaitFor("gamewon_cat.png");
+  arena.Tap("quitgame.png").Tap("btn_confirm").Wait(3000);
+  EXPECT_EQ(arena.wire.Count(kLose), 0);
+  EXPECT_THAT(arena.FindTouchable("gamewon_cat.png"), testing::SizeIs(1));
+}
+
 TEST(Resume, GoesBackToTheStartOfTheRound) {
   BattleSetup setup = SetupOf({{kFrail, kHexer}, {kBiter}}, kFireAtkAndHP);
   setup.lootSetup = {{LootDrop{"coin", 345}}};

@@ -158,6 +158,16 @@ TEST(Skill, ThatClearsARoundCostsTheNextItsOpeningPhase) {
   EXPECT_EQ(arena.HP(), 5000);
 }
 
+TEST(Skill, WhoseQuestionOutlastsTheRoundIsNotCast) {
+  Arena arena;
+  arena.Enter(SetupOf({{kSpawnBiter}, {kSleeper}})).RetaliateFatally().State().PetAt(1).CD = 0;
+  arena.fighter.TapHero(1);
+  arena.Until([&] { return arena.State().currentRound == 2 && arena.State().roundOpen; });
+  arena.Tap("btn_confirm").Wait(3000);
+  EXPECT_EQ(arena.State().PetAt(1).CD, 0);
+  EXPECT_TRUE(arena.State().touchAllowed);
+}
+
 TEST(Monsters, BlindSealAndTurnImmune) {
   Arena arena;
   arena.Enter({kHexer}, kFireAtkAndHP);

@@ -44,8 +44,8 @@ void Cast::Ask(const BattlePet& pet) {
 void Cast::OnConfirm(int petIndex) {
   Get<ui::confirmUseSkill>().OnLeaveTransition();
   BattlePet& pet = state_.PetAt(petIndex);
-  // The monsters' last actions go on behind the dialog.
-  if (state_.IsDefeated() || !state_.roundOpen || pet.IsSealed()) return Finish();
+  // The monsters' last actions go on behind the dialog; a new round that opened there has dropped the question.
+  if (state_.IsDefeated() || !state_.roundOpen || !state_.usingSkill || pet.IsSealed()) return Finish();
 
   const Availability status = checkPetSkillAvailable(state_, pet);
   if (!status.refusal.empty()) {

@@ -174,7 +174,9 @@ std::vector<PlannedAction> Unfold(BattleState& state, BattleMonster& monster, Mo
     if (action.Acts()) ++acted;
     plan.push_back({std::move(action), std::max(1, acted) - 1});
   }
-  if (acted == 0 && !plan.empty()) plan.back().action = Plain(ActionType::monsterBasicAtk, monster);
+  // Even a wait restarts the cool-down.
+  if (plan.empty()) return {{{.slot = monster.index}}};
+  if (acted == 0) plan.back().action = Plain(ActionType::monsterBasicAtk, monster);
   return plan;
 }
 

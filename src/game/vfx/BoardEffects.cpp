@@ -114,8 +114,9 @@ void vfxCombo::Link(const Chain& chain, std::size_t first) const {
 
   for (const std::size_t ball : {first, first + 1}) {
     const Point at = chain.balls[ball].sprite.Position();
-    const Callback strike = [this, breakBall = chain.breakBall, struck = chain.balls[ball], sounds = ball == first] {
-      breakBall(struck);
+    const Callback strike = [this, chain, ball, sounds = ball == first] {
+      chain.balls[ball].sprite.StopAtFrame(chain.colour);
+      chain.breakBall(chain.balls[ball]);
       if (sounds) Play("comboBall");
     };
     PlayOnce(kNode, at, 6, [this, at, strike] { PlayOnce(kBlast, at, 4, strike); });

@@ -1,5 +1,6 @@
 #include "game/vfx/HeroEffects.hpp"
 
+#include "game/rules/petskills.hpp"
 #include "ui/common/Kit.hpp"
 
 namespace game::vfx {
@@ -61,18 +62,18 @@ void vfxPetReady::show(const ShownPet& pet) {
 double vfxPetSkill::getDelay() { return kBannerMs; }
 
 void vfxPetSkill::show(const ShownPet& pet) const {
-  const utils::PetSkill* skill = utils::Find(Data().PetSkills(), pet.skillID);
+  const auto& skills = Data().PetSkills();
   const Group banner = group_.AddGroup();
   ui::Kit::Mask(banner);
   AddBar(banner);
-  AddTickers(banner, skill ? skill->description : " ");
+  AddTickers(banner, getPetSkillDesc(skills, pet.skillID));
 
   const Image picture = banner.AddImage(Pets().GetPetImgPath(pet.id), {0, kScreenCentre.y});
   picture.SetSize({kPictureSize, kPictureSize});
   PassThrough(picture, {.x = kPictureSize / 2}, {.x = APP_WIDTH, .alpha = 0});
   const Label heroName = AddGoldText(banner, Pets().GetPetName(pet.id), {0, kScreenCentre.y - 20}, 30);
   PassThrough(heroName, {.x = kScreenCentre.x}, {.x = APP_WIDTH, .alpha = 0});
-  const Label skillName = AddGoldText(banner, skill ? skill->name : " ", kScreenCentre + Point{0, 20}, 30);
+  const Label skillName = AddGoldText(banner, getPetSkillName(skills, pet.skillID), kScreenCentre + Point{0, 20}, 30);
   skillName.SetScale(10);
   PassThrough(skillName, {.scale = 1}, {.alpha = 0, .scale = 10, .onComplete = Removing(banner)});
 }

@@ -21,7 +21,6 @@
 namespace ui::battle {
 namespace {
 
-constexpr std::string_view kTutorialInstance = "normal_000";
 constexpr std::string_view kResultScene = "ui.battle.screenLoot";
 constexpr std::string_view kDefaultBackground = "bg_meadow";
 constexpr double kMusicFadeMs = 3000;
@@ -167,7 +166,7 @@ void screenBattle::OnDestroy() {
 
 void screenBattle::screenBattle_AdvanceBackground(Callback then) {
   const int round = Get<game::Battle>().game_GetCurrentRound();
-  if (round >= roundCount_ && instance_ != kTutorialInstance) return scenery_.ShowFinalAlert(std::move(then));
+  if (round >= roundCount_ && instance_ != game::kTutorialInstance) return scenery_.ShowFinalAlert(std::move(then));
   scenery_.ShowRoundBanner(round, roundCount_, std::move(then));
 }
 
