@@ -24,8 +24,8 @@ class Duellist : public Player {
     Local().PvPTeam = Local().PlayerInv.GetTeam(1);
   }
 
-  Duellist& OpenArena() { return Enter("ui.screen_pvp"); }
-  Duellist& OpenLadder() { return Enter("ui.screen_ladder"); }
+  Duellist& OpenArena() { return Enter("btn_arena0.png"); }
+  Duellist& OpenLadder() { return Enter("btn_ladder0.png"); }
   /// From the preparation page into the replay.
   Player& Fight() { return Tap("btn_battle").WaitForScene(kFightScene); }
   Player& Skip() { return Tap("skip.png").WaitFor("btn_exit"); }
@@ -33,12 +33,8 @@ class Duellist : public Player {
   bool Shows(std::string_view text) const { return std::ranges::count(VisibleTexts(), text) > 0; }
 
  private:
-  // LATER(adventure): tap the battle tab's arena and ladder buttons instead.
-  Duellist& Enter(std::string_view scene) {
-    Local().PvPInv.CheckPvPDataStatus();
-    Settle();
-    Platform().scenes.GotoScene(scene);
-    Settle();
+  Duellist& Enter(std::string_view button) {
+    OpenTab(Tab::Battle).Tap(button).Settle();
     return *this;
   }
 };

@@ -18,6 +18,7 @@ namespace {
 
 constexpr double kSlideMs = 200, kFillMs = 1000, kLevelUpGrowMs = 300, kLevelUpPauseMs = 1500, kRouteMs = 1000;
 constexpr double kIconSide = PORTRAIT_SIZE * 0.8, kIconPitch = kIconSide + 10;
+constexpr double kFateFrameScale = 1.1, kTitleInset = 50;
 constexpr int kIconsPerRow = 6;
 constexpr int kBindReminderInstance = 8;
 
@@ -78,7 +79,9 @@ void screenLoot::OnEnterTransition() {
 
 void screenLoot::Build(const Group& page) {
   AddUiImage(page, "battle/loot_panel.png", At(0.5, 0.575));
-  kit.MenuTitlePlate(page.AddGroup({0, TOP_BAR_HEIGHT}), Text("loot_screen"));
+  const Group title = page.AddGroup({0, TOP_BAR_HEIGHT + TOP_CONTROL_HEIGHT / 2});
+  AddUiImage(title, "main/002.png", {}, Ref::Left);
+  title.AddText(Text("loot_screen"), {kTitleInset, 0}, {.size = 35, .ref = Ref::Left, .embossed = true});
 }
 
 void screenLoot::ApplyLoot(const platform::Json& record) {
@@ -120,7 +123,8 @@ void screenLoot::ListItems(bool vtreward) {
   for (const FateInstance& card : loot_.fate) {
     if (!Fates().GetFateInfo(card.fateid)) continue;
     items_.emplace_back([this, card](const Group& icon) {
-      kit.FramedFate(icon, card.fateid, {}).SetScale(kIconSide / PORTRAIT_SIZE);
+      AddIconImage(icon, Fates().GetFateFrameName(card.fateid), kFateFrameScale);
+      AddIconImage(icon, Fates().GetFateIconPath(card.fateid));
       OpenOnTouch(icon, [this, card] { Forward<PanelFateDetail>({.uid = card.uid}); });
     });
   }

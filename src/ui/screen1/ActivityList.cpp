@@ -46,7 +46,9 @@ void ActivityList::DrawRow(const Group& row, const core::Activity& event, platfo
 void ActivityList::Join(const core::Activity& event) {
   const bool cash = event.target == "cash";
   if (event.isInstance) {
-    if (!utils::IsInstanceId(event.name)) return;
+    // The name becomes part of a path and of a request, and the server may be ahead of this game's data.
+    const auto& known = Data().Instances("activity");
+    if (std::ranges::none_of(known, [&](const auto& entry) { return entry.second == event.name; })) return;
     OnLeaveTransition();
     Get<InstanceList>().GotoMissionList(event.name, this, Getparent());
   } else if (event.name == "drawpet") {

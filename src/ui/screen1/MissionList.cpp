@@ -9,7 +9,8 @@
 namespace ui::screen1 {
 namespace {
 
-constexpr double kDetailHeight = 255;
+constexpr double kDetailHeight = 255, kDetailTextX = 150;
+constexpr platform::Size kDetailTextSize{315, 200};
 
 }  // namespace
 
@@ -64,8 +65,9 @@ void MissionList::DrawMission(const Group& row, const Mission& mission) {
 void MissionList::DrawDetail(const Group& row) const {
   AddUiImage(row, "bg_panel_480X250.png", {kRowWidth / 2, kDetailHeight / 2});
   AddUiImage(row, "main/cat.png", {90, kDetailHeight / 2}).SetScale(0.75);
-  row.AddText(options_.activity->detail, {150, 36},
-              {.size = 24, .ref = Ref::TopLeft, .wrapWidth = 315, .boxHeight = 200});
+  const Label detail = row.AddText(options_.activity->detail, {kDetailTextX, kDetailHeight / 2},
+                                   {.size = 24, .ref = Ref::Left, .wrapWidth = kDetailTextSize.width});
+  if (detail.Height() > kDetailTextSize.height) FitInto(detail, kDetailTextSize);
 }
 
 void MissionList::Choose(const Mission& mission) {
