@@ -44,7 +44,7 @@ void MissionList::Build(const Group& page) {
   list.InsertRows(count, kMenuRowHeight);
   if (options_.activity && !options_.activity->detail.empty()) list.InsertRow(kDetailHeight);
 
-  TitleStrip(page, Text(Globals().Instance_ID), [this] { CloseAndRefresh(); });
+  TitleStrip(page, OutsideText(Globals().Instance_ID), [this] { CloseAndRefresh(); });
   if (options_.instanceType != "activity") return;
   page.AddText(Text("current_mobilepoint") + std::to_string(Player().mobilepoint), {APP_WIDTH - 55, kTitleY},
                {.size = 19, .colour = kCyan, .wrapWidth = 110, .align = Align::Centre});
