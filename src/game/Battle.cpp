@@ -171,11 +171,12 @@ void Battle::game_Quit() {
 void Battle::game_RequestLose(bool giveUp) {
   if (!fight_) return;
   const auto onReply = [this, giveUp](const ui::Reply& reply) {
+    // A start takes no stamina from the game's copy, so after a defeat too only this reply tells what is left.
+    if (reply.Has("energy")) TakeEnergy(reply);
     if (!giveUp) {
       game_SetAutoSpinEntrust(false);
       return fight_->vfx.hideGameLost();
     }
-    if (reply.Has("energy")) TakeEnergy(reply);
     game_GotoMainScene();
   };
   const auto form = [this] { return BattleForm(); };

@@ -302,6 +302,9 @@ void Driver::MonkeyAction() {
     if (listener && Reaches(display, *seen.object.Live(), seen.bounds.Centre()))
       targets.push_back(seen.bounds.Centre());
   }
+  for (const auto& field : platform_->native.Internals().fields) {
+    if (field) targets.push_back(field.Bounds().Centre());
+  }
   const Point target = random.Pick(targets);
   const int roll = random.Between(1, 1000);
   if (roll <= 2) {

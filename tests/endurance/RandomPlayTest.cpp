@@ -1,0 +1,144 @@
+// Random touches, suspends and resumes never crash the game, log a warning or leave the player stranded.
+//
+// ORBFATE_RANDOM_PLAY="FIRST_SEED SEEDS MINUTES" makes a long run of it, with that much game time for each seed.
+
+#include <cstdlib>
+
+#include "core/Services.hpp"
+#include "tests/support/Fighter.hpp"
+#include "tests/support/Player.hpp"
+#include "tests/support/TutorialFollower.hpp"
+#include "utils/stringtools.hpp"
+
+namespace support {
+namespace {
+
+using Names = std::initializer_list<std::string_view>;
+
+constexpr double kBurstSeconds = 25;
+/// Longer than any battle that is played in earnest.
+constexpr double kWayOutSeconds = 1200;
+constexpr double kGlanceMs = 400;
+constexpr std::string_view kBattleScene = "ui.battle.screenBattle", kStoryButton = "main/btn_instance0.png";
+
+/// Left alone, random touches seldom get far. So each burst of them starts somewhere else, and after it the player has
+/// to find the way on.
+class Rambler : public Player {
+ public:
+  Rambler(const Scenario& scenario, std::set<std::string>& scenes) : Player(scenario), random_(scenario.seed), scenes_(scenes) {}
+
+  double Seconds() const { return earlierSeconds_ + Platform().clock.Milliseconds() / 1000; }
+
+  void Ramble() {
+    for (const double end = Seconds() + kBurstSeconds; Seconds() < end;) TouchAtRandom();
+    if (random_.Between(1, 8) == 1) Suspend().SkipSeconds(random_.Pick(std::array{5, 4000, 90000})).Resume();
+    FindTheWayOn();
+    if (!InTutorial()) SetOut();
+  }
+
+ private:
+  int Step() const { return Services().globals.nTutorialStep; }
+  bool InTutorial() const { return Step() < TUT_STEP::BIND_ACC && Scene() != "ui.SplashScreen"; }
+
+  void TouchAtRandom() {
+    if (Platform().Quitting()) {
+      earlierSeconds_ = Seconds();
+      Relaunch();
+    }
+    Monkey(0.001);
+    scenes_.insert(Scene());
+  }
+
+  /// False when none of them can be touched.
+  bool TapAnyOf(Names names) {
+    std::vector<Point> places;
+    for (const std::string_view name : names) {
+      for (const Seen& seen : FindTouchable(name)) places.push_back(seen.bounds.Centre());
+    }
+    if (!places.empty()) Tap(random_.Pick(places)).Wait(kGlanceMs);
+    return !places.empty();
+  }
+
+  /// To the tutorial's next step, or after it to the battle tab's first page.
+  void FindTheWayOn() {
+    const int step = InTutorial() ? Step() : 0;
+    const auto arrived = [&] { return InTutorial() ? Step() > step : !FindTouchable(kStoryButton).empty(); };
+    for (const double end = Seconds() + kWayOutSeconds; !arrived();) {
+      if (Seconds() > end) Fail(fmt::format("there is no way on at step {}\n{}", Step(), Dump()));
+      if (Platform().Quitting() || random_.Between(1, 10) == 1 || !TryTheObvious()) TouchAtRandom();
+    }
+  }
+
+  bool TryTheObvious() {
+    if (InTutorial()) {
+      FollowTheGuide(*this);
+    } else if (!FindTouchable("enter_your_name").empty()) {
+      Fill(0, fmt::format("旅人{}", Local().UserID)).Confirm();
+    } else if (Scene() != kBattleScene) {
+      return TapAnyOf({"btn_cancel", "btn_confirm", "easy_login.png"}) ||
+             TapAnyOf({"main/006_1.png", "main/006_1_2.png", "010.png"});
+    } else if (Fighter fighter(*this); fighter.State().touchAllowed) {
+      fighter.MakeGoodMove();
+      Wait(kGlanceMs);
+    } else {
+      Wait(1000);
+      return TapAnyOf({"btn_cancel", "gamewon_cat.png", "gamelost_cat.png"});
+    }
+    return true;
+  }
+
+  void SetOut() {
+    const int way = trips_++ % 10;
+    if (way % 2 == 1) {
+      TapAnyOf({fmt::format("main/006_{}.png", way / 2 + 2)});
+    } else if (way == 2 || way == 6) {
+      TapAnyOf({way == 2 ? "main/btn_arena0.png" : "main/btn_ladder0.png"});
+    } else {
+      TapAnyOf({kStoryButton});
+      for (int tries = 0; tries < 15 && Scene() != kBattleScene; ++tries) {
+        Wait(kGlanceMs);
+        TapAnyOf({"lbl_new.png", "lbl_clear.png", "not_friend", "friend", "select", "btn_battle", "btn_confirm"});
+      }
+    }
+  }
+
+  platform::Random random_;
+  std::set<std::string>& scenes_;
+  double earlierSeconds_ = 0;
+  int trips_ = 0;
+};
+
+Scenario ScenarioOf(int seed) {
+  switch (seed % 3) {
+    case 0:
+      return Newcomer().Seeded(seed);
+    case 1:
+      return Veteran().Seeded(seed);
+    default:
+      return Veteran().WithInbox().WithPremium(40).Seeded(seed);
+  }
+}
+
+TEST(RandomPlay, ReachesEverySceneAndAlwaysLeavesAWayOn) {
+  const char* wish = std::getenv("ORBFATE_RANDOM_PLAY");
+  const std::vector<int> plan = utils::splitToInt(wish ? wish : "0 3 12", " ");
+  ASSERT_EQ(plan.size(), 3);
+  std::set<std::string> scenes;
+  for (int seed = plan[0]; seed < plan[0] + plan[1]; ++seed) {
+    SCOPED_TRACE(fmt::format("seed {}", seed));
+    Rambler player(ScenarioOf(seed), scenes);
+    EXPECT_NO_THROW(while (player.Seconds() < plan[2] * 60) player.Ramble());
+    std::set<std::string> operations;
+    for (const std::string& path : player.wire.Paths()) operations.insert(path);
+    if (!wish) continue;
+    fmt::print("seed {} seconds {:.0f} battles {} won {} operations {}\n", seed, player.Seconds(),
+               player.wire.Count("startbattle.php"), player.wire.Count("endbattle.php"), fmt::join(operations, " "));
+    std::fflush(stdout);
+  }
+  EXPECT_THAT(scenes, testing::IsSupersetOf({"ui.screen1", "ui.screen2", "ui.screen3", "ui.screen4", "ui.screen5",
+                                             "ui.screen6", "ui.screen_pvp", "ui.screen_ladder",
+                                             "ui.battle.screenBattle", "ui.battle.screenLoot"}));
+}
+
+}  // namespace
+}  // namespace support
