@@ -29,6 +29,11 @@ class Rambler : public Player {
 
   double Seconds() const { return earlierSeconds_ + Platform().clock.Milliseconds() / 1000; }
 
+  void RambleFor(double seconds) {
+    while (Seconds() < seconds) Ramble();
+  }
+
+ private:
   void Ramble() {
     for (const double end = Seconds() + kBurstSeconds; Seconds() < end;) TouchAtRandom();
     if (random_.Between(1, 8) == 1) Suspend().SkipSeconds(random_.Pick(std::array{5, 4000, 90000})).Resume();
@@ -36,7 +41,6 @@ class Rambler : public Player {
     if (!InTutorial()) SetOut();
   }
 
- private:
   int Step() const { return Services().globals.nTutorialStep; }
   bool InTutorial() const { return Step() < TUT_STEP::BIND_ACC && Scene() != "ui.SplashScreen"; }
 
@@ -127,10 +131,10 @@ TEST(RandomPlay, ReachesEverySceneAndAlwaysLeavesAWayOn) {
   for (int seed = plan[0]; seed < plan[0] + plan[1]; ++seed) {
     SCOPED_TRACE(fmt::format("seed {}", seed));
     Rambler player(ScenarioOf(seed), scenes);
-    EXPECT_NO_THROW(while (player.Seconds() < plan[2] * 60) player.Ramble());
-    std::set<std::string> operations;
-    for (const std::string& path : player.wire.Paths()) operations.insert(path);
+    EXPECT_NO_THROW(player.RambleFor(plan[2] * 60));
     if (!wish) continue;
+    const std::vector<std::string> paths = player.wire.Paths();
+    const std::set operations(paths.begin(), paths.end());
     fmt::print("seed {} seconds {:.0f} battles {} won {} operations {}\n", seed, player.Seconds(),
                player.wire.Count("startbattle.php"), player.wire.Count("endbattle.php"), fmt::join(operations, " "));
     std::fflush(stdout);
@@ -138,6 +142,14 @@ TEST(RandomPlay, ReachesEverySceneAndAlwaysLeavesAWayOn) {
   EXPECT_THAT(scenes, testing::IsSupersetOf({"ui.screen1", "ui.screen2", "ui.screen3", "ui.screen4", "ui.screen5",
                                              "ui.screen6", "ui.screen_pvp", "ui.screen_ladder",
                                              "ui.battle.screenBattle", "ui.battle.screenLoot"}));
+}
+
+TEST(RandomPlay, TheRimOfTheSpotlightOnTheStoryButtonDoesNotOpenTheLadder) {
+  Player player(Newcomer().From(StartAt::Game));
+  FollowTheGuideUntil(player, [&] { return !player.Wait(kGlanceMs).FindTouchable(kStoryButton).empty(); });
+  const Box hole = SpotlightHole(player).value();
+  EXPECT_TRUE(player.Tap(Point{hole.right - 2, hole.top + 20}).Settle().Sees("normal_000"));
+  EXPECT_EQ(player.Scene(), "ui.screen1");
 }
 
 }  // namespace

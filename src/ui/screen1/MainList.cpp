@@ -48,6 +48,8 @@ void MainList::Build(const Group& page) {
   addButton("arena", [this] { EnterWhenOpen(Local().ServerSetting.pvp_on, "ui.screen_pvp"); });
   addButton("activity", [this] { Forward<ActivityList>(); });
   addButton("mail", [this] { Forward<screen5::MailList>(); });
+  // Its neighbour overlaps it a little, and must not be reached through the spotlight.
+  instances.ToFront();
   AttachMaskTo(kLeadToBattle, instances);
 }
 
