@@ -21,7 +21,8 @@ Point MemberSlot(int slot) { return {105.0 + 130 * (slot - 1), 491}; }
 }  // namespace
 
 Campaigner::Campaigner(std::uint64_t seed) : Player(Newcomer().Seeded(seed).From(StartAt::Game)) {
-  FollowTheGuideUntil(*this, [&] { return Services().globals.nTutorialStep == TUT_STEP::BIND_ACC && Scene() == kBattleScene; });
+  FollowTheGuideUntil(
+      *this, [&] { return Services().globals.nTutorialStep == TUT_STEP::BIND_ACC && Scene() == kBattleScene; });
   Fight(NextBattle());
 }
 
@@ -139,7 +140,8 @@ std::vector<int> Campaigner::BestMembers() const {
     const PetInstance* best = nullptr;
     for (const auto& [uid, hero] : Local().PetsInv.GetInv()) {
       const bool taken = std::ranges::count(team, uid, &PetInstance::uid) > 0;
-      if (!taken && pets.GetPetCost(hero.petid) <= room - (left - 1) && (!best || worth(hero) > worth(*best))) best = &hero;
+      if (!taken && pets.GetPetCost(hero.petid) <= room - (left - 1) && (!best || worth(hero) > worth(*best)))
+        best = &hero;
     }
     if (!best) break;
     room -= pets.GetPetCost(best->petid);

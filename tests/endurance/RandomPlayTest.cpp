@@ -25,7 +25,8 @@ constexpr std::string_view kBattleScene = "ui.battle.screenBattle", kStoryButton
 /// to find the way on.
 class Rambler : public Player {
  public:
-  Rambler(const Scenario& scenario, std::set<std::string>& scenes) : Player(scenario), random_(scenario.seed), scenes_(scenes) {}
+  Rambler(const Scenario& scenario, std::set<std::string>& scenes)
+      : Player(scenario), random_(scenario.seed), scenes_(scenes) {}
 
   double Seconds() const { return earlierSeconds_ + Platform().clock.Milliseconds() / 1000; }
 

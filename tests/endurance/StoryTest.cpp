@@ -21,7 +21,8 @@ void Report(const Campaigner& player, const Campaigner::Attempt& attempt) {
   std::string team;
   for (const utils::PetInstance& hero : player.Team()) team += fmt::format(" {}@{}", hero.petid, hero.level);
   fmt::print("{}-{} {} moves {} health {:.0f}% level {} team{}\n", attempt.battle.instance, attempt.battle.battle,
-             attempt.won ? "won" : "LOST", attempt.moves, 100 * attempt.lowestHealth, player.Local().PlayerInv.level, team);
+             attempt.won ? "won" : "LOST", attempt.moves, 100 * attempt.lowestHealth, player.Local().PlayerInv.level,
+             team);
   std::fflush(stdout);
 }
 
