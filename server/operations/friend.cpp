@@ -1,5 +1,6 @@
-// friend/: finding players, and the requests that make and end a friendship. A friendship is always mutual.
+// friend/: finding players, and the requests that make and end a friendship.
 
+#include "server/Friendship.hpp"
 #include "server/Routes.hpp"
 
 namespace server {
@@ -11,30 +12,25 @@ Account& OtherPlayer(World& world, const Account& account, int uid) {
   return *other;
 }
 
-bool HasRoom(const World& world, const Account& account) {
-  return std::ssize(account.friends) < utils::LimitsOf(world.data, account.player).friendBag;
-}
-
 Json SearchFriend(World& world, Account& account, const Request& request) {
   return Json::Object({{"data", OtherPlayer(world, account, request.Int("searchid")).Entry()}});
 }
 
 Json NewRequest(World& world, Account& account, const Request& request) {
   Account& other = OtherPlayer(world, account, request.Int("friendid"));
-  Require(!account.friends.contains(other.uid) && other.requests.insert(account.uid).second);
+  Require(!account.friends.contains(other.uid) && !other.requests.contains(account.uid));
+  AskForFriendship(world, account, other);
   return {};
 }
 
 Json AcceptRequest(World& world, Account& account, const Request& request) {
   const int uid = request.Int("friendid");
-  Require(account.requests.erase(uid) > 0 && HasRoom(world, account));
+  Require(account.requests.erase(uid) > 0 && HasRoomForFriend(world, account));
   Account* requester = world.store.Find(uid);
   // A success, so that the client drops the request of an account that has been deleted since.
   if (!requester) return Json::Object({{"result", "deleted"}});
-  if (!HasRoom(world, *requester)) return Json::Object({{"result", "max_friend"}});
-  requester->requests.erase(account.uid);
-  requester->friends.insert(account.uid);
-  account.friends.insert(uid);
+  if (!HasRoomForFriend(world, *requester)) return Json::Object({{"result", "max_friend"}});
+  Befriend(account, *requester);
   return Json::Object({{"result", "added"}});
 }
 

@@ -1,6 +1,7 @@
 // user/synchronize_data.php: the ten categories of a player's data.
 
 #include "server/Events.hpp"
+#include "server/Friendship.hpp"
 #include "server/News.hpp"
 #include "server/Routes.hpp"
 #include "utils/DateTimeParser.hpp"
@@ -34,6 +35,7 @@ Json Pets(World&, Account& account, const Request&) { return Texts(account.pets)
 Json Fates(World&, Account& account, const Request&) { return Texts(account.fates); }
 
 Json Friends(World& world, Account& account, const Request&) {
+  HearComputerPlayers(world, account);
   Json list = Json::Array();
   for (const int uid : account.friends) {
     const Account* other = world.store.Find(uid);

@@ -58,6 +58,37 @@ TEST(Friends, TwoPlayersBecomeFriendsAndOneDeletesTheOther) {
   player.EditOnServer([&](World& world, Account&) { EXPECT_THAT(world.store.Find(other)->friends, IsEmpty()); });
 }
 
+TEST(Friends, ComputerPlayersAcceptOnceBothHaveRoomAndTheTutorialIsOver) {
+  Player player(Veteran().With([](World& world, Account& own) {
+    own.friends.clear();
+    FillFriendList(world, *world.store.Find(1));
+  }));
+  const auto friendsAfter = [&](const std::function<void(World&, Account&)>& edit) {
+    player.EditOnServer(edit);
+    player.Local().MarkDataDirty("friend");
+    player.Local().ResynchronizeData();
+    return player.Settle().ExpectInStep().OnServer().friends;
+  };
+  for (const char* id : {"100000001", "100000007"}) {
+    OpenFriends(player, "search_friend").Fill(0, id).Tap("btn_search").Confirm();
+    Dismiss(player, "friend_request_send").ExpectInStep();
+  }
+
+  EXPECT_THAT(friendsAfter([](World&, Account& own) { own.tutstep = TUT_STEP::FINAL; }), IsEmpty());
+  const auto fillOwnList = [](World& world, Account& own) {
+    own.tutstep = TUT_STEP::BIND_ACC;
+    FillFriendList(world, own);
+  };
+  EXPECT_THAT(friendsAfter(fillOwnList), Not(Contains(7)));
+  EXPECT_THAT(friendsAfter([](World&, Account& own) { own.friends.clear(); }), ElementsAre(7));
+
+  // A friend who was deleted does not come back by the old request.
+  OpenFriends(player, "friend_list").Tap("風之詩").Tap("delete_friend").Confirm().Settle();
+  EXPECT_THAT(friendsAfter([](World& world, Account&) { world.store.Find(1)->friends.clear(); }), ElementsAre(1));
+  player.EditOnServer(
+      [](World& world, Account& own) { EXPECT_THAT(world.store.Find(1)->friends, ElementsAre(own.uid)); });
+}
+
 TEST(Friends, ThoseWithoutAKnownHeroComeLastAndCanStillBeDeleted) {
   Player player(Veteran().With([](World& world, Account& own) {
     own.friends = {1, 2, 3, 5000};

@@ -1,6 +1,7 @@
 #include "ui/common/CollectionPanel.hpp"
 
 #include "ui/common/Kit.hpp"
+#include "ui/common/PageTools.hpp"
 #include "ui/common/heroSortFrame.hpp"
 #include "ui/localdata/PlayerInv.hpp"
 
@@ -11,7 +12,6 @@ constexpr double kListTop = TOP_CONTROL_HEIGHT + LIST_START_OFFSET;
 constexpr Box kGridBox{0, kListTop, APP_WIDTH - 20, kListTop + CENTER_VIEWPORT_HEIGHT - TOP_CONTROL_HEIGHT};
 constexpr double kLongPressMs = 700;
 constexpr double kRestoreMs = 50;
-constexpr Point kCountAt{505, 585};
 constexpr Point kClearAt{95, 570};
 constexpr Point kSelectAt{495, 570};
 constexpr Point kTotalsAt{295, 558};
@@ -132,8 +132,7 @@ void CollectionPanel::LongPress() {
 }
 
 void CollectionPanel::CountLabel(const Group& page, int owned, int bagSize) const {
-  AddUiImage(page, "fate/fate_count_label.png", kCountAt);
-  page.AddText(fmt::format("{}/{}", owned, bagSize), kCountAt, {.size = 20});
+  AddCountLabel(page, owned, bagSize);
 }
 
 void CollectionPanel::AddSelectionControls(const Group& page, bool totals, Callback onSelect) {

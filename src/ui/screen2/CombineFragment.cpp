@@ -1,6 +1,7 @@
 #include "ui/screen2/CombineFragment.hpp"
 
 #include "ui/common/Kit.hpp"
+#include "ui/common/PageTools.hpp"
 #include "ui/common/PanelFateDetail.hpp"
 #include "ui/common/PanelFateList.hpp"
 #include "ui/common/PanelHeroDetail.hpp"
@@ -47,7 +48,7 @@ void CombineFragment::DrawAshRow(const Group& card) {
   const utils::Amount ash = Fragments().GetAllFitAshCount(options_.type);
   const bool enough = ash >= kNeed;
   DrawCard(card, Text("combine_autofit"), Text("combine"), enough ? Callback([this] { ConvertAsh(); }) : nullptr);
-  AddUiImage(card, "fragment/allfit_icon.png", kPictureAt);
+  AddUiImage(card, "fragment/allfit_icon.png", kRowIconAt);
   AddLine(card, 1, fmt::format("{}/{}", ash, kNeed));
   AddLine(card, 2, enough ? Text("can_combine") : Text("not_enough_ash"), enough);
 }
@@ -58,8 +59,8 @@ void CombineFragment::DrawFragmentRow(const Group& card, const core::FragmentRec
       utils::GrowthUtils::PlanCombination(need, record.amount, Fragments().GetAllFitCount(options_.type), useAllFit_);
   DrawCard(card, IsForHeroes() ? Pets().GetPetName(id) : Fates().GetFateName(id), Text("combine"),
            plan ? Callback([this, record, plan] { OfferCombination(record, *plan); }) : nullptr);
-  IsForHeroes() ? Object(kit.Portrait(card, id, kPictureAt)) : kit.FramedFate(card, id, kPictureAt);
-  OnTapped(AddUiImage(card, "fragment/overlay.png", kPictureAt), [this, id] { ShowDetail(id); });
+  IsForHeroes() ? Object(kit.Portrait(card, id, kRowIconAt)) : kit.FramedFate(card, id, kRowIconAt);
+  OnTapped(AddUiImage(card, "fragment/overlay.png", kRowIconAt), [this, id] { ShowDetail(id); });
   AddLine(card, 1, fmt::format("{}{}/{}", Text("normal_fragment_count"), record.amount, need),
           need / 2 <= record.amount);
   AddLine(card, 2,
@@ -72,7 +73,7 @@ void CombineFragment::ShowDetail(int id) {
 }
 
 void CombineFragment::SwitchToDecomposition() {
-  IsForHeroes() ? LeaveInFavourOf<DecomposeFragment>().Init(options_)
+  IsForHeroes() ? LeaveInFavourOf<DecomposeFragment>(*this).Init(options_)
                 : LeaveFor<PanelFateList>().Open(FateListMode::decompose);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/screen2/DecomposeFragment.hpp"
 
 #include "ui/common/Kit.hpp"
+#include "ui/common/PageTools.hpp"
 #include "ui/localdata/LocalData.hpp"
 #include "ui/screen2/CombineFragment.hpp"
 
@@ -20,7 +21,7 @@ void DecomposeFragment::Build(const Group& page) {
   AddList(page, {TOP_CONTROL_HEIGHT, kRowHeight, static_cast<int>(entries.size()),
                  [this, entries](const Group& card, int index) { DrawRow(card, entries[index]); }});
   AddHeader(page, Text("decompose_fragment"), Text("combine"),
-            [this] { LeaveInFavourOf<CombineFragment>().Init(options_); });
+            [this] { LeaveInFavourOf<CombineFragment>(*this).Init(options_); });
 }
 
 std::vector<DecomposeFragment::Entry> DecomposeFragment::GetDecomposableList() const {
@@ -35,7 +36,7 @@ std::vector<DecomposeFragment::Entry> DecomposeFragment::GetDecomposableList() c
 void DecomposeFragment::DrawRow(const Group& card, const Entry& entry) {
   DrawCard(card, Pets().GetPetName(entry.petid), Text("decompose"),
            entry.inteam ? nullptr : Callback([this, entry] { Offer(entry); }));
-  kit.Portrait(card, entry.petid, kPictureAt);
+  kit.Portrait(card, entry.petid, kRowIconAt);
   if (entry.inteam) return AddUiImage(card, "heroList/in_team.png", kInTeamAt).SetScale(2);
   AddLine(card, 1, Text("decompose_get_ash") + std::to_string(entry.decompose_count));
 }

@@ -1,6 +1,7 @@
 #include "ui/screen2/FateEnhanceFrame.hpp"
 
 #include "ui/common/Kit.hpp"
+#include "ui/common/PageTools.hpp"
 #include "ui/common/uiVFX.hpp"
 #include "ui/localdata/LocalData.hpp"
 

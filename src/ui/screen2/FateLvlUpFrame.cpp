@@ -1,6 +1,7 @@
 #include "ui/screen2/FateLvlUpFrame.hpp"
 
 #include "ui/common/Kit.hpp"
+#include "ui/common/PageTools.hpp"
 #include "ui/common/PanelFateDetail.hpp"
 #include "ui/localdata/LocalData.hpp"
 #include "ui/screen2/FateLvlupAnimation.hpp"
@@ -70,7 +71,7 @@ void FateLvlUpFrame::OnReply(const Reply& reply, FateTarget target, const std::v
   }
   for (const int uid : materials) Local().FateInv.RemoveFateByUID(uid);
   TakeGold(reply);
-  if (IsShown()) return LeaveInFavourOf<FateLvlupAnimation>().Init(target.isfate, target.targetid);
+  if (IsShown()) return LeaveInFavourOf<FateLvlupAnimation>(*this).Init(target.isfate, target.targetid);
   target.Write(Local(), Fates().GetFateReincarID(target.Read(Local()).fateid), 0);
 }
 

@@ -1,8 +1,8 @@
 #include "ui/screen2/FateLvlupAnimation.hpp"
 
 #include "ui/common/Kit.hpp"
+#include "ui/common/PageTools.hpp"
 #include "ui/common/uiVFX.hpp"
-#include "ui/screen2/GrowthPage.hpp"
 
 namespace ui::screen2 {
 namespace {

@@ -1,6 +1,7 @@
 #include "ui/screen2/FateTransferFrame.hpp"
 
 #include "ui/common/Kit.hpp"
+#include "ui/common/PageTools.hpp"
 #include "ui/common/uiVFX.hpp"
 #include "ui/localdata/LocalData.hpp"
 
@@ -75,7 +76,7 @@ void FateTransferFrame::GenerateMaterialInfo() {
 }
 
 void FateTransferFrame::reselectTarget() {
-  LeaveInFavourOf<PanelHeroList>().Open(HeroListMode::fatetransfer, {}, [this](int uid) { Init({uid}); });
+  LeaveInFavourOf<PanelHeroList>(*this).Open(HeroListMode::fatetransfer, {}, [this](int uid) { Init({uid}); });
 }
 
 void FateTransferFrame::ChangeTarget() {

@@ -8,10 +8,7 @@ namespace {
 
 constexpr double kListBottom = 546;
 constexpr Point kCountersAt{kPageCentreX, 574}, kCounterOffset{130, 0};
-
-// Within a row's card.
-constexpr Point kTitleAt{-141, -34}, kButtonAt{212, 0};
-constexpr double kTextWidth = 275, kLineHeight = 32;
+constexpr double kLineHeight = 32;
 
 }  // namespace
 
@@ -19,7 +16,7 @@ core::FragmentInv& FragmentPage::Fragments() const { return Local().FragmentInv;
 
 void FragmentPage::AddList(const Group& page, List list) const {
   const auto render = [list](const Group& row, int number) {
-    list.draw(row.AddGroup({kListBox.Centre().x + 4, list.rowHeight / 2}), number - 1);
+    list.draw(row.AddGroup(RowCentre(list.rowHeight)), number - 1);
   };
   kit.List(page, {.box = {0, list.top, kListBox.right, kListBottom}, .onRowRender = render})
       .InsertRows(list.rows, list.rowHeight);
@@ -35,20 +32,21 @@ void FragmentPage::AddHeader(const Group& page, const std::string& title, const 
   TitleStrip(page, title, [this] { CloseAndRefresh(); });
   const Group button = kit.ImageButton(page, "sortbtn.png", {}, std::move(onSwitch), switchLabel);
   button.MoveTo({APP_WIDTH - button.Width() / 2, kTitleY});
-  SpringIn(button, {button.Width() + 20, 0}, 500, 350);
+  SpringInFromRight(button);
 }
 
 void FragmentPage::DrawCard(const Group& card, const std::string& title, const std::string& buttonLabel,
                             Callback action) const {
   const bool usable = action != nullptr;
   AddUiImage(card, "icon_panel_bg.png");
-  card.AddText(title, kTitleAt, {.size = 26, .colour = kInk, .ref = Ref::Left, .maxWidth = kTextWidth});
-  SetUsable(kit.ImageButton(card, "icon_panel_btn.png", kButtonAt, std::move(action), buttonLabel), usable);
+  card.AddText(title, kRowHeadingAt, kRowHeading);
+  SetUsable(
+      kit.ImageButton(card, "icon_panel_btn.png", {kRowButtonX, 0}, std::move(action), buttonLabel, kRowButtonLabel),
+      usable);
 }
 
 void FragmentPage::AddLine(const Group& card, int line, const std::string& text, bool good) {
-  card.AddText(text, kTitleAt + Point{0, 8 + line * kLineHeight},
-               {.size = 22, .colour = good ? kWhite : kRed, .ref = Ref::Left, .maxWidth = kTextWidth});
+  card.AddText(text, kRowHeadingAt + Point{0, 8 + line * kLineHeight}, kRowLine).SetColour(good ? kWhite : kRed);
 }
 
 void FragmentPage::Report(const std::string& message) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Widgets.hpp"
+#include "ui/common/PanelRow.hpp"
 #include "ui/screen2/GrowthPage.hpp"
 
 namespace core {
@@ -22,9 +23,6 @@ class FragmentPage : public WithOptions<FragmentOptions, GrowthPage> {
   void OnEnterTransition() override { FadeIn(400); }
 
  protected:
-  /// Within a row's card.
-  static constexpr Point kPictureAt{-212, 0};
-
   struct List {
     double top = 0, rowHeight = 0;
     int rows = 0;

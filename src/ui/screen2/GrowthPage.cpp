@@ -12,20 +12,6 @@ constexpr double kWhirlDegrees = 1080;
 
 }  // namespace
 
-void OnTouchPhase(const Object& object, Phase phase, Callback action) {
-  object.OnTouch([phase, action = std::move(action)](const Touch& touch) {
-    if (touch.phase == phase) action();
-    return true;
-  });
-}
-
-void OnTapped(const Object& object, Callback action) {
-  object.OnTap([action = std::move(action)](Point) {
-    action();
-    return true;
-  });
-}
-
 std::string_view LuckImage(std::string_view luck) {
   if (luck == "big") return "screen2/big_success_150.png";
   return luck == "super" ? "screen2/super_success_200.png" : "fate/small_success.png";

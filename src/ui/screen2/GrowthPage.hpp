@@ -7,10 +7,6 @@
 
 namespace ui::screen2 {
 
-/// Each consumes the touch, and acts in one phase of it.
-void OnTouchPhase(const Object& object, Phase phase, Callback action);
-void OnTapped(const Object& object, Callback action);
-
 /// How a result pops up, and after a rest whirls away.
 struct Popup {
   std::string_view image;
@@ -28,15 +24,6 @@ class GrowthPage : public Frame {
   static constexpr double kButtonsY = 568;
 
   utils::GrowthUtils Growth() const { return utils::GrowthUtils(Data()); }
-
-  /// Leaves this page for one that takes its place, and so returns to where this one would.
-  template <class Next>
-  Next& LeaveInFavourOf() {
-    OnLeaveTransition();
-    Next& next = Get<Next>();
-    next.RegisterScreen(GetPrevious(), Getparent());
-    return next;
-  }
 
   /// The box around a row; its places count from 0.
   static void AddMaterialBox(const Group& page, double y);

@@ -1,6 +1,7 @@
 #include "ui/screen2/MainList.hpp"
 
 #include "ui/common/Kit.hpp"
+#include "ui/common/PageTools.hpp"
 #include "ui/common/PanelFateList.hpp"
 #include "ui/common/PanelHeroList.hpp"
 #include "ui/localdata/LocalData.hpp"

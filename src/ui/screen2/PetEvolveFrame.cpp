@@ -3,9 +3,10 @@
 #include "ui/bottomOverlay.hpp"
 #include "ui/common/HeroSheet.hpp"
 #include "ui/common/Kit.hpp"
+#include "ui/common/PageTools.hpp"
 #include "ui/common/uiVFX.hpp"
 #include "ui/localdata/LocalData.hpp"
-#include "ui/screen2/GrowthPage.hpp"
+#include "utils/GrowthUtils.hpp"
 
 namespace ui::screen2 {
 namespace {

@@ -1,6 +1,7 @@
 #include "ui/screen2/RebornFrame.hpp"
 
 #include "ui/common/Kit.hpp"
+#include "ui/common/PageTools.hpp"
 #include "ui/common/PanelHeroDetail.hpp"
 #include "ui/common/PanelHeroList.hpp"
 #include "ui/localdata/LocalData.hpp"
@@ -79,7 +80,7 @@ std::optional<int> RebornFrame::FindMaterial(int kind, const std::vector<int>& t
 Object RebornFrame::DrawMaterial(int kind, Point at, bool /*missing*/) { return AddPortrait({.petid = kind}, at); }
 
 void RebornFrame::reselectTarget() {
-  LeaveInFavourOf<PanelHeroList>().Open(HeroListMode::reborn, {}, [this](int uid) { Init({uid}); });
+  LeaveInFavourOf<PanelHeroList>(*this).Open(HeroListMode::reborn, {}, [this](int uid) { Init({uid}); });
 }
 
 void RebornFrame::Submit(const PetInstance& pet) {
@@ -103,7 +104,7 @@ void RebornFrame::OnReply(const Reply& reply, int uid, const std::vector<int>& m
   for (const int material : materials) Local().PetsInv.RemovePetByUID(material);
   PetInstance* pet = Local().PetsInv.GetPetByUID(uid);
   if (!pet) return;
-  if (IsShown()) return LeaveInFavourOf<PetEvolveFrame>().Init({*pet});
+  if (IsShown()) return LeaveInFavourOf<PetEvolveFrame>(*this).Init({*pet});
   *pet = Growth().Reincarnated(*pet);
 }
 

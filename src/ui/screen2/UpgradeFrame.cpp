@@ -1,6 +1,7 @@
 #include "ui/screen2/UpgradeFrame.hpp"
 
 #include "ui/common/Kit.hpp"
+#include "ui/common/PageTools.hpp"
 #include "ui/common/PanelHeroList.hpp"
 #include "ui/common/uiVFX.hpp"
 #include "ui/localdata/LocalData.hpp"
@@ -145,7 +146,7 @@ void UpgradeFrame::QuickSelect() {
 
 void UpgradeFrame::reselectTarget() {
   EmptySlots();
-  LeaveInFavourOf<PanelHeroList>().Open(HeroListMode::upgrade, {}, [this](int uid) { Init({uid}); });
+  LeaveInFavourOf<PanelHeroList>(*this).Open(HeroListMode::upgrade, {}, [this](int uid) { Init({uid}); });
 }
 
 void UpgradeFrame::Feed() {

@@ -1,6 +1,7 @@
 #include "ui/screen5/FriendsList.hpp"
 
 #include "ui/common/Kit.hpp"
+#include "ui/common/PageTools.hpp"
 #include "ui/common/PanelHeroSummary.hpp"
 #include "ui/common/heroSortFrame.hpp"
 #include "ui/localdata/LocalData.hpp"
@@ -10,7 +11,6 @@ namespace ui::screen5 {
 namespace {
 
 constexpr double kRowHeight = 128;
-constexpr Point kCountAt{505, 580};
 
 }  // namespace
 
@@ -19,7 +19,7 @@ void FriendsList::Build(const Group& page) {
   list_ = kit.List(
       page, {.box = kListBox, .onRowRender = [this](const Group& row, int i) { RenderRow(row, friends_[i - 1]); }});
   onSortType(sortKey_);
-  CountLabel(page);
+  AddCountLabel(page, Local().FriendsInv.GetFriendsCount(), Player().GetMaxFriendBag());
 }
 
 void FriendsList::AddHeader(const Group& page) {
@@ -30,12 +30,7 @@ void FriendsList::AddHeader(const Group& page) {
   sortCaption_.MoveTo(sortCaption_.Position() - plate.Position());
   const Object sort = heroSortFrame::AddSortButton(
       *this, {{"attr", "lock", "lvl", "hp", "atk", "reg"}, [this](const std::string& key) { onSortType(key); }});
-  SpringIn(sort, {sort.Width(), 0}, 500, 350);
-}
-
-void FriendsList::CountLabel(const Group& page) const {
-  AddUiImage(page, "fate/fate_count_label.png", kCountAt);
-  page.AddText(fmt::format("{}/{}", friends_.size(), Player().GetMaxFriendBag()), kCountAt, {.maxWidth = 120});
+  SpringInFromRight(sort);
 }
 
 void FriendsList::onSortType(const std::string& key) {
@@ -49,7 +44,7 @@ void FriendsList::onSortType(const std::string& key) {
 }
 
 void FriendsList::RenderRow(const Group& row, const AllyRecord& ally) {
-  const AllyCardParts card = kit.AllyCard(row, ally, {kListBox.Centre().x + 5, kRowHeight / 2});
+  const AllyCardParts card = kit.AllyCard(row, ally, RowCentre(kRowHeight));
   LinkPortrait(*this, card.portrait, ally.hero);
   uiUtils().AddButtonAnimationCallback(card.group, [this, ally] {
     Forward<PanelHeroSummary>({.petinst = ally.hero, .isfriendlist = true, .friendid = ally.uid});

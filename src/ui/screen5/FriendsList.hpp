@@ -16,7 +16,6 @@ class FriendsList : public Frame {
  private:
   void Build(const Group& page) override;
   void AddHeader(const Group& page);
-  void CountLabel(const Group& page) const;
   void onSortType(const std::string& key);
   void RenderRow(const Group& row, const AllyRecord& ally);
 

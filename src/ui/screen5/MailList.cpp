@@ -32,15 +32,14 @@ void MailList::Build(const Group& page) {
 
 Object MailList::RenderRow(const Group& panel, const core::MailRecord& mail) {
   const MailLoot loot = MailLoot::Read(*this, mail.loot);
-  panel.AddText(DisplayText(mail.content), kRowHeadingAt,
-                {.size = 28, .colour = kInk, .ref = Ref::Left, .maxWidth = kRowTextWidth});
-  panel.AddText(DisplayText(mail.params), kParamsAt, {.size = 22, .ref = Ref::Left, .maxWidth = kRowTextWidth});
+  panel.AddText(DisplayText(mail.content), kRowHeadingAt, kRowHeading);
+  panel.AddText(DisplayText(mail.params), kParamsAt, kRowLine);
   panel.AddText(loot.label, kLabelAt, {.ref = Ref::Right, .embossed = true, .maxWidth = kRowTextWidth});
   if (!loot.icon.empty()) panel.AddImage(loot.icon, kRowIconAt).SetSize({loot.iconSize, loot.iconSize});
   if (loot.isFragment) AddUiImage(panel, "fragment/overlay.png", kRowIconAt, {PORTRAIT_SIZE, PORTRAIT_SIZE});
-  return kit.ImageButton(panel, "icon_panel_btn.png", {kRowButtonX, 0},
-                         [this, uid = mail.uid, vtreward = loot.vtreward] { Collect(uid, vtreward); }, Text("collect"),
-                         {.size = 30, .embossed = true});
+  return kit.ImageButton(
+      panel, "icon_panel_btn.png", {kRowButtonX, 0},
+      [this, uid = mail.uid, vtreward = loot.vtreward] { Collect(uid, vtreward); }, Text("collect"), kRowButtonLabel);
 }
 
 std::string MailList::DisplayText(const std::string& text) const {

@@ -23,9 +23,10 @@ void RequestList::Build(const Group& page) {
 
 void RequestList::RenderRow(const Group& panel, const AllyRecord& request) {
   const PetInstance& hero = request.hero;
-  setRankNameColor(panel.AddText(fmt::format("{}(Lv.{})", request.nickname, request.level), kRowHeadingAt,
-                                 {.size = 28, .ref = Ref::Left, .embossed = true, .maxWidth = kRowTextWidth}),
-                   request.pvp_rank);
+  setRankNameColor(
+      panel.AddText(fmt::format("{}(Lv.{})", request.nickname, request.level), kRowHeadingAt,
+                    {.size = kRowHeading.size, .ref = Ref::Left, .embossed = true, .maxWidth = kRowTextWidth}),
+      request.pvp_rank);
   panel.AddText(hero.HaveFate() ? Fates().GetFateName(hero.fateid) : Text("no_fate"), kFateAt,
                 {.colour = kPink, .ref = Ref::Left, .maxWidth = kRowTextWidth});
   if (request.HasHero()) {

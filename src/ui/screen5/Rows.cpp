@@ -1,6 +1,7 @@
 #include "ui/screen5/Rows.hpp"
 
 #include "ui/common/Kit.hpp"
+#include "ui/common/PageTools.hpp"
 #include "ui/common/PanelHeroDetail.hpp"
 
 namespace ui::screen5 {
@@ -8,7 +9,7 @@ namespace ui::screen5 {
 void AddPanelList(Frame& page, std::size_t count, std::function<void(const Group&, std::size_t)> render) {
   constexpr double kRowHeight = 138;
   auto renderRow = [&page, render = std::move(render)](const Group& row, int index) {
-    const Group panel = row.AddGroup({kListBox.Centre().x + 5, kRowHeight / 2});
+    const Group panel = row.AddGroup(RowCentre(kRowHeight));
     AddUiImage(panel, "icon_panel_bg.png");
     page.uiUtils().AddButtonAnimationCallback(panel, {});
     render(panel, static_cast<std::size_t>(index - 1));
@@ -20,10 +21,7 @@ void AddPanelList(Frame& page, std::size_t count, std::function<void(const Group
 
 void LinkPortrait(Frame& page, const Image& portrait, const PetInstance& hero) {
   if (!page.Pets().GetPetData(hero.petid)) return portrait.Remove();
-  portrait.OnTouch([&page, hero](const Touch& touch) {
-    if (touch.phase == Phase::Began) page.Forward<PanelHeroDetail>({hero});
-    return true;
-  });
+  OnTouchPhase(portrait, Phase::Began, [&page, hero] { page.Forward<PanelHeroDetail>({hero}); });
 }
 
 }  // namespace ui::screen5

@@ -3,14 +3,9 @@
 
 #include "platform/Widgets.hpp"
 #include "ui/Frame.hpp"
+#include "ui/common/PanelRow.hpp"
 
 namespace ui::screen5 {
-
-/// Places on a row's panel, from its centre.
-constexpr Point kRowIconAt{-212, 0};
-constexpr Point kRowHeadingAt{-140, -34};
-constexpr double kRowTextWidth = 280;
-constexpr double kRowButtonX = 213;
 
 /// A list under the title whose rows are panels without an action, which shake when tapped. Items count from 0.
 void AddPanelList(Frame& page, std::size_t count, std::function<void(const Group& panel, std::size_t item)> render);

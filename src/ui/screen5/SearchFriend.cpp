@@ -4,6 +4,7 @@
 
 #include "ui/common/FriendLootConfirmBox.hpp"
 #include "ui/common/Kit.hpp"
+#include "ui/common/PageTools.hpp"
 #include "ui/localdata/LocalData.hpp"
 
 namespace ui::screen5 {
@@ -46,8 +47,7 @@ void SearchFriend::Search() {
 }
 
 void SearchFriend::GenerateSearchTargetPanel(const AllyRecord& found) {
-  OnLeaveTransition();
-  GetPrevious()->Register<FriendLootConfirmBox>().Init({.data = found, .stay = true});
+  LeaveInFavourOf<FriendLootConfirmBox>(*this).Init({.data = found, .stay = true});
 }
 
 }  // namespace ui::screen5

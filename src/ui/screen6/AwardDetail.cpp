@@ -1,6 +1,7 @@
 #include "ui/screen6/AwardDetail.hpp"
 
 #include "ui/common/Kit.hpp"
+#include "ui/common/PageTools.hpp"
 
 namespace ui::screen6 {
 namespace {
@@ -17,10 +18,7 @@ void AwardDetail::Build(const Group& page) {
   const double room = AddUiImage(bubble, "countdown/award_panel.png").Width() * 0.85;
   bubble.AddText(Text(award.type), kNameAt, {.size = award.type == "fp" ? 25.0 : 30.0, .colour = kInk});
   bubble.AddText(std::to_string(award.value), kAmountAt, {.size = 30, .colour = kInk, .maxWidth = room});
-  bubble.OnTouch([this](const Touch& touch) {
-    if (touch.phase == Phase::Ended) OnLeaveTransition();
-    return true;
-  });
+  OnTouchPhase(bubble, Phase::Ended, [this] { OnLeaveTransition(); });
 }
 
 void AwardDetail::OnEnterTransition() { FadeIn(kFadeMs); }

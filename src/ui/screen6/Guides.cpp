@@ -1,7 +1,8 @@
 #include "ui/screen6/Guides.hpp"
 
+#include "ui/common/Kit.hpp"
+#include "ui/common/PageTools.hpp"
 #include "ui/localdata/PlayerInv.hpp"
-#include "ui/screen6/Menus.hpp"
 #include "utils/pvpRankUtils.hpp"
 
 namespace ui::screen6 {
@@ -22,13 +23,13 @@ constexpr platform::Size kBadgeSize{80, 80};
 
 void GameBibleListFrame::Build(const Group& page) {
   TitleStrip(page, Text("game_bible"), [this] { CloseAndRefresh(); });
-  kit.MenuList(page, {{Text("pvp_rules"), [this] { ReplaceBy<PVPRulesList>(*this); }}});
+  kit.MenuList(page, {{Text("pvp_rules"), [this] { LeaveInFavourOf<PVPRulesList>(*this).Init(); }}});
 }
 
 void PVPRulesList::Build(const Group& page) {
   TitleStrip(page, Text("pvp_rules"), [this] { CloseAndRefresh(); });
-  kit.MenuList(page, {{Text("pvp_battle_rules"), [this] { ReplaceBy<pvpBattleRulesFrame>(*this); }},
-                      {Text("rank_list"), [this] { ReplaceBy<RankListFrame>(*this); }}});
+  kit.MenuList(page, {{Text("pvp_battle_rules"), [this] { LeaveInFavourOf<pvpBattleRulesFrame>(*this).Init(); }},
+                      {Text("rank_list"), [this] { LeaveInFavourOf<RankListFrame>(*this).Init(); }}});
 }
 
 void pvpBattleRulesFrame::Build(const Group& page) {

@@ -46,7 +46,7 @@ void LogInAward::AddHeader(const Group& page) {
   kit.ReturnButton(page, [this] { CloseAndRefresh(); });
   const Group buy = kit.ImageButton(
       page, "sortbtn.png", {APP_WIDTH - RETURN_BTN_WIDTH / 2, kTitleY}, [this] { OfferStamp(); }, Text("buy_stamp"));
-  SpringIn(buy, {APP_WIDTH, 0}, 500, 350);
+  SpringInFromRight(buy);
 }
 
 void LogInAward::AddDay(const Group& page, int day) {

@@ -4,6 +4,7 @@
 #include "platform/Platform.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/common/AnnouncementFrame.hpp"
+#include "ui/common/PageTools.hpp"
 #include "ui/common/PanelFateList.hpp"
 #include "ui/common/PanelHeroList.hpp"
 #include "ui/login/NewAccountUser.hpp"
@@ -45,8 +46,8 @@ void MainList::GotoBindAccount() {
 
 void settingList::Build(const Group& page) {
   TitleStrip(page, Text("setting"), [this] { CloseAndRefresh(); });
-  kit.MenuList(page, {{Text("sound_setting"), [this] { ReplaceBy<SoundSetting>(*this); }},
-                      {Text("preload_option"), [this] { ReplaceBy<PreloadOption>(*this); }}});
+  kit.MenuList(page, {{Text("sound_setting"), [this] { LeaveInFavourOf<SoundSetting>(*this).Init(); }},
+                      {Text("preload_option"), [this] { LeaveInFavourOf<PreloadOption>(*this).Init(); }}});
 }
 
 void SettingsTab::OnEnter(const std::any& params) {

@@ -21,11 +21,4 @@ std::vector<MenuEntry> Offered(const Module& game, const std::vector<Choice>& ch
 constexpr double kTallRowHeight = (CENTER_VIEWPORT_HEIGHT - TOP_CONTROL_HEIGHT) / 5;
 Group AddTallRow(const Group& parent, std::string_view text, double top);
 
-/// Opens a page in the place of this one, so that it returns to the page before this one.
-template <class Next>
-void ReplaceBy(Frame& page) {
-  page.OnLeaveTransition();
-  page.GetPrevious()->Register<Next>().Init();
-}
-
 }  // namespace ui::screen6

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "ui/common/PageTools.hpp"
 #include "ui/localdata/LocalData.hpp"
 #include "ui/login/CredentialRules.hpp"
 #include "ui/screen6/Menus.hpp"
@@ -29,11 +30,9 @@ std::string_view FaultOf(std::string_view amount, utils::Amount balance) {
 void TransferMobilePoint::Build(const Group& page) {
   TitleStrip(page, Text("mobilepointtransfer"), [this] { CloseAndRefresh(); });
   const auto addRow = [&](std::string_view key, double top, TransferMode mode) {
-    AddTallRow(page, Text(key), top).OnTouch([this, mode](const Touch& touch) {
-      if (touch.phase != Phase::Ended) return true;
+    OnTouchPhase(AddTallRow(page, Text(key), top), Phase::Ended, [this, mode] {
       const bool possible = mode == TransferMode::other || Player().IsLinkToVantora();
       possible ? Forward<TransferMobilePrompt>(mode) : Notice(Text("mobilelink_status_invalid"));
-      return true;
     });
   };
   addRow("mobile_transferself", kListBox.top, TransferMode::self);
