@@ -1,4 +1,5 @@
-// Runs the benchmarks, and ends by printing every counter that they set as a line of "name value".
+// Runs the benchmarks, and ends by printing every counter that they set as a line of "name value". Of a
+// counter that several set, the largest value is printed.
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +13,7 @@ class FigureReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration) continue;
-      for (const auto& [name, counter] : run.counters) figures[name] = counter.value;
+      for (const auto& [name, counter] : run.counters) figures[name] = std::max(figures[name], counter.value);
     }
   }
 

@@ -4,6 +4,7 @@
 
 #include <numbers>
 #include <stdexcept>
+#include <tuple>
 
 #include "platform/Log.hpp"
 
@@ -13,6 +14,8 @@ namespace {
 constexpr int kCornerSteps = 6;
 constexpr double kZoomTolerance = 0.25;
 constexpr double kLargestTextZoom = 3;
+/// About what can be decoded within a frame. Only the longest effects' sheets are larger.
+constexpr double kMostPixelsAtOnce = 750'000;
 
 SDL_FPoint ToSdl(Point p) { return {static_cast<float>(p.x), static_cast<float>(p.y)}; }
 
@@ -26,6 +29,13 @@ SDL_FRect ToFloats(const SDL_Rect& r) {
 }
 
 bool IsUpright(const Matrix& map) { return map.b == 0 && map.c == 0; }
+
+/// All that a text's bitmap depends on.
+auto Looks(const TextNode& node) {
+  const TextStyle& style = node.style;
+  return std::tie(node.text, node.bitmapScale, node.layout.fontSize, node.layout.box.width, node.layout.box.height,
+                  node.highlight, node.shadow, style.colour, style.face, style.align, style.embossed, style.wrapWidth);
+}
 
 /// The corners of a rounded rectangle around the origin, clockwise.
 std::vector<Point> Outline(double halfWidth, double halfHeight, double radius) {
@@ -45,6 +55,7 @@ std::vector<Point> Outline(double halfWidth, double halfHeight, double radius) {
 }  // namespace
 
 Bitmap::~Bitmap() {
+  if (decoding.valid()) SDL_FreeSurface(decoding.get());
   if (texture) SDL_DestroyTexture(texture);
 }
 
@@ -97,18 +108,47 @@ std::shared_ptr<Bitmap> Canvas::Upload(SDL_Surface* surface) {
 }
 
 void Canvas::Decode(Texture& texture) {
-  if (texture.bitmap) return;
-  texture.bitmap = Upload(IMG_Load(texture.file.c_str()));
-  if (!texture.bitmap->texture) log::Warn("cannot decode {}: {}", texture.file.string(), SDL_GetError());
+  if (!texture.bitmap) {
+    // Not safe to leave to the first load, which may be another thread's.
+    IMG_Init(IMG_INIT_PNG);
+    const bool large = texture.size.width * texture.size.height > kMostPixelsAtOnce;
+    texture.bitmap = Upload(nullptr);
+    texture.bitmap->decoding = std::async(large ? std::launch::async : std::launch::deferred,
+                                          [file = texture.file] { return IMG_Load(file.c_str()); });
+  }
+  std::future<SDL_Surface*>& decoding = texture.bitmap->decoding;
+  if (!decoding.valid()) return;
+  if (!waitsForImages_ && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
+    leftOutAnImage_ = true;
+    return;
+  }
+  texture.bitmap = Upload(decoding.get());
+  if (!texture.bitmap->texture) log::Warn("cannot decode {}", texture.file.string());
+}
+
+void Canvas::DecodeAhead(const std::shared_ptr<Texture>& texture) {
+  ahead_.push_back(texture);
+  justAsked_ = true;
+}
+
+void Canvas::DecodeNextAhead() {
+  while (!ahead_.empty()) {
+    const std::shared_ptr<Texture> texture = ahead_.front().lock();
+    ahead_.pop_front();
+    if (texture && !texture->bitmap) return Decode(*texture);
+  }
 }
 
 const std::vector<Draw>& Canvas::Collect(Display::State& display) {
+  // The frame that asked for them has its own images to decode.
+  if (!std::exchange(justAsked_, false)) DecodeNextAhead();
   const Matrix letterbox = Letterbox(display.content);
   scale_ = letterbox.a;
   draws_.clear();
+  lastRasterised_ = nullptr;
   Visit(*display.root,
         {.map = letterbox, .clip = ToPixels(letterbox(Box{0, 0, display.content.width, display.content.height}))});
-  display.dirty = false;
+  display.dirty = std::exchange(leftOutAnImage_, false);
   return draws_;
 }
 
@@ -163,18 +203,25 @@ void Canvas::AddImage(const Context& context, Size size, Texture* texture, Colou
           tint);
 }
 
+void Canvas::Rasterise(TextNode& node, double scale) {
+  node.bitmapScale = scale;
+  if (lastRasterised_ && Looks(*lastRasterised_) == Looks(node)) {
+    node.bitmap = lastRasterised_->bitmap;
+    return;
+  }
+  Raster raster = node.display->fonts.Rasterise(node.layout, node.style, node.highlight, node.shadow, scale);
+  node.bitmap = Upload(SDL_CreateRGBSurfaceWithFormatFrom(raster.pixels.data(), raster.width, raster.height, 32,
+                                                          raster.width * 4, SDL_PIXELFORMAT_ARGB8888));
+  node.bitmap->margin = raster.margin;
+  lastRasterised_ = &node;
+}
+
 void Canvas::AddText(const Context& context, TextNode& node) {
   if (node.text.empty()) return;
   // An enlarged text stays sharp, in whole steps so that one that grows is not rasterised in every frame.
   const double zoom = std::hypot(context.map.c, context.map.d) / scale_;
   const double scale = scale_ * std::clamp(std::ceil(zoom - kZoomTolerance), 1.0, kLargestTextZoom);
-  if (!node.bitmap || node.bitmapScale != scale) {
-    Raster raster = node.display->fonts.Rasterise(node.layout, node.style, node.highlight, node.shadow, scale);
-    node.bitmap = Upload(SDL_CreateRGBSurfaceWithFormatFrom(raster.pixels.data(), raster.width, raster.height, 32,
-                                                            raster.width * 4, SDL_PIXELFORMAT_ARGB8888));
-    node.bitmap->margin = raster.margin;
-    node.bitmapScale = scale;
-  }
+  if (!node.bitmap || node.bitmapScale != scale) Rasterise(node, scale);
   const Bitmap& bitmap = *node.bitmap;
   const double left = -node.size.width / 2 - bitmap.margin / scale;
   const double top = -node.size.height / 2 - bitmap.margin / scale;
@@ -257,13 +304,19 @@ void Canvas::Submit(const std::vector<Draw>& draws, Colour background) {
   SDL_RenderPresent(renderer_);
 }
 
+void Canvas::PaintWhole(Display::State& display) {
+  waitsForImages_ = true;
+  Paint(display);
+  waitsForImages_ = false;
+}
+
 bool Canvas::SavePng(const std::filesystem::path& file) const {
   return surface_ && IMG_SavePNG(surface_, file.c_str()) == 0;
 }
 
 std::shared_ptr<void> Display::Preload(std::string_view path) {
   std::shared_ptr<Texture> texture = state_->Load(path);
-  if (texture && state_->canvas) state_->canvas->Decode(*texture);
+  if (texture && state_->canvas) state_->canvas->DecodeAhead(texture);
   return texture;
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <cstring>
 #include <map>
 #include <unordered_map>
 
@@ -20,6 +21,23 @@ constexpr double kMiddleAboveBaseline = 0.38;
 constexpr std::size_t kGlyphsKept = 4096;
 constexpr int kLargestSide = 4096;
 
+/// An outline takes dozens of these for each row, so it goes in blocks that the compiler turns into vector code.
+void StampRow(std::uint8_t* onto, const std::uint8_t* from, int count, std::uint8_t strength) {
+  constexpr int kBlock = 16;
+  // The shift stands for a division by 255, and is exact at both ends.
+  const auto stamped = [factor = static_cast<std::uint16_t>(strength + 1)](std::uint8_t under, std::uint8_t over) {
+    over = static_cast<std::uint16_t>(over * factor) >> 8;
+    return under > over ? under : over;
+  };
+  int x = 0;
+  for (; x + kBlock <= count; x += kBlock) {
+    std::uint8_t block[kBlock];
+    for (int i = 0; i < kBlock; ++i) block[i] = stamped(onto[x + i], from[x + i]);
+    std::memcpy(onto + x, block, kBlock);
+  }
+  for (; x < count; ++x) onto[x] = stamped(onto[x], from[x]);
+}
+
 /// Coverage from 0 to 255.
 struct Mask {
   int width = 0, height = 0;
@@ -29,11 +47,11 @@ struct Mask {
   Mask(int width, int height) : width(width), height(height), values(static_cast<std::size_t>(width) * height) {}
 
   void Stamp(const Mask& other, int left, int top, int strength = 255) {
+    const int first = std::max(0, -left), count = std::min(other.width, width - left) - first;
+    if (count <= 0) return;
     for (int y = std::max(0, -top); y < std::min(other.height, height - top); ++y) {
-      for (int x = std::max(0, -left); x < std::min(other.width, width - left); ++x) {
-        std::uint8_t& value = values[(top + y) * width + left + x];
-        value = std::max<int>(value, other.values[y * other.width + x] * strength / 255);
-      }
+      StampRow(&values[(top + y) * width + left + first], &other.values[y * other.width + first], count,
+               static_cast<std::uint8_t>(strength));
     }
   }
 };
@@ -56,6 +74,10 @@ void Paint(Raster& raster, const Mask& mask, Colour colour) {
     if (over == 0) continue;
     const std::uint32_t pixel = raster.pixels[i];
     const std::uint32_t under = (pixel >> 24) * (255 - over) / 255;
+    if (under == 0) {
+      raster.pixels[i] = over << 24 | static_cast<std::uint32_t>(colour.red << 16 | colour.green << 8 | colour.blue);
+      continue;
+    }
     const auto mix = [&](std::uint32_t channel, int shift) {
       return (channel * over + (pixel >> shift & 255) * under) / (over + under) << shift;
     };

@@ -7,7 +7,7 @@ namespace {
 
 Canvas& Painted(const Display& display) {
   Canvas& canvas = Canvas::Of(display.Internals());
-  if (display.Internals().dirty) canvas.Paint(display.Internals());
+  if (display.Internals().dirty) canvas.PaintWhole(display.Internals());
   return canvas;
 }
 

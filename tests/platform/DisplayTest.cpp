@@ -1,5 +1,6 @@
 // The display list: geometry, drawing, textures and text.
 
+#include "platform/Canvas.hpp"
 #include "platform/Node.hpp"
 #include "tests/platform/Stage.hpp"
 
@@ -82,6 +83,19 @@ TEST_F(DisplayList, AnOutlineShowsAroundATransparentFill) {
   stage_.AddRect({10, 10, 50, 50}, kTransparent).SetOutline(4, kGreen);
   EXPECT_EQ(Pixel({12, 30}), kGreen);
   EXPECT_EQ(Pixel({30, 30}), kBlack);
+}
+
+TEST_F(DisplayList, AnImageDecodedOnAnotherThreadAppearsOnAStillScreenAndInAScreenshot) {
+  WriteCells(images_.Path() / "large.png", 50, std::vector(2000, kGreen));
+  Display::State& display = platform_.display.Internals();
+  const Image image = stage_.AddImage("large.png", {50, 50});
+  std::size_t draws = 0;
+  while (display.dirty) draws = Canvas::Of(display).Collect(display).size();
+  EXPECT_EQ(draws, 1u);
+
+  image.Remove();
+  stage_.AddImage("large.png", {50, 50});
+  EXPECT_EQ(Pixel({50, 50}), kGreen);
 }
 
 TEST_F(DisplayList, ARemovedObjectIsInertAndLetsGoOfEverything) {
