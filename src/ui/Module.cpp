@@ -80,6 +80,7 @@ int Module::TutorialStep() const { return Globals().nTutorialStep; }
 bool Module::AttachMaskTo(int step, const Object& target, const MaskOptions& options) const {
   if (step != TutorialStep() || !target) return false;
   AttachMask(target.Bounds(), options);
+  Get<tutorial::tutorialmask>().AwaitArrival(target);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/bottomOverlay.hpp"
 
+#include "platform/Platform.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/localdata/LocalData.hpp"
 #include "ui/mainOverlay.hpp"
@@ -32,6 +33,8 @@ void bottomOverlay::AddTab(int number) {
   for (const Image& image : {tab.selected, tab.unselected}) {
     image.OnTouch([this, number](const Touch& touch) {
       if (touch.phase != Phase::Began) return touch.phase == Phase::Ended;
+      // After a logout the bar is still within reach while it slides out, but no tab has a player to show.
+      if (Platform().scenes.CurrentName() == "ui.SplashScreen") return true;
       Select(number);
       GotoScene(fmt::format("{}screen{}", UI_CLASS_PATH, number));
       Play("uiOK");

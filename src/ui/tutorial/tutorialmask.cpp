@@ -8,6 +8,9 @@ namespace {
 constexpr Colour kShade{0, 0, 0, 127};
 constexpr double kPokeDistance = 50;
 constexpr double kPokeMs = 1000;
+constexpr double kLongestEntranceMs = 1000;
+/// Less than the gap between two cells of a list.
+constexpr double kArrivalDistance = 8;
 
 }  // namespace
 
@@ -33,6 +36,17 @@ void tutorialmask::Init(Box hole, const MaskOptions& options) {
   holeCover_ = AddCover(hole);
   if (options.text.empty()) return Open();
   guide_ = Guide(group_, options.text, [this] { guideWaits_ = true; });
+}
+
+void tutorialmask::AwaitArrival(const Object& target) {
+  const Object shutter = group_.AddRect(hole_, platform::kTransparent);
+  shutter.SwallowTouches();
+  scope_.EachFrame([this, shutter, target] {
+    if (!shutter) return;
+    const Point away = target ? target.Bounds().Centre() - hole_.Centre() : Point();
+    shutter.SetVisible(std::hypot(away.x, away.y) > kArrivalDistance);
+  });
+  scope_.After(kLongestEntranceMs, [shutter] { shutter.Remove(); });
 }
 
 void tutorialmask::DoRemoveMask() {

@@ -14,6 +14,8 @@ class tutorialmask : public Module {
 
   /// Replaces the mask that is shown. With a text, the hole opens only once the guide has been sent away.
   void Init(Box hole, const MaskOptions& options);
+  /// Keeps the hole shut while its target is still sliding in, since the target's neighbours pass under it meanwhile.
+  void AwaitArrival(const Object& target);
   void DoRemoveMask();
 
   bool IsShown() const { return static_cast<bool>(group_); }
