@@ -8,6 +8,8 @@
 #include "tests/support/Fighter.hpp"
 #include "tests/support/Player.hpp"
 #include "tests/support/TutorialFollower.hpp"
+#include "ui/GameShell.hpp"
+#include "utils/PetUtils.hpp"
 #include "utils/stringtools.hpp"
 
 namespace support {
@@ -151,6 +153,29 @@ TEST(RandomPlay, TheRimOfTheSpotlightOnTheStoryButtonDoesNotOpenTheLadder) {
   const Box hole = SpotlightHole(player).value();
   EXPECT_TRUE(player.Tap(Point{hole.right - 2, hole.top + 20}).Settle().Sees("normal_000"));
   EXPECT_EQ(player.Scene(), "ui.screen1");
+}
+
+TEST(RandomPlay, AHeroThatSlidesPastTheSpotlightCannotBeChosen) {
+  Player player(Newcomer().From(StartAt::Game));
+  FollowTheGuideUntil(player, [&] {
+    player.Wait(2000);
+    return player.Services().globals.nTutorialStep == TUT_STEP::FATE_TRANSFER &&
+           !player.FindTouchable("fate_transfer_btn.png").empty();
+  });
+  player.Tap("fate_transfer_btn.png");
+  const std::string other = utils::PetUtils(player.Services().gameData).GetPetPortaitPath(TUT_ID::TEAM_FORMATION);
+  const auto passes = [&] {
+    const std::vector<Seen> found = player.Find(other);
+    return !found.empty() && SpotlightHole(player).value().Contains(found.front().bounds.Centre());
+  };
+  player.WaitUntil(passes, "the other hero to pass under the hole");
+  EXPECT_FALSE(player.Tap(player.Find(other).front().bounds.Centre()).Settle().Sees("select"));
+}
+
+TEST(RandomPlay, TheTabBarThatSlidesOutAfterALogoutOpensNothing) {
+  Player player;
+  player.Game().Get<ui::GameShell>().ReturnToTitle();
+  EXPECT_EQ(player.Tap(Point{450, 894}).Settle().Scene(), "ui.SplashScreen");
 }
 
 }  // namespace
