@@ -172,6 +172,14 @@ TEST(RandomPlay, AHeroThatSlidesPastTheSpotlightCannotBeChosen) {
   EXPECT_FALSE(player.Tap(player.Find(other).front().bounds.Centre()).Settle().Sees("select"));
 }
 
+TEST(RandomPlay, ALongSuspendOnATutorialResultKeepsTheVictory) {
+  Player player(Newcomer().From(StartAt::Game));
+  FollowTheGuideUntil(player, [&] { return player.Local().PlayerInv.highest_normal == 2; });
+  ASSERT_EQ(player.Services().globals.nTutorialStep, TUT_STEP::LEAD_BATTLE_2);
+  player.Suspend().SkipSeconds(4000).Resume().Settle();
+  EXPECT_EQ(player.Local().PlayerInv.GetNextNormalBattleID(), 3);
+}
+
 TEST(RandomPlay, TheTabBarThatSlidesOutAfterALogoutOpensNothing) {
   Player player;
   player.Game().Get<ui::GameShell>().ReturnToTitle();

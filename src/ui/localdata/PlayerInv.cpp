@@ -32,6 +32,7 @@ void PlayerInv::InitInventory(const platform::Json& payload, bool atLogin) {
     fields.Take(key, *field);
   }
   fields.Take("level", level);
+  const int wonSoFar = highest_normal;
   fields.Take("highest_normal", highest_normal);
   fields.Take("pvp_rank", pvp_rank);
   for (int i = 0; i < utils::kTeamCount; ++i)
@@ -47,6 +48,8 @@ void PlayerInv::InitInventory(const platform::Json& payload, bool atLogin) {
   unlinkmobiletxid = payload["unlinkmobiletxid"].Text();
 
   FollowTutorial(payload["tutstep"].Int(), atLogin);
+  // Between a tutorial battle's victory and the next step, only a login may take the victory back.
+  if (!atLogin && wonSoFar <= kTutorialBattles) highest_normal = std::max(highest_normal, wonSoFar);
   CalculateNormalInstanceProgress();
   context_.shell.OnPlayerChanged();
 }
