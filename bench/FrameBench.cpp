@@ -58,7 +58,8 @@ void Battle(benchmark::State& state) {
     const std::vector<FrameCost> frames = LeastOfRuns(kRuns, Campaigner(), play);
     const auto busiest = std::ranges::max_element(frames, {}, &FrameCost::draws);
     ReportWorst(state, frames);
-    state.SetLabel(fmt::format("{} frames, up to {} draws", frames.size(), busiest->draws));
+    state.SetLabel(
+        fmt::format("the busiest of {} frames: {} draws, {:.2f} ms", frames.size(), busiest->draws, busiest->ms));
 
     WatchedGame game(Campaigner());
     game.onFrame = [&, frame = frames.begin()](const FrameCost& /*cost*/, const std::vector<Draw>& draws) mutable {
