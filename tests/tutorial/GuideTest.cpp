@@ -40,6 +40,14 @@ TEST(Spotlight, OneThatIsReplacedWhileItsGuideLeavesNeverOpens) {
   EXPECT_FALSE(player.Sees("arrow2head.png"));
 }
 
+TEST(Spotlight, StaysBehindTheQuestionWhetherToQuit) {
+  Player player;
+  ui::Frame& shop = OpenShop(player);
+  player.Back().WaitFor("confirm_to_exit_msg");
+  shop.AttachMask({0, 0, 50, 50});
+  EXPECT_FALSE(player.Cancel().Settle().Sees("confirm_to_exit_msg"));
+}
+
 TEST(GuideDialogue, EachLineMustFadeInBeforeATouchMovesOnAndAReplacedDialogueNeverCallsBack) {
   Player player;
   ui::Frame& shop = OpenShop(player);

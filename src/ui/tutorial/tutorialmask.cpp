@@ -1,6 +1,7 @@
 #include "ui/tutorial/tutorialmask.hpp"
 
 #include "ui/common/Kit.hpp"
+#include "ui/common/PanelConfirm.hpp"
 
 namespace ui::tutorial {
 namespace {
@@ -34,6 +35,8 @@ void tutorialmask::Init(Box hole, const MaskOptions& options) {
   AddCover({std::min(0.0, hole.left), hole.top, hole.left, hole.bottom});
   AddCover({hole.right, hole.top, std::max(APP_WIDTH, hole.right), hole.bottom});
   holeCover_ = AddCover(hole);
+  // The back key's question may be waiting for its answer.
+  if (const auto* question = app_.Find<confirmToBuy>(); question && question->IsShown()) question->GetGroup().ToFront();
   if (options.text.empty()) return Open();
   guide_ = Guide(group_, options.text, [this] { guideWaits_ = true; });
 }
