@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "server/Server.hpp"
+#include "repository/setting/RequestKey.hpp"
 
 namespace server {
 namespace {
@@ -16,7 +17,8 @@ constexpr int kTooLarge = 413;
 
 void Respond(Server& server, const httplib::Request& request, std::string body, httplib::Response& response) {
   const std::string url = "http://" + request.get_header_value("Host") + request.target;
-  const platform::HttpResponse answer = server.Answer({.method = request.method, .url = url, .body = std::move(body)});
+  const char* key = repository::kRequestKeyHeader;
+  const platform::HttpResponse answer = server.Answer({.method = request.method, .url = url, .body = std::move(body), .headers = {{key, request.get_header_value(key)}}});
   response.status = answer.status;
   response.set_content(answer.body, request.path.ends_with(".php")    ? "application/json"
                                     : request.path.ends_with(".aspx") ? "text/html; charset=utf-8"

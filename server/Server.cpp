@@ -7,6 +7,7 @@
 #include "server/Events.hpp"
 #include "server/News.hpp"
 #include "server/Players.hpp"
+#include "server/RecentReplies.hpp"
 #include "server/Routes.hpp"
 #include "utils/stringtools.hpp"
 
@@ -74,6 +75,7 @@ struct Server::State {
   Store store{options.data.empty() ? options.data : options.data / "server.sqlite"};
   platform::Random random{options.seed};
   Routes routes = AllRoutes();
+  RecentReplies recent;
 
   void Transact(const std::function<void(World&)>& work) {
     World world{store, content, data, random, options.secretKey, options.now()};
@@ -121,7 +123,8 @@ Server::~Server() = default;
 HttpResponse Server::Answer(const platform::HttpRequest& request) {
   const std::scoped_lock lock(state_->mutex);
   const Address address = SplitAddress(request.url);
-  return request.method == "POST" ? state_->Post(address, request.body) : state_->Get(address.path);
+  if (request.method != "POST") return state_->Get(address.path);
+  return state_->recent.Once(request, [&] { return state_->Post(address, request.body); });
 }
 
 void Server::Edit(const std::function<void(World&)>& work) {

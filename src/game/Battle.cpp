@@ -34,6 +34,8 @@ void Battle::game_Init(BattleSetup setup, const BattlePorts& ports) {
     ports.director->setNewBalls(state_.board);
   }
   Build(ports);
+  // The stamina is paid, and the opening dialogue can take long.
+  fight_->rounds.Save();
 }
 
 void Battle::game_ReInit(const SavedBattle& loadedstate, const BattlePorts& ports) {
@@ -139,6 +141,8 @@ void Battle::ReportVictory() {
 }
 
 void Battle::OnVictoryReply(const ui::Reply& reply) {
+  // Not at the last blow: a kill before the server has heard of it would leave nothing to resume.
+  Get<gameState>().clearState();
   if (!reply.Succeeded()) {
     // An earlier try, whose reply was lost, may have been paid.
     Resynchronize({"fate", "pet", "player", "fragment"});

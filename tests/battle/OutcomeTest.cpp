@@ -26,7 +26,7 @@ TEST(Victory, IsSignedAndSentUntilTheServerAnswers) {
   arena.wire.Inject(kEnd, fault::NotJson());
   arena.wire.Inject(kEnd, Answer(R"({"ret": 1, "energy": "9", "loottable": {"coin_gain": 50}})"));
   arena.Enter({kFrail}).Play({"rrrbgb"}).Until([&] { return arena.wire.Count(kEnd) == 7; });
-  EXPECT_FALSE(arena.HasSavedBattle());
+  EXPECT_TRUE(arena.HasSavedBattle()) << "until the server has heard of the victory";
   arena.Wait(3000).Confirm();
   EXPECT_EQ(arena.wire.Count(kEnd), 7);
   arena.Tap(platform::Point{300, 600});

@@ -154,7 +154,6 @@ void Rounds::Win() {
   fight_.monsters.monsterHPGroup.SetVisible(false);
   vfx_.hideLoot();
   vfx_.showTarget(false, {}, fight_.monsters.monsterHPGroup);
-  Get<gameState>().clearState();
   fight_.onVictory();
 }
 

@@ -3,6 +3,7 @@
 #include "core/Shell.hpp"
 #include "platform/Log.hpp"
 #include "platform/Platform.hpp"
+#include "repository/setting/RequestKey.hpp"
 #include "repository/setting/returncode.hpp"
 #include "ui/localdata/LocalData.hpp"
 
@@ -31,6 +32,7 @@ bool HttpHandler::SendRequest(std::string_view path, const Form& form, OnReply c
   if (busy_) return false;
   path_ = path;
   body_ = form.Body();
+  key_ = fmt::format("{}-{}", platform_.clock.Now(), ++requestsMade_);
   callback_ = std::move(callback);
   alwaysRetry_ = alwaysRetry;
   retries_ = 0;
@@ -44,8 +46,9 @@ void HttpHandler::WhenFree(platform::Callback action) {
 }
 
 void HttpHandler::Post() {
-  scope_.Hold(platform_.network.Post(baseAddress_ + path_, body_,
-                                     [this](const platform::HttpResponse& response) { OnResponse(response); }));
+  const platform::HttpRequest request{.method = "POST", .url = baseAddress_ + path_, .body = body_,
+      .headers = {{repository::kRequestKeyHeader, key_}}};
+  scope_.Hold(platform_.network.Send(request, [this](const platform::HttpResponse& response) { OnResponse(response); }));
   SetBusy();
 }
 

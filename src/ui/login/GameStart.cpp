@@ -51,9 +51,10 @@ class Router : public Module {
 
   bool OfferUnfinishedBattle() {
     const auto& file = Get<game::gameState>();
-    if (Player().instanceid.empty() || !file.checkState()) return false;
+    if (!file.checkState()) return false;
     const std::optional<game::SavedBattle> saved = file.loadState();
-    if (!saved) {
+    // A kill can leave the file of a battle that the server has closed.
+    if (!saved || utils::BattleKey(saved->setup.instanceID, saved->battleID) != Player().instanceid) {
       file.clearState();
       return false;
     }

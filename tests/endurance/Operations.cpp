@@ -1,0 +1,276 @@
+#include "tests/endurance/Operations.hpp"
+
+#include "game/Battle.hpp"
+#include "server/Events.hpp"
+#include "tests/growth/Grower.hpp"
+#include "tests/pvp/Duellist.hpp"
+#include "tests/social/Socialite.hpp"
+#include "tests/support/Fighter.hpp"
+
+namespace support {
+namespace {
+
+using server::Account;
+using server::World;
+using Table = std::vector<Operation>;
+using Way = std::function<void(Survivor&)>;
+using Taps = std::vector<std::string>;
+
+Way Then(Way first, Taps taps) {
+  return [=](Survivor& player) {
+    first(player);
+    for (const std::string& name : taps) player.Go({name});
+  };
+}
+
+Way In(Tab tab, Taps taps) {
+  return Then([tab](Survivor& player) { player.OpenTab(tab); }, std::move(taps));
+}
+
+Way InSettings(const char* entry, Taps taps = {}) {
+  return Then([entry](Survivor& player) { player.OpenTab(Tab::Settings).ScrollTo(entry).Tap(entry); }, std::move(taps));
+}
+
+Way InMenu(const std::string& category, const std::string& action, Taps taps) {
+  return Then(In(Tab::Heroes, {category + "_btn1.png", category + "_" + action + "_btn.png"}), std::move(taps));
+}
+
+/// With the first team as the PvP team, which only the device keeps.
+Way InPvP(const std::string& button, Taps taps) {
+  taps.insert(taps.begin(), "main/btn_" + button + "0.png");
+  return Then([](Survivor& player) { player.Settle().Local().PvPTeam = player.Local().PlayerInv.GetTeam(1); }, taps);
+}
+
+Way At(Way first, Point at, Taps taps = {}) {
+  return Then([=](Survivor& player) { first(player), player.Settle().Tap(at); }, std::move(taps));
+}
+
+Way Typing(Way first, std::vector<std::string> texts, Taps taps) {
+  const auto fill = [=](Survivor& player) {
+    first(player);
+    player.Wait(600);
+    for (std::size_t field = 0; field < texts.size(); ++field) player.Fill(field, texts[field]);
+  };
+  return Then(fill, std::move(taps));
+}
+
+Way FromTitle(Taps taps = {}) {
+  return Then([](Survivor& player) { player.Tap("click_to_start"); }, std::move(taps));
+}
+
+Table Logins() {
+  const Scenario stored = Veteran().With([](Account& account) { account.friends = {5}; }).WithInbox().From(StartAt::Title);
+  const Scenario named = Veteran().With([](World& world, Account& own) { GiveName(world, own, "amelia", "orchid7"); })
+                             .From(StartAt::Title);
+  // The stored device account is refused first, since it has been given a name.
+  const Way toLoginPage = [](Survivor& player) { player.Tap("click_to_start").Settle().Tap("click_to_start"); };
+  const Way logIn = Typing(toLoginPage, {"amelia", "orchid7"}, {"account_login.png"});
+  const Way toPasswordForm = [logIn](Survivor& player) {
+    logIn(player);
+    player.FindTheWayOut();
+    OpenPasswordForm(player);
+  };
+  const std::vector<std::string> form{"amelia", "orchid7", "orchid7", "amy@example.org"};
+  Table table{
+      {"login/get_patch_list.php", Veteran().From(StartAt::Launch), [](Survivor&) {}},
+      {"login/new_easy_user.php", Newcomer(), FromTitle({"easy_login.png"})},
+      {"login/easy_login.php", stored, FromTitle()},
+      {"login/account_login.php", named, logIn},
+      {"login/new_account_user.php", Newcomer(),
+       Typing(FromTitle({"account_register.png"}), form, {"btn_confirm", "btn_confirm"})},
+      {"user/bind_easy_account.php", Veteran(), Typing(OpenBindForm, form, {"btn_confirm", "btn_confirm"})},
+      {"user/change_account_password.php", named,
+       Typing(toPasswordForm, {"amelia", "orchid7", "violet9", "violet9"}, {"btn_confirm"})},
+      {"user/change_nickname.php", Newcomer(),
+       Typing(FromTitle({"easy_login.png", "btn_confirm"}), {"星塵旅人"}, {"btn_confirm"})},
+      {"user/delete_account.php", Veteran(),
+       InSettings("manage_account", {"delete_easy_account", "btn_confirm", "btn_confirm"})},
+      {"user/get_random_helper.php", stored, FromTitle()},
+      {"user/get_pvp_data.php", Veteran().From(StartAt::Title), [](Survivor& player) { player.Session::LogIn(); }},
+  };
+  for (const std::string mode : {"player", "pet", "friend", "friendrequest", "fate", "mail", "serversetting", "activity",
+                                 "countdown", "fragment"}) {
+    table.push_back({"mode=" + mode + "&", stored, FromTitle()});
+  }
+  return table;
+}
+
+void Win(Survivor& player) {
+  player.StartBattle().WaitForScene("ui.battle.screenBattle");
+  Fighter fighter(player);
+  const auto reported = [&] { return player.wire.Count("endbattle.php") > 0; };
+  while (!reported()) {
+    fighter.AwaitTurn();
+    fighter.MakeGoodMove();
+    const game::BattleState& state = fighter.State();
+    // The dialogue after the last round comes before the report.
+    for (int look = 0; look < 1000 && !reported() && !state.touchAllowed; ++look) {
+      if (player.Wait(200).Sees("confirm/fr_confirm.png") && !reported()) player.Tap(Point{400, 800});
+    }
+  }
+}
+
+void Lose(Survivor& player) {
+  player.StartBattle().WaitForScene("ui.battle.screenBattle");
+  Fighter fighter(player);
+  while (fighter.AwaitTurn() == Fighter::Outcome::MyTurn) {
+    game::BattleState& state = player.Game().Get<game::Battle>().State();
+    state.hp.currHP = 1;
+    for (const game::Cell cell : game::kCells) state.board[cell].SetColour(1 + (cell.column + 2 * cell.row) % 5);
+    fighter.Drag({{0, 0}, {1, 0}});
+  }
+  player.Tap(Point{300, 450});
+}
+
+Table Battles() {
+  return {
+      {"battle/startbattle.php", Champion(), [](Survivor& player) { player.StartBattle(); }},
+      {"battle/endbattle.php", Champion(), Win},
+      {"battle/losebattle.php", Veteran(), Then(Lose, {"btn_cancel"})},
+      {"user/continue_game.php", Veteran(), Then(Lose, {"btn_confirm"})},
+  };
+}
+
+Table Growth() {
+  const std::string card = "fateenhance/fate.png", hero = "fateenhance/hero.png", row = "icon_panel_btn.png";
+  const Scenario bags = Owning({{.petid = 57, .level = 5}, {.petid = 4}, {.petid = 8, .fateid = 3}},
+                               {{.fateid = 1, .exp = 500}, {.fateid = 4}, {.fateid = 7}});
+  const auto holding = [](std::map<std::string, int> fragments) {
+    return Owning({}).With([fragments](Account& account) { account.fragments = fragments; });
+  };
+  const Way toSource = At(InMenu("fate", "transfer", {Portrait(4), "select"}), {450, 374});
+  return {
+      {"pets/sell_pet.php", bags, InMenu("pet", "sell", {Portrait(4), "btn_select", "btn_confirm"})},
+      {"pets/lock_pet.php", bags, InMenu("pet", "bag", {Portrait(4), "lock"})},
+      {"fate/sell_fate.php", bags, InMenu("fate", "sell", {Icon(4), "btn_select", "btn_confirm"})},
+      {"fate/lock_fate.php", bags, InMenu("fate", "bag", {Icon(4), "lock"})},
+      {"pets/upgrade_pet.php", bags,
+       InMenu("pet", "lvlup", {Portrait(4), "select", "btn_quick_select", Portrait(57), "btn_select", "btn_lvlup"})},
+      {"pets/reincar_pet.php", bags, InMenu("pet", "evolve", {Portrait(57), "select", "btn_evolve"})},
+      {"fate/fateenhance.php", bags,
+       InMenu("fate", "lvlup", {card, Icon(4), "select", "btn_quick_select", Icon(7), "btn_select", "btn_lvlup"})},
+      {"fate/upgrade_fate.php", bags, InMenu("fate", "evolve", {card, Icon(1), "select", "btn_evolve"})},
+      {"fate/transfer_fate_from_card.php", bags, Then(toSource, {card, Icon(4), "select", "btn_transfer", "btn_confirm"})},
+      {"fate/transfer_fate_from_pet.php", bags,
+       Then(toSource, {hero, Portrait(8), "select", "btn_transfer", "btn_confirm"})},
+      {"user/set_team_all.php", bags,
+       At(In(Tab::Heroes, {"team_btn1.png"}), {235, 491}, {Portrait(4), "select", "010.png"})},
+      {"fragment/new_decompose_fate.php", bags,
+       InMenu("fate", "fragment", {"decompose_fragment", Icon(4), "btn_select", "btn_confirm"})},
+      {"fragment/decompose_pet.php", Owning({{.petid = 5}}),
+       [=](Survivor& player) {
+         InMenu("pet", "fragment", {"sortbtn.png"})(player);
+         player.Settle().Tap(row, 1).Tap("btn_confirm");
+       }},
+      {"fragment/combine_ash.php", holding({{"petallfitash", 300}}), InMenu("pet", "fragment", {row, "btn_confirm"})},
+      {"fragment/combine_fragment.php", holding({{"P1", 30}}),
+       [=](Survivor& player) {
+         InMenu("pet", "fragment", {})(player);
+         player.Settle().Tap(row, 1).Tap("btn_confirm");
+       }},
+  };
+}
+
+Table Purchases() {
+  return {
+      {"shop/buy_energy.php", Veteran().WithStamina(3), In(Tab::Shop, {"buy_energy", "btn_confirm"})},
+      {"shop/buy_pet_bag.php", Veteran(), In(Tab::Shop, {"buy_hero_bag", "btn_confirm"})},
+      {"shop/buy_friend_bag.php", Veteran(), In(Tab::Shop, {"buy_friend", "btn_confirm"})},
+      {"shop/buy_fate_bag.php", Veteran(), In(Tab::Shop, {"buy_fate_bag", "btn_confirm"})},
+      {"shop/draw_pet.php", Veteran(), In(Tab::Draws, {"spinner/btn_1.png", "epic_1time", "btn_confirm"})},
+      {"shop/draw_fate.php", Veteran(), In(Tab::Draws, {"spinner/btn_3.png", "epic_10time", "btn_confirm"})},
+      {"shop/draw_eventpoint.php", Veteran(), In(Tab::Draws, {"transparent.png", "eventpoint_10time", "btn_confirm"})},
+      {"countdown/BuyStamp.php", Veteran(), InSettings("login_award", {"buy_stamp", "btn_confirm"})},
+  };
+}
+
+Table Duels() {
+  const Scenario rewarded = Veteran().With([](Account& account) { account.pvp.today.pvp_bc_collected = true; });
+  const Scenario spent = Veteran().With([](Account& account) { account.pvp.today.arena_times = 0; });
+  const Scenario climber = Champion().With([](World& world, Account& account) {
+    account.pvp.bc_box = 3;
+    server::CurrentLadder(world).holders[3] = account.uid;
+    server::AttackPosition(world, *world.store.Find(1), 3);
+  });
+  const Way toFight = InPvP("arena", {"btn_battle", "btn_battle"});
+  // The replay then disagrees with the server.
+  const Way toDispute = [=](Survivor& player) {
+    player.wire.Inject("ArenaBattle.php", fault::Edit([](auto& reply) { reply.Set("winner", 3 - reply["winner"].Int()); }));
+    Then(toFight, {"X1.png", "X2.png"})(player);
+    player.WaitUntil([&] { return player.wire.Count("simulation_error.php") > 0; }, "the replay's end", kLongestFightMs);
+  };
+  const Way toOpponent = At(InPvP("ladder", {}), {300, 379});
+  return {
+      {"pvp/ArenaBattle.php", Veteran(), toFight},
+      {"pvp/simulation_error.php", Champion(), toDispute},
+      {"pvp/buyArenaTimes.php", spent, Then(toFight, {"btn_confirm", "buy_one_time"})},
+      {"pvp/upgradeRank.php", Veteran(), InPvP("arena", {"pvp_rank", "upgrade_dark.png"})},
+      {"pvp/dailyRankReward.php", Veteran(), InPvP("arena", {"award", "collect"})},
+      {"pvp/winpointReward.php", rewarded, InPvP("arena", {"award", "collect"})},
+      {"pvp/ladder_today_info.php", climber, InPvP("ladder", {})},
+      {"pvp/ladder_get_past_info.php", climber, InPvP("ladder", {"ladder_this_week"})},
+      {"pvp/ladder_target_detail.php", climber, toOpponent},
+      {"pvp/ladder_battle.php", climber, Then(toOpponent, {"attack1.png", "btn_battle"})},
+      {"pvp/attack_up.php", climber, InPvP("ladder", {"btn_pray"})},
+      {"pvp/collect_bc_box.php", climber, InPvP("ladder", {"btn_collect_bcbox"})},
+      {"pvp/getReplayDetail.php", climber, InPvP("ladder", {"ladder_this_week", "btn_ladder_record", "play.png"})},
+  };
+}
+
+Table Society() {
+  const Scenario asked = Veteran().With([](Account& account) { account.requests = {8}; });
+  const Scenario mailed = Veteran().With([](Account& account) {
+    account.AddMail({"謝禮", "請收下", {.bc = 7, .stamina = 20, .special_draw = "pet", .fate = {1}, .fragment = {{"P6", 5}}}});
+  });
+  const Scenario linked = Veteran().With([](Account& account) {
+    account.player.vtlinkstatus = 1;
+    account.player.vtusername = "stargazer";
+    account.player.unlinkmobiletxid = "1";
+  });
+  const Way search = Typing(In(Tab::Friends, {"search_friend"}), {"100000007"}, {"btn_search"});
+  const Way toCodes = Typing(In(Tab::Friends, {"enter_activity_code"}), {"ORBFATE", "LOMIYA"}, {});
+  const Way toLink = InSettings("manage_account", {"link_vantoraaccount"});
+  return {
+      {"friend/searchfriend.php", Veteran(), search},
+      {"friend/newrequest.php", Veteran(), Then(search, {"btn_confirm"})},
+      {"friend/acceptrequest.php", asked, In(Tab::Friends, {"friend_request", "accept"})},
+      {"friend/rejectrequest.php", asked, In(Tab::Friends, {"friend_request", "reject"})},
+      {"friend/deletefriend.php", Veteran(), In(Tab::Friends, {"friend_list", "阿哲", "delete_friend", "btn_confirm"})},
+      {"mail/get_mail_attachment.php", mailed, [](Survivor& player) { player.Tap("collect"); }},
+      {"activity_code/activity_code_selector.php", Veteran(), Then(toCodes, {"btn_confirm"})},
+      {"activity_code/accept_invite_code.php", Veteran(),
+       [=](Survivor& player) { toCodes(player), player.Tap("btn_confirm", 1); }},
+      {"vtpointExchange/linkaccount.php", Veteran(), Typing(toLink, {"stargazer", "starlight"}, {"btn_confirm"})},
+      {"vtpointExchange/unlinkaccount.php", linked, Then(toLink, {"btn_unlinkmobile"})},
+      {"vtpointExchange/txmobilept.php", linked,
+       Typing(InSettings("mobilepointtransfer", {"mobile_transferself"}), {"100"}, {"btn_confirm", "btn_confirm"})},
+  };
+}
+
+/// Each report of a step, and each operation that is sent from under the spotlight.
+Table Tutorial() {
+  Table table;
+  for (const char* request :
+       {"step=3", "step=5", "step=6", "step=7", "step=8", "step=9", "step=10", "step=11", "step=12",
+        "battle/startbattle.php", "battle/endbattle.php", "user/set_team_all.php", "pets/upgrade_pet.php",
+        "fate/transfer_fate_from_card.php", "fate/fateenhance.php", "friend/newrequest.php", "shop/draw_pet.php",
+        "mail/get_mail_attachment.php"}) {
+    const auto reach = [request](Survivor& player) {
+      player.FollowTheGuideTo([&] { return player.wire.Count(request) > 0; });
+    };
+    table.push_back({request, Newcomer().AtTutorialStep(TUT_STEP::WELCOME1).From(StartAt::Game), reach, true});
+  }
+  return table;
+}
+
+}  // namespace
+
+std::vector<Operation> AllOperations() {
+  Table all;
+  for (const Table& table : {Logins(), Battles(), Growth(), Purchases(), Duels(), Society(), Tutorial()}) {
+    all.insert(all.end(), table.begin(), table.end());
+  }
+  return all;
+}
+
+}  // namespace support
