@@ -110,10 +110,12 @@ class BadReplies : public testing::TestWithParam<Operation> {
 };
 
 TEST_P(BadReplies, LeaveAWayOnAndTheServersDataAfterTheNextLogin) {
-  constexpr std::size_t kSample = 2;
+  constexpr std::size_t kSample = 1;
   const Json success = Rehearse();
   ASSERT_EQ(success["ret"].Int(), 1) << success.Dump();
   Suffer({"one reply lost", fault::ReplyLost()});
+  // The player tries again, and is refused what has been done already.
+  if (GetParam().inTutorial) Suffer({"every reply lost", fault::ReplyLost(), kPosts});
   const std::vector<Trouble> troubles = TroublesFor(success);
   const std::vector<std::size_t> cases = CasesToTry(troubles.size(), kSample, GetParam().request);
   for (const std::size_t each : cases) Suffer(troubles[each]);

@@ -62,7 +62,7 @@ void ExpectWholeFiles(Survivor& player) {
   }
 }
 
-void KillAtEachStep(const Journey& journey, std::size_t sampleSize) {
+void KillAtEachStep(const Journey& journey) {
   Survivor undisturbed(journey.scenario);
   Fuse count(undisturbed, kNever);
   journey.play(undisturbed);
@@ -71,7 +71,7 @@ void KillAtEachStep(const Journey& journey, std::size_t sampleSize) {
   count.Restart();
   testing::Test::RecordProperty("events", fmt::format("{}", fmt::join(events, "; ")));
 
-  for (const std::size_t step : CasesToTry(events.size(), sampleSize, "kills")) {
+  for (std::size_t step = 0; step < events.size(); ++step) {
     SCOPED_TRACE(fmt::format("killed before step {}, {}", step, events[step]));
     Survivor player(journey.scenario);
     Fuse fuse(player, step);
@@ -125,8 +125,15 @@ TEST(Kills, ABattleItsLootAPurchaseAndADrawHappenOnce) {
       EXPECT_EQ(ledger[field].Dump(), undisturbed[field].Dump()) << field;
     }
   };
-  KillAtEachStep({scenario, play, judge}, 100);
+  KillAtEachStep({scenario, play, judge});
   EXPECT_LE(abandoned, 1) << "only a kill before the battle's first save may cost its stamina";
+}
+
+TEST(Kills, ABattleCanBeResumedBeforeItsFirstMonstersHaveCome) {
+  Survivor player(Champion());
+  player.StartBattle().WaitForScene(kBattleScene).Restart().WaitFor("continue_previous_battle").Tap("btn_confirm");
+  FightAndCollect(player);
+  EXPECT_EQ(player.ExpectInStep().wire.Count("startbattle.php"), 1);
 }
 
 TEST(Kills, AFirstStartIsPatchedAndMakesOneAccount) {
@@ -142,7 +149,7 @@ TEST(Kills, AFirstStartIsPatchedAndMakesOneAccount) {
     player.FindTheWayOut();
   };
   const auto judge = [](Json ledger, Json undisturbed) { EXPECT_EQ(ledger.Dump(), undisturbed.Dump()); };
-  KillAtEachStep({Newcomer().From(StartAt::Launch), play, judge}, 100);
+  KillAtEachStep({Newcomer().From(StartAt::Launch), play, judge});
 }
 
 }  // namespace

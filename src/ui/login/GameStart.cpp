@@ -27,6 +27,15 @@ class Router : public Module {
     if (!OfferUnfinishedBattle()) Announce();
   }
 
+  bool ResumeTutorial() {
+    if (TutorialStep() > TUT_STEP::FINAL) return false;
+    Resynchronize({"player", "pet", "fate"}, [this] {
+      RemoveMask();
+      Start();
+    });
+    return true;
+  }
+
  private:
   /// The step is stored before the transfer is sent. Had that never arrived, the next step would point at a hero who
   /// has no fate to enhance.
@@ -83,5 +92,6 @@ class Router : public Module {
 }  // namespace
 
 void GameStart(App& app) { app.Get<Router>().Start(); }
+bool ResumeTutorial(App& app) { return app.Get<Router>().ResumeTutorial(); }
 
 }  // namespace ui::login

@@ -7,5 +7,8 @@ class App;
 namespace ui::login {
 
 void GameStart(App& app);
+/// For a request that is refused under the spotlight, whose hole would lead nowhere any more: fetches the player's data
+/// and takes the tutorial up as a login does. False once the tutorial is over.
+bool ResumeTutorial(App& app);
 
 }  // namespace ui::login

@@ -1,5 +1,6 @@
 #include "ui/prizeSpin/Draws.hpp"
 
+#include "ui/login/GameStart.hpp"
 #include "ui/localdata/LocalData.hpp"
 
 namespace ui::prizeSpin {
@@ -46,7 +47,7 @@ void Draws::Send(const DrawMode& mode, bool takeFragments, std::function<void(co
   const Form form = SignedForm().Add("mode", fmt::format("{}{}", TermsOf(mode.currency).code, mode.times));
   Post(TermsOf(mode.kind).path, form, [=, this](const Reply& reply) {
     if (!reply.Succeeded()) {
-      Resynchronize({"player"});
+      if (!login::ResumeTutorial(app_)) Resynchronize({"player"});
       return onDone({.mode = mode, .refused = true});
     }
     const DrawRevealRecord drawn{mode, Store(mode.kind, reply)};

@@ -1,5 +1,6 @@
 #include "ui/screen2/FateEnhanceFrame.hpp"
 
+#include "ui/login/GameStart.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
 #include "ui/common/uiVFX.hpp"
@@ -122,6 +123,7 @@ void FateEnhanceFrame::Enhance() {
              [this, target = options_, foods](const Reply& reply) {
                EmptySlots();
                if (reply.Succeeded()) return OnEnhanced(reply, target, foods);
+               if (login::ResumeTutorial(app_)) return;
                Resynchronize({"fate"});
                Play("uiOK");
                if (IsShown()) reselectTarget();

@@ -1,5 +1,6 @@
 #include "ui/screen2/FateTransferFrame.hpp"
 
+#include "ui/login/GameStart.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
 #include "ui/common/uiVFX.hpp"
@@ -124,7 +125,8 @@ void FateTransferFrame::Send(FateTarget source) {
   Post(source.isfate ? "fate/transfer_fate_from_card.php" : "fate/transfer_fate_from_pet.php",
        SignedForm().Add("topet", options_.targetid).Add(source.isfate ? "fateuid" : "frompet", source.targetid),
        [this, source, target = Target()](const Reply& reply) {
-         reply.Succeeded() ? OnTransferred(reply, source, target) : Resynchronize({"pet", "fate"});
+         if (reply.Succeeded()) return OnTransferred(reply, source, target);
+         if (!login::ResumeTutorial(app_)) Resynchronize({"pet", "fate"});
        });
 }
 

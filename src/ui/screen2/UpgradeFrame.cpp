@@ -1,5 +1,6 @@
 #include "ui/screen2/UpgradeFrame.hpp"
 
+#include "ui/login/GameStart.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
 #include "ui/common/PanelHeroList.hpp"
@@ -156,7 +157,8 @@ void UpgradeFrame::Feed() {
              SignedForm().Add("petuid", options_.targetid).List("food", foods),
              [this, uid = options_.targetid, foods](const Reply& reply) {
                SetUsable(feedButton_, false);
-               reply.Succeeded() ? OnFed(reply, uid, foods) : Resynchronize({"pet", "player"});
+               if (reply.Succeeded()) return OnFed(reply, uid, foods);
+               if (!login::ResumeTutorial(app_)) Resynchronize({"pet", "player"});
              });
   Play("uiOK");
 }
