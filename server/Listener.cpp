@@ -5,8 +5,8 @@
 #include <atomic>
 #include <thread>
 
-#include "server/Server.hpp"
 #include "repository/setting/RequestKey.hpp"
+#include "server/Server.hpp"
 
 namespace server {
 namespace {
@@ -18,7 +18,10 @@ constexpr int kTooLarge = 413;
 void Respond(Server& server, const httplib::Request& request, std::string body, httplib::Response& response) {
   const std::string url = "http://" + request.get_header_value("Host") + request.target;
   const char* key = repository::kRequestKeyHeader;
-  const platform::HttpResponse answer = server.Answer({.method = request.method, .url = url, .body = std::move(body), .headers = {{key, request.get_header_value(key)}}});
+  const platform::HttpResponse answer = server.Answer({.method = request.method,
+                                                       .url = url,
+                                                       .body = std::move(body),
+                                                       .headers = {{key, request.get_header_value(key)}}});
   response.status = answer.status;
   response.set_content(answer.body, request.path.ends_with(".php")    ? "application/json"
                                     : request.path.ends_with(".aspx") ? "text/html; charset=utf-8"

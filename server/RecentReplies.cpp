@@ -16,8 +16,8 @@ constexpr std::size_t kMostEntries = 1024;
 
 platform::HttpResponse RecentReplies::Once(const platform::HttpRequest& request,
                                            const std::function<platform::HttpResponse()>& answer) {
-  const auto key = std::ranges::find_if(request.headers,
-                                        [](const auto& header) { return header.first == repository::kRequestKeyHeader; });
+  const auto key = std::ranges::find_if(
+      request.headers, [](const auto& header) { return header.first == repository::kRequestKeyHeader; });
   if (key == request.headers.end() || key->second.empty()) return answer();
   // The body holds the session hash, so only the one who asked can have a reply repeated.
   const std::string digest = platform::Md5(fmt::format("{}\n{}\n{}", key->second, request.url, request.body));

@@ -77,11 +77,13 @@ class BadReplies : public testing::TestWithParam<Operation> {
     Survivor player(GetParam().scenario);
     player.wire.Forget();
     player.wire.Inject(GetParam().request, [&](const auto& askServer) {
-      before_ = player.Ledger();
-      return askServer();
+      soundLedgers_.push_back(player.Ledger().Dump());
+      const platform::HttpResponse response = askServer();
+      soundLedgers_.push_back(player.Ledger().Dump());
+      return response;
     });
     SendAndWait(player, GetParam());
-    after_ = player.Ledger();
+    soundLedgers_.push_back(player.Ledger().Dump());
     return player.wire.Requests(GetParam().request).front().Reply();
   }
 
@@ -93,7 +95,7 @@ class BadReplies : public testing::TestWithParam<Operation> {
     player.wire.Inject(GetParam().request, trouble.fault, trouble.times);
     try {
       SendAndWait(player, GetParam());
-      EXPECT_THAT(player.Ledger().Dump(), testing::AnyOf(before_.Dump(), after_.Dump())) << "done once, or not at all";
+      EXPECT_THAT(player.Ledger().Dump(), testing::AnyOfArray(soundLedgers_)) << "done once, or not at all";
       const auto graduated = [&] { return player.Services().globals.nTutorialStep > TUT_STEP::FINAL; };
       GetParam().inTutorial ? player.FollowTheGuideTo(graduated) : player.FindTheWayOut();
       player.Relaunch();
@@ -106,7 +108,8 @@ class BadReplies : public testing::TestWithParam<Operation> {
   }
 
  private:
-  Json before_, after_;
+  /// Before the request, after it, and after the requests that follow it.
+  std::vector<std::string> soundLedgers_;
 };
 
 TEST_P(BadReplies, LeaveAWayOnAndTheServersDataAfterTheNextLogin) {
@@ -114,8 +117,10 @@ TEST_P(BadReplies, LeaveAWayOnAndTheServersDataAfterTheNextLogin) {
   const Json success = Rehearse();
   ASSERT_EQ(success["ret"].Int(), 1) << success.Dump();
   Suffer({"one reply lost", fault::ReplyLost()});
-  // The player tries again, and is refused what has been done already.
-  if (GetParam().inTutorial) Suffer({"every reply lost", fault::ReplyLost(), kPosts});
+  if (GetParam().inTutorial) {
+    // The player sees the notice, tries again, and is refused what has been done already.
+    Suffer({"an unreadable reply", fault::Edit([](Json& reply) { reply = {}; })});
+  }
   const std::vector<Trouble> troubles = TroublesFor(success);
   const std::vector<std::size_t> cases = CasesToTry(troubles.size(), kSample, GetParam().request);
   for (const std::size_t each : cases) Suffer(troubles[each]);
@@ -124,7 +129,8 @@ TEST_P(BadReplies, LeaveAWayOnAndTheServersDataAfterTheNextLogin) {
 
 INSTANTIATE_TEST_SUITE_P(, BadReplies, testing::ValuesIn(AllOperations()), [](const auto& info) {
   std::string name = info.param.request.substr(0, info.param.request.find_first_of(".&"));
-  std::ranges::replace_if(name, [](unsigned char letter) { return !std::isalnum(letter); }, '_');
+  std::ranges::replace_if(
+      name, [](unsigned char letter) { return !std::isalnum(letter); }, '_');
   return (info.param.inTutorial ? "tutorial_" : "") + name;
 });
 

@@ -21,7 +21,9 @@ class Fuse {
  public:
   Fuse(Survivor& player, std::size_t length) : player_(player), length_(length) {
     player.Platform().documents.mayChange = [this](std::string_view path) { return Pass(std::string(path)); };
-    const auto carry = [this](const auto& askServer) { return Pass("a request") ? askServer() : platform::HttpResponse(); };
+    const auto carry = [this](const auto& askServer) {
+      return Pass("a request") ? askServer() : platform::HttpResponse();
+    };
     player.wire.Inject("", carry, Wire::kAlways);
     watch_ = player.Platform().scheduler.EachFrame([this] {
       if (events.size() > length_) throw Killed();

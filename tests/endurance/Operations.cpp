@@ -59,8 +59,10 @@ Way FromTitle(Taps taps = {}) {
 }
 
 Table Logins() {
-  const Scenario stored = Veteran().With([](Account& account) { account.friends = {5}; }).WithInbox().From(StartAt::Title);
-  const Scenario named = Veteran().With([](World& world, Account& own) { GiveName(world, own, "amelia", "orchid7"); })
+  const Scenario stored =
+      Veteran().With([](Account& account) { account.friends = {5}; }).WithInbox().From(StartAt::Title);
+  const Scenario named = Veteran()
+                             .With([](World& world, Account& own) { GiveName(world, own, "amelia", "orchid7"); })
                              .From(StartAt::Title);
   // The stored device account is refused first, since it has been given a name.
   const Way toLoginPage = [](Survivor& player) { player.Tap("click_to_start").Settle().Tap("click_to_start"); };
@@ -86,10 +88,10 @@ Table Logins() {
       {"user/delete_account.php", Veteran(),
        InSettings("manage_account", {"delete_easy_account", "btn_confirm", "btn_confirm"})},
       {"user/get_random_helper.php", stored, FromTitle()},
-      {"user/get_pvp_data.php", Veteran().From(StartAt::Title), [](Survivor& player) { player.Session::LogIn(); }},
+      {"user/get_pvp_data.php", Veteran().From(StartAt::Title), FromTitle({"btn_confirm", "btn_confirm"})},
   };
-  for (const std::string mode : {"player", "pet", "friend", "friendrequest", "fate", "mail", "serversetting", "activity",
-                                 "countdown", "fragment"}) {
+  for (const std::string mode : {"player", "pet", "friend", "friendrequest", "fate", "mail", "serversetting",
+                                 "activity", "countdown", "fragment"}) {
     table.push_back({"mode=" + mode + "&", stored, FromTitle()});
   }
   return table;
@@ -150,7 +152,8 @@ Table Growth() {
       {"fate/fateenhance.php", bags,
        InMenu("fate", "lvlup", {card, Icon(4), "select", "btn_quick_select", Icon(7), "btn_select", "btn_lvlup"})},
       {"fate/upgrade_fate.php", bags, InMenu("fate", "evolve", {card, Icon(1), "select", "btn_evolve"})},
-      {"fate/transfer_fate_from_card.php", bags, Then(toSource, {card, Icon(4), "select", "btn_transfer", "btn_confirm"})},
+      {"fate/transfer_fate_from_card.php", bags,
+       Then(toSource, {card, Icon(4), "select", "btn_transfer", "btn_confirm"})},
       {"fate/transfer_fate_from_pet.php", bags,
        Then(toSource, {hero, Portrait(8), "select", "btn_transfer", "btn_confirm"})},
       {"user/set_team_all.php", bags,
@@ -162,7 +165,7 @@ Table Growth() {
          InMenu("pet", "fragment", {"sortbtn.png"})(player);
          player.Settle().Tap(row, 1).Tap("btn_confirm");
        }},
-      {"fragment/combine_ash.php", holding({{"petallfitash", 300}}), InMenu("pet", "fragment", {row, "btn_confirm"})},
+      {"fragment/combine_ash.php", holding({{"petallfitash", 300}}), InMenu("pet", "fragment", {row})},
       {"fragment/combine_fragment.php", holding({{"P1", 30}}),
        [=](Survivor& player) {
          InMenu("pet", "fragment", {})(player);
@@ -195,9 +198,11 @@ Table Duels() {
   const Way toFight = InPvP("arena", {"btn_battle", "btn_battle"});
   // The replay then disagrees with the server.
   const Way toDispute = [=](Survivor& player) {
-    player.wire.Inject("ArenaBattle.php", fault::Edit([](auto& reply) { reply.Set("winner", 3 - reply["winner"].Int()); }));
+    player.wire.Inject("ArenaBattle.php",
+                       fault::Edit([](auto& reply) { reply.Set("winner", 3 - reply["winner"].Int()); }));
     Then(toFight, {"X1.png", "X2.png"})(player);
-    player.WaitUntil([&] { return player.wire.Count("simulation_error.php") > 0; }, "the replay's end", kLongestFightMs);
+    player.WaitUntil([&] { return player.wire.Count("simulation_error.php") > 0; }, "the replay's end",
+                     kLongestFightMs);
   };
   const Way toOpponent = At(InPvP("ladder", {}), {300, 379});
   return {
@@ -220,7 +225,8 @@ Table Duels() {
 Table Society() {
   const Scenario asked = Veteran().With([](Account& account) { account.requests = {8}; });
   const Scenario mailed = Veteran().With([](Account& account) {
-    account.AddMail({"謝禮", "請收下", {.bc = 7, .stamina = 20, .special_draw = "pet", .fate = {1}, .fragment = {{"P6", 5}}}});
+    account.AddMail(
+        {"謝禮", "請收下", {.bc = 7, .stamina = 20, .special_draw = "pet", .fate = {1}, .fragment = {{"P6", 5}}}});
   });
   const Scenario linked = Veteran().With([](Account& account) {
     account.player.vtlinkstatus = 1;
@@ -250,11 +256,10 @@ Table Society() {
 /// Each report of a step, and each operation that is sent from under the spotlight.
 Table Tutorial() {
   Table table;
-  for (const char* request :
-       {"step=3", "step=5", "step=6", "step=7", "step=8", "step=9", "step=10", "step=11", "step=12",
-        "battle/startbattle.php", "battle/endbattle.php", "user/set_team_all.php", "pets/upgrade_pet.php",
-        "fate/transfer_fate_from_card.php", "fate/fateenhance.php", "friend/newrequest.php", "shop/draw_pet.php",
-        "mail/get_mail_attachment.php"}) {
+  for (const char* request : {"step=3", "step=5", "step=6", "step=7", "step=8", "step=9", "step=10", "step=11",
+                              "step=12", "battle/startbattle.php", "battle/endbattle.php", "user/set_team_all.php",
+                              "pets/upgrade_pet.php", "fate/transfer_fate_from_card.php", "fate/fateenhance.php",
+                              "friend/newrequest.php", "shop/draw_pet.php", "mail/get_mail_attachment.php"}) {
     const auto reach = [request](Survivor& player) {
       player.FollowTheGuideTo([&] { return player.wire.Count(request) > 0; });
     };

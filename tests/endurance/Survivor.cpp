@@ -80,7 +80,8 @@ bool Survivor::TakeAnExit() {
     SubmitLogIn();
     return true;
   }
-  for (const char* exit : {"btn_cancel", "btn_confirm", "btn_exit", "skip.png", "010.png", "config.png", "cover_logo.png"}) {
+  for (const char* exit :
+       {"btn_cancel", "btn_confirm", "btn_exit", "skip.png", "010.png", "config.png", "cover_logo.png"}) {
     const std::vector<Seen> buttons = FindTouchable(exit);
     if (buttons.empty()) continue;
     Tap(buttons.front().bounds.Centre());

@@ -11,6 +11,7 @@
 #include "ui/common/PanelHeroDetail.hpp"
 #include "ui/common/PlayerUtils.hpp"
 #include "ui/localdata/LocalData.hpp"
+#include "ui/login/GameStart.hpp"
 #include "ui/screen1/PrepareBattleFrame.hpp"
 
 namespace ui::battle {
@@ -31,6 +32,18 @@ double ShareOfLevel(utils::Amount exp, int level) {
 
 void AddIconImage(const Group& icon, const std::string& path, double scale = 1) {
   icon.AddImage(path).SetSize({kIconSide * scale, kIconSide * scale});
+}
+
+bool HoldsTutorialGifts(const core::LocalData& local, bool firstBattle) {
+  const auto hasHero = [&](int petid) {
+    return std::ranges::any_of(local.PetsInv.GetInv(), [&](const auto& entry) { return entry.second.petid == petid; });
+  };
+  const auto hasCard = [&](int fateid) {
+    return std::ranges::any_of(local.FateInv.GetInv(),
+                               [&](const auto& entry) { return entry.second.fateid == fateid; });
+  };
+  return firstBattle ? hasHero(TUT_ID::TEAM_FORMATION) && hasHero(TUT_ID::HERO_UPGRADE_MATERIAL)
+                     : hasCard(TUT_ID::HERO_TRANSFER_FATE) && hasCard(TUT_ID::FATE_ENHACE_MATERIAL);
 }
 
 }  // namespace
@@ -240,12 +253,23 @@ void screenLoot::ShowLootButton() {
   animation_.Animate(button_, {.time = kSlideMs, .alpha = 1, .xScale = 1, .yScale = 1, .onComplete = [=, this] {
                                  EnableLootButton(routesByItself);
                                }});
-  if (routesByItself) {
-    SaveStep(step);
-    animation_.After(kRouteMs, [this] { GotoScene("ui.screen2"); });
-  }
+  if (routesByItself) LeaveTutorialBattle(step);
   AttachAvatar(TUT_STEP::LEAD_BATTLE_3, {"初次通關獎勵，獲得5顆魂石"},
                [this] { AttachMaskTo(TUT_STEP::LEAD_BATTLE_3, button_, {.verticalArrow = true}); });
+}
+
+void screenLoot::LeaveTutorialBattle(int step) {
+  const bool first = step == TUT_STEP::LEAD_BATTLE_1;
+  if (HoldsTutorialGifts(Local(), first) && Player().highest_normal == (first ? 1 : 2)) {
+    SaveStep(step);
+    animation_.After(kRouteMs, [this] { GotoScene("ui.screen2"); });
+    return;
+  }
+  // The reply was lost or refused. The next steps point at the gifts, so without those the battle is fought again.
+  Resynchronize({"pet", "fate"}, [=, this] {
+    const auto resume = [this] { login::ResumeTutorial(app_); };
+    HoldsTutorialGifts(Local(), first) ? SaveStep(step, resume) : resume();
+  });
 }
 
 void screenLoot::EnableLootButton(bool routesByItself) {

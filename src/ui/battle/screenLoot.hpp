@@ -49,6 +49,7 @@ class screenLoot : public Frame, public platform::Scene {
   void AnimateItemCaption();
   void AnimateItemIcon(int place);
   void ShowLootButton();
+  void LeaveTutorialBattle(int step);
   void EnableLootButton(bool routesByItself);
 
   void Route();

@@ -46,9 +46,10 @@ void HttpHandler::WhenFree(platform::Callback action) {
 }
 
 void HttpHandler::Post() {
-  const platform::HttpRequest request{.method = "POST", .url = baseAddress_ + path_, .body = body_,
-      .headers = {{repository::kRequestKeyHeader, key_}}};
-  scope_.Hold(platform_.network.Send(request, [this](const platform::HttpResponse& response) { OnResponse(response); }));
+  const platform::HttpRequest request{
+      .method = "POST", .url = baseAddress_ + path_, .body = body_, .headers = {{repository::kRequestKeyHeader, key_}}};
+  scope_.Hold(
+      platform_.network.Send(request, [this](const platform::HttpResponse& response) { OnResponse(response); }));
   SetBusy();
 }
 

@@ -1,7 +1,7 @@
 #include "ui/prizeSpin/Draws.hpp"
 
-#include "ui/login/GameStart.hpp"
 #include "ui/localdata/LocalData.hpp"
+#include "ui/login/GameStart.hpp"
 
 namespace ui::prizeSpin {
 namespace {
@@ -51,6 +51,12 @@ void Draws::Send(const DrawMode& mode, bool takeFragments, std::function<void(co
       return onDone({.mode = mode, .refused = true});
     }
     const DrawRevealRecord drawn{mode, Store(mode.kind, reply)};
+    // The tutorial goes on from the drawn hero's page.
+    const PetInstance* first =
+        drawn.targetsTable.empty() ? nullptr : Local().PetsInv.GetPetByUID(drawn.targetsTable.front().uid);
+    if ((!first || !Pets().GetPetData(first->petid)) && login::ResumeTutorial(app_)) {
+      return onDone({.mode = mode, .refused = true});
+    }
     if (mode.kind == DrawKind::pet) Local().gallery.saveState();
     reply.Take(TermsOf(mode.currency).newBalance, Balance(mode.currency));
     RefreshStats();

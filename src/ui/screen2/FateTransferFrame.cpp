@@ -1,10 +1,10 @@
 #include "ui/screen2/FateTransferFrame.hpp"
 
-#include "ui/login/GameStart.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
 #include "ui/common/uiVFX.hpp"
 #include "ui/localdata/LocalData.hpp"
+#include "ui/login/GameStart.hpp"
 
 namespace ui::screen2 {
 namespace {

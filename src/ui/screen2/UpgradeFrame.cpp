@@ -1,11 +1,11 @@
 #include "ui/screen2/UpgradeFrame.hpp"
 
-#include "ui/login/GameStart.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
 #include "ui/common/PanelHeroList.hpp"
 #include "ui/common/uiVFX.hpp"
 #include "ui/localdata/LocalData.hpp"
+#include "ui/login/GameStart.hpp"
 #include "ui/screen2/lvlupanimation.hpp"
 
 namespace ui::screen2 {

@@ -2,6 +2,7 @@
 
 #include "ui/common/Kit.hpp"
 #include "ui/common/PanelConfirm.hpp"
+#include "ui/common/PanelNoticeSmall.hpp"
 
 namespace ui::tutorial {
 namespace {
@@ -37,6 +38,8 @@ void tutorialmask::Init(Box hole, const MaskOptions& options) {
   holeCover_ = AddCover(hole);
   // The back key's question may be waiting for its answer.
   if (const auto* question = app_.Find<confirmToBuy>(); question && question->IsShown()) question->GetGroup().ToFront();
+  // Under the spotlight a notice could not be closed, and would keep touches from the hole.
+  if (auto* notice = app_.Find<noticeFrame>(); notice && notice->IsShown()) notice->GetGroup().ToFront();
   if (options.text.empty()) return Open();
   guide_ = Guide(group_, options.text, [this] { guideWaits_ = true; });
 }
