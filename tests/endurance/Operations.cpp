@@ -159,7 +159,7 @@ Table Growth() {
       {"user/set_team_all.php", bags,
        At(In(Tab::Heroes, {"team_btn1.png"}), {235, 491}, {Portrait(4), "select", "010.png"})},
       {"fragment/new_decompose_fate.php", bags,
-       InMenu("fate", "fragment", {"decompose_fragment", Icon(4), "btn_select", "btn_confirm"})},
+       InMenu("fate", "fragment", {"sortbtn.png", Icon(4), "btn_select", "btn_confirm"})},
       {"fragment/decompose_pet.php", Owning({{.petid = 5}}),
        [=](Survivor& player) {
          InMenu("pet", "fragment", {"sortbtn.png"})(player);
