@@ -77,7 +77,7 @@ TEST(FateBag, SortsLocksSellsAndDecomposes) {
   player.Tap("btn_select").Confirm().WaitFor("4/30");
   EXPECT_EQ(player.Local().PlayerInv.gold, 500400);
 
-  OpenFates(player, "fragment").Tap("decompose_fragment").Tap("F0001.png").Tap("F0003.png").WaitFor("獲得星塵：400");
+  OpenFates(player, "fragment").Tap("decompose").Tap("F0001.png").Tap("F0003.png").WaitFor("獲得星塵：400");
   player.Tap("btn_select").Confirm().WaitFor("decompose_fate_success").Confirm();
   EXPECT_EQ(player.Local().FragmentInv.GetAllFitAshCount(utils::Side::Fate), 520);
   player.ExpectInStep();
