@@ -152,7 +152,7 @@ const std::vector<std::vector<std::string>>& Routes() {
       {heroes, fates, "fate_transfer_btn.png", hero, "select"},
       {heroes, fates, "fate_lvlup_btn.png", "fateenhance/fate.png", card, "select"},
       {heroes, fates, "fate_evolve_btn.png", "fateenhance/fate.png", card, "select"},
-      {heroes, fates, "fate_fragment_btn.png", "decompose_fragment"},
+      {heroes, fates, "fate_fragment_btn.png", "decompose"},
       {draws, "spinner/btn_1.png", "epic_1time", "btn_confirm"},
       {draws, "spinner/btn_3.png", "epic_10time", "btn_confirm"},
       {"main/006_4.png", "buy_hero_bag"},
