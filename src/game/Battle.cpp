@@ -7,7 +7,6 @@
 #include "game/rules/status.hpp"
 #include "platform/Platform.hpp"
 #include "ui/Scenes.hpp"
-#include "ui/battle/BattleSceneParams.hpp"
 #include "ui/bottomOverlay.hpp"
 #include "ui/common/PetSkillCD.hpp"
 #include "ui/common/PetSkillConfirm.hpp"
@@ -195,19 +194,17 @@ void Battle::game_RequestLoot() {
 }
 
 void Battle::game_GotoMainScene() {
-  Leave("ui.screen1", ui::BattleTabParams{.after_battle = true});
+  Leave({ui::scenes::BattleTab, {.after_battle = true}});
   Get<ui::btmOverlay>().Show(true);
 }
 
-void Battle::game_GotoLootScene() {
-  Leave("ui.battle.screenLoot", LootSceneParams{loot_, state_.setup.allyData, state_.carried.entrust});
-}
+void Battle::game_GotoLootScene() { Leave({ui::scenes::Loot, {loot_, state_.setup.allyData, state_.carried.entrust}}); }
 
-void Battle::Leave(std::string_view scene, std::any params) {
+void Battle::Leave(ui::SceneVisit visit) {
   game_Destroy();
   Player().instanceid.clear();
-  Platform().scenes.GotoScene(scene, {platform::SceneEffect::Fade, kSceneFadeMs, std::move(params)});
-  Platform().scenes.RemoveScene(ui::battle::kBattleScene);
+  Platform().scenes.GotoScene(visit.Name(), {platform::SceneEffect::Fade, kSceneFadeMs, std::move(visit).TakeParams()});
+  Platform().scenes.RemoveScene(ui::scenes::Battle.name);
   Services().soundManager.PlayMusic("uiBGM");
 }
 

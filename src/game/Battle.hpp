@@ -40,7 +40,7 @@ struct DisplayObjects {
   }
 };
 
-/// The parameters of the scene "ui.battle.screenLoot".
+/// The parameters of the result scene.
 struct LootSceneParams {
   /// The reply's `loottable`; empty when the server refused the battle's end.
   platform::Json loot;
@@ -111,7 +111,7 @@ class Battle : public ui::Module {
   void ReportVictory();
   void OnVictoryReply(const ui::Reply& reply);
   void TakeEnergy(const ui::Reply& reply);
-  void Leave(std::string_view scene, std::any params);
+  void Leave(ui::SceneVisit visit);
 
   BattleState state_;
   platform::Json loot_;

@@ -11,7 +11,6 @@ namespace {
 
 using namespace ui;
 
-constexpr std::string_view kScene = "game_pvp.pvp_scene";
 constexpr Point kPanelCentre{APP_WIDTH / 2, 510};
 
 }  // namespace
@@ -20,13 +19,13 @@ void pvp_scene::Open(PvPBattleRecord record, const platform::Json& setting) cons
   const std::optional<PvPBattleSetting> read = PvPBattleSetting::FromReply(setting);
   if (!read || !CanReplay(Data(), record)) return NetworkErrorNotice();
   record.setting = *read;
-  Platform().scenes.RemoveScene(kScene);
-  GotoScene(kScene, std::move(record));
+  Platform().scenes.RemoveScene(scenes::Replay.name);
+  GotoScene(scenes::Replay, std::move(record));
 }
 
 void pvp_scene::OnCreate(const Group& view, const std::any& params) {
   view_ = view;
-  record_ = ParamsOf<PvPBattleRecord>(params);
+  record_ = scenes::Replay.Read(params);
   SetUp();
 }
 
@@ -102,7 +101,7 @@ void pvp_scene::AddButtons() {
     Start();
   });
   add("btn_exit", 229, ButtonSize::Small,
-      [this] { GotoScene(record_.battle_type == BattleType::Ladder ? "ui.screen_ladder" : "ui.screen_pvp"); });
+      [this] { GotoScene(record_.battle_type == BattleType::Ladder ? scenes::Ladder : scenes::Arena); });
 }
 
 void pvp_scene::ViewOpponent() {

@@ -1,6 +1,7 @@
 #include "ui/GameShell.hpp"
 
 #include "core/gameConfig.hpp"
+#include "ui/Scenes.hpp"
 #include "ui/bottomOverlay.hpp"
 #include "ui/common/PatchingWaitingFrame.hpp"
 #include "ui/common/WaitNetworkFrame.hpp"
@@ -38,7 +39,7 @@ void GameShell::ShowPatchStatus(core::PatchStatus status, std::string_view progr
 
 void GameShell::ReturnToTitle() {
   if (!Globals().LOADING_COMPLETE) return;
-  GotoScene("ui.SplashScreen");
+  GotoScene(scenes::Title);
   // After the change of scene, since a page that is left may bring the bars back.
   ShowBars(false);
   RemoveMask();

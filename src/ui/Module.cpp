@@ -38,8 +38,8 @@ std::string Module::OutsideText(std::string_view key) const { return Services().
 
 void Module::Play(std::string_view sound) const { Services().soundManager.Play(sound); }
 
-void Module::GotoScene(std::string_view name, std::any params) const {
-  Platform().scenes.GotoScene(name, {.params = std::move(params)});
+void Module::GotoScene(SceneVisit visit) const {
+  Platform().scenes.GotoScene(visit.Name(), {.params = std::move(visit).TakeParams()});
 }
 
 Form Module::SignedForm() const { return Local().SignedForm(); }

@@ -1,7 +1,6 @@
 // The base of everything that the App owns above the core: short ways to the services, the dialogs and the tutorial.
 #pragma once
 
-#include <any>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -12,6 +11,7 @@
 #include "platform/Clock.hpp"
 #include "platform/Object.hpp"
 #include "platform/Scheduler.hpp"
+#include "ui/SceneId.hpp"
 #include "ui/httpHandler/Form.hpp"
 #include "ui/httpHandler/Reply.hpp"
 #include "utils/FateUtils.hpp"
@@ -112,7 +112,12 @@ class Module {
   std::string OutsideText(std::string_view key) const;
   /// Plays a sound of the sound table once.
   void Play(std::string_view sound) const;
-  void GotoScene(std::string_view name, std::any params = {}) const;
+  /// Without a transition; the scenes are named in ui/Scenes.hpp.
+  void GotoScene(SceneVisit visit) const;
+  template <class Params>
+  void GotoScene(SceneId<Params> scene, std::type_identity_t<Params> params) const {
+    GotoScene(SceneVisit(scene, std::move(params)));
+  }
 
   /// A form that begins with the user id and the session hash.
   Form SignedForm() const;

@@ -16,21 +16,43 @@
 
 namespace ui {
 
+namespace scenes {
+
+SceneVisit Tab(int number) {
+  switch (number) {
+    case 1:
+      return {BattleTab, {}};
+    case 2:
+      return HeroTab;
+    case 3:
+      return DrawTab;
+    case 4:
+      return ShopTab;
+    case 5:
+      return {FriendsTab, {}};
+    default:
+      return {SettingsTab, {}};
+  }
+}
+
+}  // namespace scenes
+
 platform::Scene* FindScene(App& app, std::string_view name) {
-  if (name == "ui.SplashScreen") return &app.Get<SplashScreen>();
-  if (name == "ui.battle.screenBattle") return &app.Get<battle::screenBattle>();
-  if (name == "ui.battle.screenLoot") return &app.Get<battle::screenLoot>();
+  using namespace scenes;
+  if (name == Title.name) return &app.Get<SplashScreen>();
+  if (name == Battle.name) return &app.Get<battle::screenBattle>();
+  if (name == Loot.name) return &app.Get<battle::screenLoot>();
 
-  if (name == "ui.screen1") return &app.Get<screen1::BattleTab>();
-  if (name == "ui.screen2") return &app.Get<screen2::HeroTab>();
-  if (name == "ui.screen3") return &app.Get<HostOf<screen3::MainList>>();
-  if (name == "ui.screen4") return &app.Get<HostOf<screen4::MainList>>();
-  if (name == "ui.screen5") return &app.Get<screen5::FriendsTab>();
-  if (name == "ui.screen6") return &app.Get<screen6::SettingsTab>();
+  if (name == BattleTab.name) return &app.Get<screen1::BattleTab>();
+  if (name == HeroTab.name) return &app.Get<screen2::HeroTab>();
+  if (name == DrawTab.name) return &app.Get<HostOf<screen3::MainList>>();
+  if (name == ShopTab.name) return &app.Get<HostOf<screen4::MainList>>();
+  if (name == FriendsTab.name) return &app.Get<screen5::FriendsTab>();
+  if (name == SettingsTab.name) return &app.Get<screen6::SettingsTab>();
 
-  if (name == "ui.screen_pvp") return &app.Get<HostOf<pvp::pvpmain>>();
-  if (name == "ui.screen_ladder") return &app.Get<ladder::screen_ladder>();
-  if (name == "game_pvp.pvp_scene") return &app.Get<game_pvp::pvp_scene>();
+  if (name == Arena.name) return &app.Get<HostOf<pvp::pvpmain>>();
+  if (name == Ladder.name) return &app.Get<ladder::screen_ladder>();
+  if (name == Replay.name) return &app.Get<game_pvp::pvp_scene>();
 
   return nullptr;
 }

@@ -1,6 +1,7 @@
 #include "ui/bottomOverlay.hpp"
 
 #include "platform/Platform.hpp"
+#include "ui/Scenes.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/localdata/LocalData.hpp"
 #include "ui/mainOverlay.hpp"
@@ -34,9 +35,9 @@ void bottomOverlay::AddTab(int number) {
     image.OnTouch([this, number](const Touch& touch) {
       if (touch.phase != Phase::Began) return touch.phase == Phase::Ended;
       // After a logout the bar is still within reach while it slides out, but no tab has a player to show.
-      if (Platform().scenes.CurrentName() == "ui.SplashScreen") return true;
+      if (Platform().scenes.CurrentName() == scenes::Title.name) return true;
       Select(number);
-      GotoScene(fmt::format("{}screen{}", UI_CLASS_PATH, number));
+      GotoScene(scenes::Tab(number));
       Play("uiOK");
       return true;
     });

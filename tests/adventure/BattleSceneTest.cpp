@@ -6,6 +6,7 @@
 #include "game/Battle.hpp"
 #include "game/gameVFX.hpp"
 #include "tests/support/Player.hpp"
+#include "ui/Scenes.hpp"
 #include "ui/battle/BattleSceneParams.hpp"
 #include "ui/battle/screenBattle.hpp"
 
@@ -53,7 +54,7 @@ class BattleScene : public Test {
     std::vector<utils::PetInstance> team;
     for (const int petid : {1, 5, 9, 13, 17}) team.push_back({.petid = petid, .level = 10});
     EnterBattle(player.Game(), NewBattle{setup, kInstance, team, {}});
-    player.WaitForScene(kBattleScene);
+    player.WaitForScene(scenes::Battle.name);
   }
 
   game::Battle& Engine() { return player.Game().Get<game::Battle>(); }
@@ -100,7 +101,7 @@ TEST_F(BattleScene, AnnouncesRoundsTalksCountsDropsAndEndsAtTheCat) {
   player.wire.Inject("endbattle.php", fault::Reply(Success({{"loottable", Json::Object()}})));
   Strike();
   player.WaitFor("gamewon_cat.png", 60000).Wait(1000).Tap(kScreenCentre).Wait(1500);
-  EXPECT_EQ(player.Scene(), kBattleScene) << "the cat takes no touch before the halo has grown";
+  EXPECT_EQ(player.Scene(), scenes::Battle.name) << "the cat takes no touch before the halo has grown";
 
   // A battle of hours: fresh data would already hold the loot that the result scene is about to add.
   player.Platform().scenes.SetFinder([this](std::string_view) { return &idleScene; });
@@ -167,7 +168,7 @@ TEST_F(BattleScene, IsResumedAfterAKillWithItsCountersAndCanBeGivenUp) {
   player.WaitFor("alert.png", 60000);
   AwaitTurn();
 
-  player.Restart().WaitFor("continue_previous_battle").Confirm().WaitForScene(kBattleScene).Wait(1500);
+  player.Restart().WaitFor("continue_previous_battle").Confirm().WaitForScene(scenes::Battle.name).Wait(1500);
   EXPECT_TRUE(Engine().game_isTouchAllowed());
   EXPECT_FALSE(player.Sees("alert.png"));
   EXPECT_EQ(Scene().screenBattle_GetLootInfo(), (game::LootCounters{50, 1, 0}));

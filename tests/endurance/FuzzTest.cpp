@@ -8,6 +8,7 @@
 #include "game_pvp/rules/PvPFight.hpp"
 #include "server/Routes.hpp"
 #include "tests/support/Player.hpp"
+#include "ui/Scenes.hpp"
 #include "ui/battle/BattleSceneParams.hpp"
 #include "utils/PetUtils.hpp"
 
@@ -159,7 +160,7 @@ TEST(Fuzz, SavedBattle) {
     // Whatever the reader lets through, the scene must be able to resume.
     ui::battle::EnterBattle(player.Game(), *accepted);
     player.Wait(3000).Platform().scenes.GotoScene("ui.screen4");
-    player.Platform().scenes.RemoveScene(ui::battle::kBattleScene);
+    player.Platform().scenes.RemoveScene(ui::scenes::Battle.name);
   }
 }
 

@@ -71,7 +71,7 @@ TEST(Account, TheRowsFollowTheAccountTypeAndTheBindFormItsOpener) {
   EXPECT_THAT(rowsFor(0), ElementsAre("bind_easy_account", "delete_easy_account"));
   player.Tap("bind_easy_account").Cancel().WaitFor("change_account").OpenTab(Tab::Shop);
 
-  player.Game().Get<ui::Module>().GotoScene("ui.screen6", ui::SettingsTabParams{.show_bind_account = true});
+  player.Game().Get<ui::Module>().GotoScene(ui::scenes::SettingsTab, {.show_bind_account = true});
   player.Cancel().WaitForScene("ui.screen1");
 }
 

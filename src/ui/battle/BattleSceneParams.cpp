@@ -5,6 +5,7 @@
 #include "App.hpp"
 #include "game/rules/SavedBattle.hpp"
 #include "platform/Platform.hpp"
+#include "ui/Scenes.hpp"
 #include "utils/GameData.hpp"
 #include "utils/stringtools.hpp"
 
@@ -15,8 +16,8 @@ constexpr double kFadeMs = 400;
 constexpr std::string_view kDigits = "0123456789";
 constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-void FadeIntoScene(App& app, std::any params) {
-  app.Platform().scenes.GotoScene(kBattleScene, {platform::SceneEffect::Fade, kFadeMs, std::move(params)});
+void FadeIntoScene(App& app, SceneVisit visit) {
+  app.Platform().scenes.GotoScene(visit.Name(), {platform::SceneEffect::Fade, kFadeMs, std::move(visit).TakeParams()});
 }
 
 std::string_view FirstRun(std::string_view token, std::string_view characters) {
@@ -31,8 +32,10 @@ std::optional<game::LootDrop> DropOf(std::string_view token) {
 
 }  // namespace
 
-void EnterBattle(App& app, NewBattle battle) { FadeIntoScene(app, std::move(battle)); }
-void EnterBattle(App& app, game::SavedBattle loadedstate) { FadeIntoScene(app, std::move(loadedstate)); }
+void EnterBattle(App& app, NewBattle battle) { FadeIntoScene(app, {scenes::Battle, std::move(battle)}); }
+void EnterBattle(App& app, game::SavedBattle loadedstate) {
+  FadeIntoScene(app, {scenes::Battle, std::move(loadedstate)});
+}
 
 game::BattleSetup ParseBattleSetup(std::string_view setup, std::string instanceid) {
   struct OpenRound {

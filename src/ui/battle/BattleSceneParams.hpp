@@ -18,8 +18,6 @@ class GameData;
 
 namespace ui::battle {
 
-constexpr std::string_view kBattleScene = "ui.battle.screenBattle";
-
 struct NewBattle {
   /// The `data` of the start's reply.
   std::string setup;

@@ -6,6 +6,7 @@
 #include "game/gameNoob.hpp"
 #include "game/gameVFX.hpp"
 #include "platform/Platform.hpp"
+#include "ui/Scenes.hpp"
 #include "ui/battle/BattleSceneParams.hpp"
 #include "ui/battle/battleMenu.hpp"
 #include "ui/battle/scriptHelper.hpp"
@@ -21,7 +22,6 @@
 namespace ui::battle {
 namespace {
 
-constexpr std::string_view kResultScene = "ui.battle.screenLoot";
 constexpr std::string_view kDefaultBackground = "bg_meadow";
 constexpr double kMusicFadeMs = 3000;
 constexpr double kLockMs = 500;
@@ -63,8 +63,9 @@ game::BattlePorts screenBattle::Ports() {
 void screenBattle::OnCreate(const Group& view, const std::any& params) {
   RemoveMask();
   view_ = view;
-  if (const auto* loadedstate = std::any_cast<game::SavedBattle>(&params)) return Resume(*loadedstate);
-  Start(std::any_cast<const NewBattle&>(params));
+  const auto* entry = scenes::Battle.Given(params);
+  if (const auto* loadedstate = std::get_if<game::SavedBattle>(entry)) Resume(*loadedstate);
+  if (const auto* battle = std::get_if<NewBattle>(entry)) Start(*battle);
 }
 
 void screenBattle::Start(const NewBattle& battle) {
@@ -144,10 +145,10 @@ void screenBattle::OnExit() {
   Platform().native.idleTimer = true;
   // The result scene checks by itself once it has added the loot, which fresh data would already hold.
   afterExit_.After(0, [this] {
-    if (Platform().scenes.CurrentName() != kResultScene) Local().CheckDataStatus();
+    if (Platform().scenes.CurrentName() != scenes::Loot.name) Local().CheckDataStatus();
   });
   // Also when something other than the engine ends the battle, such as a forced return to the title.
-  Platform().scenes.RemoveScene(kBattleScene);
+  Platform().scenes.RemoveScene(scenes::Battle.name);
   Get<topWidgetGroup>().Show(true);
 }
 

@@ -21,7 +21,6 @@ class screenBattle : public Module, public platform::Scene, public Container, pu
  public:
   explicit screenBattle(App& app);
 
-  /// Takes a NewBattle or a game::SavedBattle.
   void OnCreate(const Group& view, const std::any& params) override;
   void OnEnter(const std::any& params) override;
   void OnExit() override;

@@ -55,7 +55,7 @@ void screenLoot::OnCreate(const Group& view, const std::any& /*params*/) {
 }
 
 void screenLoot::OnEnter(const std::any& params) {
-  const auto* result = std::any_cast<game::LootSceneParams>(&params);
+  const auto* result = scenes::Loot.Given(params);
   loot_ = {};
   ally_ = result ? result->ally : std::nullopt;
   isEntrust_ = result && result->isEntrust;
@@ -81,7 +81,7 @@ void screenLoot::OnExit() {
   animation_.Cancel();
   CleanUp();
   if (!repeating_) Get<bottomOverlay>().Show(true);
-  Platform().scenes.RemoveScene("ui.battle.screenLoot");
+  Platform().scenes.RemoveScene(scenes::Loot.name);
 }
 
 void screenLoot::OnEnterTransition() {
@@ -262,7 +262,7 @@ void screenLoot::LeaveTutorialBattle(int step) {
   const bool first = step == TUT_STEP::LEAD_BATTLE_1;
   if (HoldsTutorialGifts(Local(), first) && Player().highest_normal == (first ? 1 : 2)) {
     SaveStep(step);
-    animation_.After(kRouteMs, [this] { GotoScene("ui.screen2"); });
+    animation_.After(kRouteMs, [this] { GotoScene(scenes::HeroTab); });
     return;
   }
   // The reply was lost or refused. The next steps point at the gifts, so without those the battle is fought again.
@@ -288,15 +288,15 @@ void screenLoot::Route() {
     uiUtils().DisableCallback(button_);
     AttachAvatar(TUT_STEP::BIND_ACC,
                  {"您已經進行遊戲一段時間了，建議您將快速帳號轉換為正式帳號，可便利您於各種行動裝置登入"},
-                 [this] { GotoScene("ui.screen6", SettingsTabParams{.show_bind_account = true}); });
+                 [this] { GotoScene(scenes::SettingsTab, {.show_bind_account = true}); });
     SaveStep(TUT_STEP::BIND_ACC);
   } else if (ally_) {
     Register<FriendLootConfirmBox>().Init({.data = *ally_, .with_mail = withMail_, .fp_gain = loot_.fp_gain});
   } else if (TutorialStep() == TUT_STEP::LEAD_BATTLE_3) {
     SaveStep(TUT_STEP::LEAD_BATTLE_3);
-    GotoScene("ui.screen2");
+    GotoScene(scenes::HeroTab);
   } else {
-    GotoScene("ui.screen1", BattleTabParams{.after_battle = true, .with_mail = withMail_});
+    GotoScene(scenes::BattleTab, {.after_battle = true, .with_mail = withMail_});
   }
 }
 

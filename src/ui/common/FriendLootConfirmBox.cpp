@@ -57,7 +57,7 @@ void FriendLootConfirmBox::OnConfirm() {
   RemoveMask();
   CleanUp();
   SaveStep(TUT_STEP::LEAD_BATTLE_3, [this, uid] { SendRequest(uid); });
-  GotoScene("ui.screen2");
+  GotoScene(scenes::HeroTab);
 }
 
 void FriendLootConfirmBox::SendRequest(int uid) {
@@ -70,8 +70,7 @@ void FriendLootConfirmBox::SendRequest(int uid) {
 
 void FriendLootConfirmBox::Close() {
   CleanUp();
-  options_.stay ? Back()
-                : GotoScene("ui.screen1", BattleTabParams{.after_battle = true, .with_mail = options_.with_mail});
+  options_.stay ? Back() : GotoScene(scenes::BattleTab, {.after_battle = true, .with_mail = options_.with_mail});
 }
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/common/PanelHeroDetail.hpp"
 
+#include "ui/Scenes.hpp"
 #include "ui/bottomOverlay.hpp"
 #include "ui/common/HeroSheet.hpp"
 #include "ui/common/Kit.hpp"
@@ -15,7 +16,8 @@ constexpr double kFadeMs = 400;
 }  // namespace
 
 void PanelHeroDetail::Build(const Group& page) {
-  AttachAvatar(TUT_STEP::DRAW_HERO, {"獲得夥伴！你可以將他加入隊伍來幫助戰鬥！"}, [this] { GotoScene("ui.screen2"); });
+  AttachAvatar(TUT_STEP::DRAW_HERO, {"獲得夥伴！你可以將他加入隊伍來幫助戰鬥！"},
+               [this] { GotoScene(scenes::HeroTab); });
   SaveStep(TUT_STEP::DRAW_HERO);
   RefreshStats();
   stars_ = 0;

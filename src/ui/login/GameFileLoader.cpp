@@ -70,7 +70,7 @@ void GameFileLoader::GlobalClassLoading() {
   Get<btmOverlay>().GetGroup().ToFront();
   Globals().LOADING_COMPLETE = true;
   Platform().scenes.SetFinder([this](std::string_view name) { return FindScene(app_, name); });
-  GotoScene("ui.SplashScreen");
+  GotoScene(scenes::Title);
   cover_.Remove();
 }
 

@@ -51,7 +51,7 @@ class Router : public Module {
 
   void EnterTutorial() {
     RepeatALostTransfer();
-    GotoScene("ui.screen2");
+    GotoScene(scenes::HeroTab);
     AttachAvatar(TUT_STEP::WELCOME1, {kGreeting, kTrainingFirst}, [this] {
       ++Globals().nTutorialStep;
       AttachMaskTo(TUT_STEP::LEAD_BATTLE_1, Get<btmOverlay>().GetBattleIcon(), {.verticalArrow = true});
@@ -78,14 +78,14 @@ class Router : public Module {
   }
 
   void Announce() {
-    if (Local().NewDayLogin) return AnnounceBefore("ui.screen6", SettingsTabParams{.show_login_award = true});
-    if (Local().MailInv.GetMailCount() == 0) return AnnounceBefore("ui.screen1", {});
+    if (Local().NewDayLogin) return AnnounceBefore({scenes::SettingsTab, {.show_login_award = true}});
+    if (Local().MailInv.GetMailCount() == 0) return AnnounceBefore({scenes::BattleTab, {}});
     Get<CredentialRules>().Tell(Text("mail_to_collect"));
-    AnnounceBefore("ui.screen5", FriendsTabParams{.show_mail = true});
+    AnnounceBefore({scenes::FriendsTab, {.show_mail = true}});
   }
 
-  void AnnounceBefore(std::string scene, std::any params) {
-    Get<AnnouncementFrame>().Init([=, this] { GotoScene(scene, params); });
+  void AnnounceBefore(SceneVisit visit) {
+    Get<AnnouncementFrame>().Init([=, this] { GotoScene(visit); });
   }
 };
 

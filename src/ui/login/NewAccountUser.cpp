@@ -1,6 +1,7 @@
 #include "ui/login/NewAccountUser.hpp"
 
 #include "core/Services.hpp"
+#include "ui/Scenes.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PanelConfirm.hpp"
 #include "ui/common/PanelNoticeSmall.hpp"
@@ -26,7 +27,7 @@ void NewAccountUser::Build(const Group& page) {
 void NewAccountUser::Cancel() {
   if (!options_.fromSettings) return CloseAndRefresh();
   OnLeaveTransition();
-  GotoScene("ui.screen1");
+  GotoScene(scenes::BattleTab, {});
 }
 
 void NewAccountUser::Submit(const Typed& typed) {

@@ -1,6 +1,7 @@
 #include "ui/pvp/TabHost.hpp"
 
 #include "platform/Platform.hpp"
+#include "ui/Scenes.hpp"
 #include "ui/pvp/PvPKit.hpp"
 
 namespace ui::pvp {
@@ -63,7 +64,7 @@ void TabHost::Open(TabFrame& page) {
 
 void TabHost::Leave() {
   const std::string scene = Platform().scenes.CurrentName();
-  GotoScene("ui.screen1");
+  GotoScene(scenes::BattleTab, {});
   Platform().scenes.RemoveScene(scene);
 }
 

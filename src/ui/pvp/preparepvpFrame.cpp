@@ -1,6 +1,7 @@
 #include "ui/pvp/preparepvpFrame.hpp"
 
 #include "game_pvp/pvp_scene.hpp"
+#include "ui/Scenes.hpp"
 #include "ui/ladder/ladderToday.hpp"
 #include "ui/localdata/LocalData.hpp"
 #include "ui/pvp/MyTeam.hpp"
@@ -121,7 +122,7 @@ void preparepvpFrame::OnLadderReply(const Reply& reply) {
   if (reply.Has("new_bc")) RefreshStats();
   Get<ladder::ladderToday>().MarkDataDirty();
   // The position was empty, and has been taken without a fight.
-  if (!reply.Has("opponent")) return GotoScene("ui.screen_ladder");
+  if (!reply.Has("opponent")) return GotoScene(scenes::Ladder);
 
   Get<game_pvp::pvp_scene>().Open({.battle_type = BattleType::Ladder,
                                    .team1 = OwnSide(reply),

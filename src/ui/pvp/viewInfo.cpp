@@ -2,6 +2,7 @@
 
 #include "game_pvp/rules/PvPUtils.hpp"
 #include "platform/Platform.hpp"
+#include "ui/Scenes.hpp"
 #include "ui/bottomOverlay.hpp"
 #include "ui/common/PanelHeroDetail.hpp"
 #include "ui/ladder/ladderToday.hpp"
@@ -22,7 +23,7 @@ void viewInfo::OnEnterTransition() {
   constexpr double kFadeMs = 400;
   FadeIn(kFadeMs, easing::Linear);
   // A hero's detail page brings the tab bar back when it closes, where it would cover the ladder's buttons.
-  if (Platform().scenes.CurrentName() == "ui.screen_ladder") Get<btmOverlay>().Show(false);
+  if (Platform().scenes.CurrentName() == scenes::Ladder.name) Get<btmOverlay>().Show(false);
 }
 
 void viewInfo::Build(const Group& page) {

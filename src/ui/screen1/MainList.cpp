@@ -44,8 +44,8 @@ void MainList::Build(const Group& page) {
                              .onRelease = std::move(action)});
   };
   const Object instances = addButton("instance", [this] { OpenInstances(); });
-  addButton("ladder", [this] { EnterWhenOpen(Local().ServerSetting.ladder_on, "ui.screen_ladder"); });
-  addButton("arena", [this] { EnterWhenOpen(Local().ServerSetting.pvp_on, "ui.screen_pvp"); });
+  addButton("ladder", [this] { EnterWhenOpen(Local().ServerSetting.ladder_on, scenes::Ladder); });
+  addButton("arena", [this] { EnterWhenOpen(Local().ServerSetting.pvp_on, scenes::Arena); });
   addButton("activity", [this] { Forward<ActivityList>(); });
   addButton("mail", [this] { Forward<screen5::MailList>(); });
   // Its neighbour overlaps it a little, and must not be reached through the spotlight.
@@ -87,13 +87,13 @@ void MainList::OpenFormation() {
   formation.Init([this] { Init(); });
 }
 
-void MainList::EnterWhenOpen(bool open, std::string_view scene) const {
+void MainList::EnterWhenOpen(bool open, SceneId<> scene) const {
   open ? GotoScene(scene) : Notice(Text("not_ready_yet"));
 }
 
 void BattleTab::OnEnter(const std::any& params) {
   HostScene::OnEnter(params);
-  const auto [after_battle, with_mail] = ParamsOf<BattleTabParams>(params);
+  const auto [after_battle, with_mail] = scenes::BattleTab.Read(params);
   const std::string instance = Globals().Instance_ID;
   if (!after_battle || !utils::IsInstanceId(instance)) return;
   auto& instances = Get<MainList>().LeaveFor<InstanceList>();

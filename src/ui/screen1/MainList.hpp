@@ -19,7 +19,7 @@ class MainList : public Frame {
   void DrawTeam() const;
   void OpenInstances();
   void OpenFormation();
-  void EnterWhenOpen(bool open, std::string_view scene) const;
+  void EnterWhenOpen(bool open, SceneId<> scene) const;
 
   Group teamPanel_;
 };

@@ -1,6 +1,7 @@
 #include "ui/screen1/PrepareBattleFrame.hpp"
 
 #include "core/gameConfig.hpp"
+#include "ui/Scenes.hpp"
 #include "ui/battle/BattleSceneParams.hpp"
 #include "ui/common/PanelConfirm.hpp"
 #include "ui/common/PanelHeroDetail.hpp"
@@ -159,7 +160,7 @@ void PrepareBattleFrame::OnRefused(const Reply& reply) const {
     reply.Take("energy", Player().energy);
     RefreshStats();
     Notice(Text("energy_not_enough"));
-    GotoScene("ui.screen1");
+    GotoScene(scenes::BattleTab, {});
   } else if (reply.Has("reason")) {
     Notice(OutsideText(reply["reason"].Text()));
   }

@@ -1,5 +1,6 @@
 #include "ui/screen2/FateEnhanceFrame.hpp"
 
+#include "ui/Scenes.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
 #include "ui/common/uiVFX.hpp"
@@ -142,7 +143,7 @@ void FateEnhanceFrame::OnEnhanced(const Reply& reply, FateTarget target, const s
   barGoal_ = static_cast<double>(fate.exp) / needed;
   experience_.Set(fmt::format("{}/{}", fate.exp, needed));
   AttachAvatar(TUT_STEP::LEAD_BATTLE_3, {"成功強化命格能力，現在鏡影流光的命格經驗值已成功累積！並獲得5個獎勵魂石！"},
-               [this] { GotoScene("ui.screen1"); });
+               [this] { GotoScene(scenes::BattleTab, {}); });
   ShowPopup({.image = LuckImage(reply["luck"].Text()),
              .y = 300,
              .growMs = 700,

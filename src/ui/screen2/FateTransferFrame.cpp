@@ -1,5 +1,6 @@
 #include "ui/screen2/FateTransferFrame.hpp"
 
+#include "ui/Scenes.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
 #include "ui/common/uiVFX.hpp"
@@ -140,7 +141,7 @@ void FateTransferFrame::OnTransferred(const Reply& reply, FateTarget source, Fat
   TakeGold(reply);
   if (!IsShown()) return;
   AttachAvatar(TUT_STEP::FATE_ENHACE, {"你已經成功繼承命格能力，現在你的角色已經擁有了命格能力！並獲得5個獎勵魂石！"},
-               [this] { GotoScene("ui.screen2"); });
+               [this] { GotoScene(scenes::HeroTab); });
   result_ = reply["result"].Text();
   PrepareMoving();
 }

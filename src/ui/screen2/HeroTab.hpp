@@ -1,4 +1,4 @@
-// The scene "ui.screen2": the hero tab, which hosts the pages of growth and the lists that they open.
+// The scene of the hero tab, which hosts the pages of growth and the lists that they open.
 #pragma once
 
 #include "ui/HostScene.hpp"

@@ -1,5 +1,6 @@
 #include "ui/screen2/UpgradeFrame.hpp"
 
+#include "ui/Scenes.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
 #include "ui/common/PanelHeroList.hpp"
@@ -179,7 +180,7 @@ void UpgradeFrame::OnFed(const Reply& reply, int uid, const std::vector<int>& fo
   GenerateMaterailInfo();
   StartRuns(before, after);
   AttachAvatar(TUT_STEP::LEAD_BATTLE_2, {"現在你的隊伍已經強化了，並獲得5個獎勵魂石！"},
-               [this] { GotoScene("ui.screen1"); });
+               [this] { GotoScene(scenes::BattleTab, {}); });
   QueyUpEffect(after.skilllevel > before.skilllevel, reply["luck"].Text());
 }
 

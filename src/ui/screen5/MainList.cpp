@@ -37,7 +37,7 @@ void MainList::GotoMail() { Forward<MailList>(); }
 
 void FriendsTab::OnEnter(const std::any& params) {
   HostScene::OnEnter(params);
-  if (ParamsOf<FriendsTabParams>(params).show_mail) Get<MainList>().GotoMail();
+  if (scenes::FriendsTab.Read(params).show_mail) Get<MainList>().GotoMail();
 }
 
 }  // namespace ui::screen5

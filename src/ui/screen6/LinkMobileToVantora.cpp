@@ -1,5 +1,6 @@
 #include "ui/screen6/LinkMobileToVantora.hpp"
 
+#include "ui/Scenes.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/localdata/LocalData.hpp"
 #include "ui/login/CredentialRules.hpp"
@@ -60,7 +61,7 @@ void LinkMobileToVantora::Send(std::string_view path, const Form& form, std::str
     if (!reply.Succeeded()) return Notice(OutsideText(reply["why"].Text()));
     Get<login::CredentialRules>().Tell(Text(successKey));
     // Guarded, since a pass that fails keeps its completion for the next one, long after this page has gone.
-    Resynchronize({"player"}, scope_.Guard([this] { GotoScene("ui.screen1"); }));
+    Resynchronize({"player"}, scope_.Guard([this] { GotoScene(scenes::BattleTab, {}); }));
   });
 }
 

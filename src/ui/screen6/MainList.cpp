@@ -52,7 +52,7 @@ void settingList::Build(const Group& page) {
 
 void SettingsTab::OnEnter(const std::any& params) {
   HostScene::OnEnter(params);
-  const auto asked = ParamsOf<SettingsTabParams>(params);
+  const auto asked = scenes::SettingsTab.Read(params);
   if (asked.show_login_award) Get<MainList>().GotoLoginAward();
   if (asked.show_bind_account) Get<MainList>().GotoBindAccount();
 }
