@@ -58,6 +58,16 @@ TEST(Ladder, APlayerPraysClimbsCollectsAndPaysForAnotherAttempt) {
   EXPECT_TRUE(TabBarShown(player));
 }
 
+TEST(Ladder, ATabTouchedWhileTheBarSlidesAwayBringsItBackOnTheTabItOpens) {
+  Duellist player;
+  const Point shop = player.OpenTab(Tab::Battle).Locate("main/006_4.png");
+  // Within a minute of the first visit the list is not fetched again, so no waiting overlay covers the bar.
+  player.OpenLadder().Return().WaitForScene("ui.screen1").Settle();
+  player.Tap("btn_ladder0.png").WaitForScene("ui.screen_ladder").Tap(shop).Settle();
+  EXPECT_EQ(player.Scene(), "ui.screen4");
+  EXPECT_TRUE(TabBarShown(player));
+}
+
 TEST(Ladder, AnEmptyPositionIsTakenWithoutAFightAndALossLeavesThePlayerOff) {
   Duellist player(
       Veteran().With(Weaken).With([](World& world, Account&) { server::CurrentLadder(world).holders.erase(2); }));

@@ -17,14 +17,12 @@ void laddermain::Build(const Group& page) {
   ReloadFrame();
 }
 
-void laddermain::Leave() {
-  Get<btmOverlay>().Show(true);
-  TabHost::Leave();
-}
-
+// The ladder hides the tab bar from its entrance on, and a tab can still be touched while the bar slides away: so
+// every way out of the scene brings it back, the return button's and a tab's alike.
 void screen_ladder::OnExit() {
   HostOf::OnExit();
   Get<ladderToday>().Clean();
+  Get<btmOverlay>().Show(true);
 }
 
 }  // namespace ui::ladder

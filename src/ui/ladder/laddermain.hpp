@@ -12,7 +12,6 @@ class laddermain : public pvp::TabHost {
 
  private:
   void Build(const Group& page) override;
-  void Leave() override;
 };
 
 class screen_ladder : public HostOf<laddermain> {

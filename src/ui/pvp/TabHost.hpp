@@ -69,7 +69,7 @@ class TabHost : public Frame {
   /// Tabs count from 1.
   Point TabCentre(int tab) const { return tabBar_.Position() + tabBar_.Tab(tab).Position(); }
   /// Enters the battle tab and discards this scene.
-  virtual void Leave();
+  void Leave();
 
  private:
   void Select(int tab);
