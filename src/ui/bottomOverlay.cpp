@@ -85,6 +85,8 @@ void bottomOverlay::ShowNewLabel(int tab) {
   badge.SetScale(0.6);
   uiUtils().PlayAnimationOnTarget(
       badge, {.type = "bounce", .duration = 500, .speed = 3, .auto_repeat = true, .repeat_interval = 2500});
+  // The ticker stays in front of the rest of the bar, badges added later included.
+  ticker_.GetGroup().ToFront();
 }
 
 }  // namespace ui

@@ -42,6 +42,22 @@ TEST(TabBar, OpensAllSixTabsWhileTheTickerRollsItsMessagesInTurn) {
   player.WaitFor("甲");
 }
 
+TEST(TabBar, KeepsTheTickerInFrontOfABadgeAddedLater) {
+  Player player;
+  auto& bar = player.Game().Get<ui::btmOverlay>();
+  bar.GetHelperInfoBar().SetTotalText("甲乙丙丁戊己庚辛壬癸");
+  bar.GetHelperInfoBar().StartRolling();
+  bar.ShowNewLabel(ui::kFriendsTab);
+  player.Wait(3000);
+  const std::vector<Seen> drawn = player.Visible();
+  const auto place = [&](std::string_view name) {
+    return std::ranges::find_if(drawn, [&](const Seen& seen) { return seen.name.ends_with(name); }) - drawn.begin();
+  };
+  ASSERT_LT(place("lbl_new.png"), std::ssize(drawn));
+  EXPECT_LT(place("lbl_new.png"), place("ui_info_bg.png"));
+  EXPECT_LT(place("lbl_new.png"), place("甲乙丙丁戊己庚辛壬癸"));
+}
+
 TEST(Dialogs, AConfirmFunctionStaysACancelFunctionRunsOnceAndAClosingDialogIsDeaf) {
   Player player;
   auto& dialog = player.Game().Get<ui::confirmToBuy>();
