@@ -53,6 +53,23 @@ TEST(Arena, ATeamIsBuiltFightsAndSurvivesARestart) {
   EXPECT_EQ(player.Local().PvPTeam, team);
 }
 
+/// As it is drawn, through its groups.
+double Opacity(const Seen& seen) {
+  double alpha = seen.object.Alpha();
+  for (platform::Object group = seen.object.Parent(); group; group = group.Parent()) alpha *= group.Alpha();
+  return alpha;
+}
+
+TEST(Arena, ThePurchaseDialogFadesIn) {
+  Duellist player(Veteran().With([](Account& account) { account.pvp.today.arena_times = 0; }));
+  player.OpenArena().Tap("btn_battle").Settle().Tap("btn_battle").WaitFor("buy_arena_times_confirm");
+  player.Tap("btn_confirm").WaitFor("buy_all");
+  EXPECT_LT(Opacity(player.Find("buy_all").at(0)), 0.5);
+  // Out-exponential: nearly there at half the time.
+  EXPECT_THAT(Opacity(player.Wait(200).Find("buy_all").at(0)), testing::AllOf(testing::Gt(0.9), testing::Lt(1)));
+  EXPECT_EQ(Opacity(player.Wait(220).Find("buy_all").at(0)), 1);
+}
+
 TEST(Arena, AttemptsAreBoughtUntilTheDaysLimit) {
   Duellist player(Veteran().WithPremium(9).With([](Account& account) { account.pvp.today.arena_times = 0; }));
   player.OpenArena().Tap("btn_battle").Settle();

@@ -7,7 +7,7 @@ namespace ui::pvp {
 
 class buy_times_confirm : public WithOptions<ConfirmOptions, Dialog> {
  public:
-  explicit buy_times_confirm(App& app) : WithOptions(app, {.in = 400, .out = 10}) {}
+  explicit buy_times_confirm(App& app) : WithOptions(app, {.in = 400, .out = 10, .atInit = true}) {}
 
  private:
   void Build(const Group& dialog) override;
