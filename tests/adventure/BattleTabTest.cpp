@@ -73,7 +73,7 @@ TEST(AllyChoice, ListsFriendsFirstSortsAndTellsThatAHelpersFateIsIdle) {
 
   player.Tap("sortbtn.png").Tap("sort_hp").Settle();
   const auto allies = player.Local().GetSortAllyList("hp");
-  EXPECT_TRUE(player.Sees("sort_hp"));
+  EXPECT_NEAR(player.Find("sort_hp").at(0).bounds.right, APP_WIDTH - 120, 1);
   EXPECT_LT(player.Locate(allies[0].nickname).y, player.Locate(allies[1].nickname).y);
   EXPECT_FALSE(player.Sees(fmt::format("Lv.{}", allies[0].hero.level)));
 

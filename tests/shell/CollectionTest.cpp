@@ -31,6 +31,7 @@ Scenario SmallBags() {
 TEST(HeroBag, SortsLocksShowsDetailsAndSellsWhatIsFree) {
   Player player(SmallBags());
   OpenHeroes(player, "bag").Tap("sort").Tap("sort_cost").WaitFor("Cost 5");
+  EXPECT_NEAR(player.Find("sort_cost").at(0).bounds.right, APP_WIDTH - RETURN_BTN_WIDTH, 1);
   player.Tap("portrait/P0001.png").Tap("lock").WaitFor("lock_success").Confirm();
   EXPECT_EQ(player.Find("locked.png").size(), 1U);
 
@@ -71,6 +72,7 @@ TEST(HeroBag, ARefusedLockSaysSoAndChangesNothing) {
 TEST(FateBag, SortsLocksSellsAndDecomposes) {
   Player player(SmallBags().With([](server::Account& account) { account.AddFate(7), account.AddFate(10); }));
   OpenFates(player, "bag").Tap("sort").Tap("sort_fateid").WaitFor("No.130");
+  EXPECT_NEAR(player.Find("sort_fateid").at(0).bounds.right, APP_WIDTH - RETURN_BTN_WIDTH, 1);
   player.Tap("F0130.png").Tap("lock").WaitFor("lock_success").Confirm();
 
   OpenFates(player, "sell").Tap("F0130.png").Tap("F0007.png").Tap("F0010.png").WaitFor("售價合計：400");

@@ -22,8 +22,8 @@ Object heroSortFrame::AddSortButton(Frame& page, SortOptions options) {
                            }});
 }
 
-Label AddSortCaption(const Group& page) {
-  return page.AddText("", {APP_WIDTH - RETURN_BTN_WIDTH - 46, kTitleY}, {.ref = Ref::Right, .embossed = true});
+Label AddSortCaption(const Group& page, double right) {
+  return page.AddText("", {right, kTitleY}, {.ref = Ref::Right, .embossed = true});
 }
 
 void heroSortFrame::Build(const Group& dialog) {

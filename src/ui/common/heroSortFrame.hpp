@@ -22,7 +22,10 @@ class heroSortFrame : public WithOptions<SortOptions, Dialog> {
   void Pick(const std::string& key);
 };
 
-/// The caption that names the sort key, at the right end of the title plate.
-Label AddSortCaption(const Group& page);
+/// Where the hero and fate lists end their sort caption: just left of the sort button.
+constexpr double kSortCaptionRight = APP_WIDTH - RETURN_BTN_WIDTH;
+
+/// The caption that names the sort key on the title row, its right edge at the given x.
+Label AddSortCaption(const Group& page, double right = kSortCaptionRight);
 
 }  // namespace ui

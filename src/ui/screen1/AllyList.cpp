@@ -14,6 +14,8 @@ constexpr std::size_t kFewAllies = 2;
 constexpr double kBlinkMs = 2000, kAppearMs = 1000, kVanishMs = 500;
 constexpr Point kRelationAt{170, 30};
 constexpr Colour kStatColour{0, 255, 0};
+/// Further left than in the hero and fate lists.
+constexpr double kCaptionRight = APP_WIDTH - 120;
 
 }  // namespace
 
@@ -28,7 +30,7 @@ void AllyList::Init() {
 
 void AllyList::Build(const Group& page) {
   TitleStrip(page, Text("select_ally"), [this] { CloseAndRefresh(); });
-  sortCaption_ = AddSortCaption(page);
+  sortCaption_ = AddSortCaption(page, kCaptionRight);
   SpringInFromRight(heroSortFrame::AddSortButton(
       *this, {{"attr", "lvl", "hp", "atk", "reg"}, [this](const std::string& key) { onSortType(key); }}));
   list_ = AddRowList(kit, page, {.onRowRender = [this](const Group& row, int index) { DrawRow(row, index); }});
