@@ -110,4 +110,16 @@ TEST(Gallery, RemembersASoldHeroForItsAccountAndAShorterListIsNotScrolledPastIts
   EXPECT_FALSE(player.Local().gallery.OnceOwnedPet(57));
 }
 
+TEST(Gallery, ACardNeverOwnedShowsItsQuestionMarkAlone) {
+  Player player(SmallBags());
+  player.OpenTab(Tab::Settings).ScrollTo("fate_book").Tap("fate_book").Settle();
+  const std::vector<Seen> unknown = player.Find("unknown.png");
+  ASSERT_FALSE(unknown.empty());
+  for (const std::string_view background : {"fate/bg_top.png", "fate/bg_btm.png"}) {
+    for (const Seen& cell : player.Find(background)) {
+      for (const Seen& mark : unknown) EXPECT_FALSE(cell.bounds.Contains(mark.bounds.Centre())) << background;
+    }
+  }
+}
+
 }  // namespace

@@ -69,7 +69,6 @@ void PanelFateList::RenderCell(const Group& row, int index) {
   const int fateid = index + 1;
   const bool owned = Local().FateInv.GetFateByFateID(fateid) != nullptr;
   if (!Fates().GetFateInfo(fateid) || (!owned && !Local().gallery.OnceOwnedFate(fateid))) {
-    AddUiImage(row, left ? "fate/bg_top.png" : "fate/bg_btm.png", kRowCentre).SetAlpha(0.4);
     kit.Portrait(row, kNone, Mirrored(kIconOffset, left));
     return;
   }
