@@ -48,6 +48,8 @@ enum Monster {
   kHexer,
   /// Acts at random among all the kinds of skill.
   kTrickster,
+  /// A sleeper in a boss's tall picture.
+  kGiant,
 };
 
 /// The repositories by name.

@@ -112,7 +112,7 @@ void BuildRound(BattleState& state) {
   if (state.currentRound > std::ssize(state.rounds)) return;
   state.monsters = state.rounds[state.currentRound - 1];
   state.target = 0;
-  state.counters = {};
+  // The skill counters are left alone: the attack buff outlasts the round, and the clear hid the rest.
   for (BattleMonster& monster : state.monsters) {
     if (!monster.IsLive()) continue;
     monster.currentCD = state.tutorial ? monster.maxCD : std::max(1, monster.maxCD - state.random.Between(0, 1));

@@ -15,14 +15,10 @@ constexpr double kLungeMs = 100, kLungeHoldMs = 250;
 constexpr double kEnterMs = 500, kHudEnterMs = 1000;
 constexpr double kBarMs = 650, kBarFadeMs = 1150;
 constexpr double kEmptyBar = 0.01;
-/// Between the picture's side and the centre of the bar's cap.
-constexpr double kCapInset = 12;
 constexpr double kShakeMs = 500;
 constexpr int kShakeReach = 5;
 
 constexpr double kLabelSize = 20;
-/// A tall monster's label and icons keep clear of the scene's counters and buttons.
-constexpr double kHighestHudY = 58;
 constexpr int kAlarmCD = 2;
 constexpr double kPulseMs = 1000, kPulseScale = 1.2;
 constexpr ui::Colour kAlarm{255, 0, 0};
@@ -46,8 +42,6 @@ std::string BarPiece(std::string_view piece, Element element) {
   const std::string name = utils::Lower(std::string(EntryOf(hasBar ? element : Element::Dark).name));
   return RESOURCE_UI_PATH + fmt::format("monsterhpbar_{}_{}.png", piece, name);
 }
-
-double BarWidth(const ui::Box& picture) { return picture.Width() - 2 * kCapInset; }
 
 }  // namespace
 
@@ -124,20 +118,20 @@ void MonsterView::LayOut() {
   }
 }
 
+// The bar spans the picture's bottom edge, its caps within it.
 void MonsterView::AddHud(Figure& figure, Element element) {
-  const Point left{figure.box.left + kCapInset, kGroundY}, right{figure.box.right - kCapInset, kGroundY};
+  const Point left{figure.box.left, kGroundY}, right{figure.box.right, kGroundY};
   figure.bar = monsterHPGroup.AddGroup();
   const ui::Image frame = figure.bar.AddImage(RESOURCE_UI_PATH + "monsterhpbar_center.png");
-  frame.SetSize({BarWidth(figure.box), frame.Height()});
+  frame.SetSize({figure.box.Width(), frame.Height()});
   frame.Place(Ref::Left, left);
   figure.fill = figure.bar.AddImage(BarPiece("center", element));
-  figure.bar.AddImage(RESOURCE_UI_PATH + "monsterhpbar_right.png", right);
-  figure.leftCap = figure.bar.AddImage(BarPiece("left", element), left);
+  figure.bar.AddImage(RESOURCE_UI_PATH + "monsterhpbar_right.png", right, Ref::Right);
+  figure.leftCap = figure.bar.AddImage(BarPiece("left", element), left, Ref::Left);
   ShowElement(figure, element);
 
   figure.icons = monsterHPGroup.AddGroup();
-  figure.cdLabel = monsterCDGroup.AddText("", {figure.place.x, std::max(figure.box.top, kHighestHudY)},
-                                          {.size = kLabelSize, .embossed = true});
+  figure.cdLabel = monsterCDGroup.AddText("", {figure.place.x, figure.box.top}, {.size = kLabelSize, .embossed = true});
   for (const ui::Object& part : std::array<ui::Object, 3>{figure.bar, figure.icons, figure.cdLabel}) part.SetAlpha(0);
 }
 
@@ -145,8 +139,10 @@ void MonsterView::ShowElement(Figure& figure, Element element) const {
   figure.barElement = element;
   figure.leftCap.SetPath(BarPiece("left", element));
   figure.fill.SetPath(BarPiece("center", element));
-  figure.fill.SetSize({BarWidth(figure.box), figure.fill.Height()});
-  figure.fill.Place(Ref::Left, figure.leftCap.Position());
+  // From under the middle of the left cap to under the right one.
+  const Point start{figure.box.left + figure.leftCap.Width() / 2, kGroundY};
+  figure.fill.SetSize({figure.box.right - start.x, figure.fill.Height()});
+  figure.fill.Place(Ref::Left, start);
 }
 
 void MonsterView::Enter(int slot, double delay) {

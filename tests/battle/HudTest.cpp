@@ -1,0 +1,78 @@
+// What the player sees over the monsters: their cool-down labels and HP bars, and the counters of the lasting skills.
+
+#include "tests/battle/Arena.hpp"
+
+namespace test {
+namespace {
+
+using support::Seen;
+
+/// Where the counters stand, one above the other.
+constexpr platform::Box kCounters{560, 60, 590, 125};
+
+/// The number on each counter that shows, by its height.
+std::map<int, std::string> Counters(const Arena& arena) {
+  std::map<int, std::string> shown;
+  for (const Seen& seen : arena.Visible()) {
+    const platform::Point centre = seen.bounds.Centre();
+    const bool number =
+        !seen.name.empty() && std::ranges::all_of(seen.name, [](unsigned char c) { return std::isdigit(c) != 0; });
+    if (seen.isText && number && kCounters.Contains(centre)) shown[static_cast<int>(std::lround(centre.y))] = seen.name;
+  }
+  return shown;
+}
+
+TEST(MonsterHud, TheLabelSitsOnThePicturesTopEdgeAndTheBarIsAsWideAsThePicture) {
+  constexpr double kGroundY = 260;
+  Arena arena;
+  arena.Enter({kSleeper, kGiant, kSleeper}).Wait(1000);
+  const auto row = [&](std::function<bool(const Seen&)> wanted) {
+    std::vector<Seen> found;
+    std::ranges::copy_if(arena.Visible(), std::back_inserter(found), wanted);
+    std::ranges::sort(found, {}, [](const Seen& seen) { return seen.bounds.left; });
+    return found;
+  };
+  const std::vector<Seen> labels = row([](const Seen& seen) { return seen.isText && seen.name.starts_with("CD "); });
+  const std::vector<Seen> bars = row([](const Seen& seen) { return seen.name.ends_with("monsterhpbar_center.png"); });
+  const auto pictures = [&] {
+    return row([](const Seen& seen) { return seen.name.ends_with("M001.png") || seen.name.ends_with("B049.png"); });
+  };
+  ASSERT_EQ(labels.size(), 3U);
+  ASSERT_EQ(bars.size(), 3U);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    SCOPED_TRACE(i);
+    // The monsters bob; the labels and bars belong to their resting places.
+    arena.WaitUntil([&] { return std::abs(pictures().at(i).bounds.bottom - kGroundY) < 0.5; }, "the monster at rest");
+    const platform::Box picture = pictures().at(i).bounds;
+    EXPECT_NEAR(labels[i].bounds.Centre().x, picture.Centre().x, 0.5);
+    EXPECT_NEAR(labels[i].bounds.Centre().y, picture.top, 0.5);
+    EXPECT_NEAR(bars[i].bounds.left, picture.left, 0.5);
+    EXPECT_NEAR(bars[i].bounds.right, picture.right, 0.5);
+  }
+}
+
+TEST(SkillCounters, ClearingARoundHidesFreezeAndPetrifyButKeepsTheAttackBuff) {
+  Arena arena;
+  arena.Enter(SetupOf({{kFrail}, {kSleeper}})).Wait(600);
+  arena.State().PetAt(2).CD = arena.State().PetAt(3).CD = 0;
+  arena.Cast(1, R"({"skillType": "cdBuffAtk", "scalar": 2, "percentage": 200, "duration": 5})").UntilOpen();
+  arena.Wait(100).Cast(4, R"({"skillType": "freeze", "duration": 4})").UntilOpen();
+  arena.Wait(100).Cast(5, R"({"skillType": "petrify", "duration": 3})").UntilOpen();
+  EXPECT_EQ(Counters(arena), (std::map<int, std::string>{{70, "5"}, {85, "4"}, {115, "3"}}));
+
+  arena.Play({"rrrbgb"});
+  arena.Until([&] { return !arena.State().roundOpen; });
+  const std::map<int, std::string> buffOnly{{70, std::to_string(arena.State().counters.buffAtk)}};
+  EXPECT_EQ(Counters(arena), buffOnly);
+  while (!arena.State().touchAllowed) {
+    arena.Wait(100);
+    ASSERT_EQ(Counters(arena), buffOnly) << "in round " << arena.State().currentRound;
+  }
+  EXPECT_EQ(arena.State().currentRound, 2);
+  arena.PlayTurn({});
+  EXPECT_EQ(Counters(arena), (std::map<int, std::string>{{70, std::to_string(arena.State().counters.buffAtk)}}));
+  EXPECT_LT(arena.State().counters.buffAtk, 5);
+}
+
+}  // namespace
+}  // namespace test
