@@ -135,6 +135,16 @@ TEST(Reincarnation, TheShowEndsOnTheNewFormAndATouchBringsBackTheMenu) {
   EXPECT_EQ(player.Local().PlayerInv.gold, kGold - 15000);
 }
 
+TEST(Reincarnation, TheShowReadsTheFatesExperienceAsItStandsWhereTheDetailStopsAtTheRanks) {
+  Grower player(ReadyToReincarnate().With([](server::Account& account) { account.pets[101].fateexp = 700; }));
+  player.Open("pet", "evolve").PickHero(2).Go({Portrait(2)});
+  EXPECT_TRUE(player.Sees("500/500"));
+  player.Go({"010.png", "btn_evolve"}).Wait(1000);
+  EXPECT_TRUE(player.Sees("700/500"));
+  player.Wait(6000);
+  EXPECT_TRUE(player.Sees("No.0003") && player.Sees("700/500"));
+}
+
 TEST(Reincarnation, AShowThatIsLeftEarlyChangesTheHeroOnce) {
   // Hero 57 needs no material, and its next form has a next form too.
   for (const bool synchronised : {false, true}) {

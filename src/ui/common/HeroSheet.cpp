@@ -94,7 +94,7 @@ void HeroSheet::DrawFate(const Group& panel, const PetInstance& pet, const HeroS
   if (style.annotated && !game_pvp::IsFatePvPUsable(*fate))
     AddUiImage(panel, "pvp_x.png", {kTextLeft + name.Width() + 50, kFateY});
   if (pet.uid != kNone && Fates().CanFateLvlup(pet.fateid))
-    Get<Kit>().FateBar(panel, pet.fateid, pet.fateexp, {455, kFateY});
+    Get<Kit>().FateBar(panel, pet.fateid, pet.fateexp, {455, kFateY}, style.fateExpAsItStands);
 }
 
 }  // namespace ui

@@ -11,6 +11,8 @@ struct HeroSheetStyle {
   bool withExp = false;
   /// Adds the type's name, the bonus points, and the marks of what PvP ignores.
   bool annotated = true;
+  /// The fate bar's text shows experience beyond the rank's, which the fill does not.
+  bool fateExpAsItStands = false;
 };
 
 class HeroSheet : public Module {

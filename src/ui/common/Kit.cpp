@@ -164,15 +164,15 @@ Group Kit::FramedFate(const Group& parent, int fateid, Point at) const {
   return card;
 }
 
-Group Kit::FateBar(const Group& parent, int fateid, int exp, Point at) const {
-  const int needed = Fates().GetRankExp(fateid), shown = std::min(exp, needed);
+Group Kit::FateBar(const Group& parent, int fateid, int exp, Point at, bool asItStands) const {
+  const int needed = Fates().GetRankExp(fateid), capped = std::min(exp, needed);
   const Group bar = parent.AddGroup(at);
   AddUiImage(bar, "heroList/fate_bar_bg.png");
   const Image fill = AddUiImage(bar, "heroList/fate_bar_fill.png");
   fill.SetReference(Ref::Left);
-  SetBarRatio(fill, needed > 0 ? static_cast<double>(shown) / needed : 0, 0.01);
+  SetBarRatio(fill, needed > 0 ? static_cast<double>(capped) / needed : 0, 0.01);
   AddUiImage(bar, "heroList/fate_bar.png");
-  bar.AddText(fmt::format("{}/{}", shown, needed), {}, {.size = 18, .embossed = true});
+  bar.AddText(fmt::format("{}/{}", asItStands ? exp : capped, needed), {}, {.size = 18, .embossed = true});
   return bar;
 }
 

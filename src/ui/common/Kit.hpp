@@ -98,8 +98,9 @@ class Kit : public Module {
   Group FateIcon(const Group& parent, int fateid, Point at) const;
   /// A fate's icon in the frame of its rank, 100 wide.
   Group FramedFate(const Group& parent, int fateid, Point at) const;
-  /// A fate's experience towards its next rank, 200 wide.
-  Group FateBar(const Group& parent, int fateid, int exp, Point at) const;
+  /// A fate's experience towards its next rank, 200 wide. The fill stops at the full bar; the text stops there too
+  /// unless it shows the experience as it stands.
+  Group FateBar(const Group& parent, int fateid, int exp, Point at, bool asItStands = false) const;
   /// Another player's name, level, lead hero and fate, 540 × 120.
   AllyCardParts AllyCard(const Group& parent, const AllyRecord& ally, Point at) const;
   /// An image anchored at its left end and filled to a ratio; change it with SetBarRatio.

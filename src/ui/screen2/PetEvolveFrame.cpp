@@ -25,8 +25,11 @@ void PetEvolveFrame::Build(const Group& /*page*/) {
 }
 
 void PetEvolveFrame::DrawHero(const PetInstance& pet) {
-  hero_ = Get<HeroSheet>().Draw(
-      GetGroup(), pet, {.barFrame = "fate/next_lvl_exp_bar_frm.png", .barFill = "bar_petexp.png", .annotated = false});
+  hero_ = Get<HeroSheet>().Draw(GetGroup(), pet,
+                                {.barFrame = "fate/next_lvl_exp_bar_frm.png",
+                                 .barFill = "bar_petexp.png",
+                                 .annotated = false,
+                                 .fateExpAsItStands = true});
   kit.MenuTitlePlate(GetGroup(), Pets().GetPetName(pet.petid)).SetScale(kTitleScale);
 }
 
