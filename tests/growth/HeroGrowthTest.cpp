@@ -70,14 +70,23 @@ TEST(Feeding, LuckSkillAndTheHighestLevelChooseTheShow) {
   }
 }
 
-TEST(Feeding, SlotsKeepTheirGapsAndALostRequestCanBeRepeated) {
+TEST(Feeding, SlotsKeepTheirGapsAndALostRequestIsSentAgainOnlyFromARebuiltPage) {
   Grower player(Owning({{.petid = 1}, {.petid = 57}, {.petid = 4}}));
-  player.Open("pet", "lvlup").PickHero(1).TapSlot(5).Go({Portrait(57)}).TapSlot(1).Go({Portrait(4)});
+  const auto choose = [&] {
+    player.Open("pet", "lvlup").PickHero(1).TapSlot(5).Go({Portrait(57)}).TapSlot(1).Go({Portrait(4)});
+  };
+  choose();
   EXPECT_TRUE(player.Reads("gold_cost", "100"));
   player.wire.Inject(kFeed, fault::Unreachable(), 4);
   player.Go({"btn_lvlup"}).Confirm();
   EXPECT_EQ(player.Hero(101).level, 1);
+  const auto sent = player.wire.Count(kFeed);
+  player.TakeSounds();
+  player.Go({"btn_lvlup"});
+  EXPECT_EQ(player.wire.Count(kFeed), sent);
+  EXPECT_EQ(player.Heard("Ui_cancel"), 1);
 
+  choose();
   player.Go({"btn_lvlup"}).ExpectInStep();
   EXPECT_EQ(player.wire.Last(kFeed).Field("food"), "103;102");
   EXPECT_GT(player.Hero(101).level, 1);

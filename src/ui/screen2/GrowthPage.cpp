@@ -1,5 +1,6 @@
 #include "ui/screen2/GrowthPage.hpp"
 
+#include "core/Services.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/localdata/PlayerInv.hpp"
 
@@ -65,9 +66,19 @@ void GrowthPage::OnLeave() {
 }
 
 void GrowthPage::PostInStep(int step, std::string_view path, const Form& form,
-                            std::function<void(const Reply&)> onReply) const {
-  const Callback send = [this, path, form, onReply = std::move(onReply)] { Post(path, form, onReply); };
+                            std::function<void(const Reply&)> onReply, Callback onTrouble) const {
+  const auto answered = std::make_shared<bool>(false);
+  const Callback send = [this, path, form, answered, onReply = std::move(onReply)] {
+    Post(path, form, [answered, onReply](const Reply& reply) {
+      *answered = true;
+      onReply(reply);
+    });
+  };
   TutorialStep() == step ? SaveStep(step, send) : send();
+  if (!onTrouble) return;
+  Services().HttpHandler.WhenFree([this, answered, onTrouble = std::move(onTrouble)] {
+    if (!*answered && IsShown()) onTrouble();
+  });
 }
 
 void GrowthPage::TakeGold(const Reply& reply, std::string_view field) const {

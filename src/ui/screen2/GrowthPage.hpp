@@ -38,8 +38,10 @@ class GrowthPage : public Frame {
   /// Removes the spotlight and the popup.
   void OnLeave() override;
 
-  /// In that step of the tutorial, the request waits until the step has been reported.
-  void PostInStep(int step, std::string_view path, const Form& form, std::function<void(const Reply&)> onReply) const;
+  /// In that step of the tutorial, the request waits until the step has been reported. What ends without an answer,
+  /// the report included, runs onTrouble while the page is still shown.
+  void PostInStep(int step, std::string_view path, const Form& form, std::function<void(const Reply&)> onReply,
+                  Callback onTrouble = {}) const;
   void TakeGold(const Reply& reply, std::string_view field = "newgold") const;
 
  private:

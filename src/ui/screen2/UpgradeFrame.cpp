@@ -154,13 +154,16 @@ void UpgradeFrame::reselectTarget() {
 void UpgradeFrame::Feed() {
   const std::vector<int> foods = Foods();
   if (!Player().CheckGold(Growth().FeedCost(Target(), foods.size()))) return;
-  PostInStep(TUT_STEP::HERO_UPGRADE, "pets/upgrade_pet.php",
-             SignedForm().Add("petuid", options_.targetid).List("food", foods),
-             [this, uid = options_.targetid, foods](const Reply& reply) {
-               SetUsable(feedButton_, false);
-               if (reply.Succeeded()) return OnFed(reply, uid, foods);
-               if (!login::ResumeTutorial(app_)) Resynchronize({"pet", "player"});
-             });
+  // Until the page is rebuilt: a request whose reply was lost may have fed the hero already. Under the spotlight
+  // there is no rebuilding, so the tutorial starts again from the server's data.
+  SetUsable(feedButton_, false);
+  PostInStep(
+      TUT_STEP::HERO_UPGRADE, "pets/upgrade_pet.php", SignedForm().Add("petuid", options_.targetid).List("food", foods),
+      [this, uid = options_.targetid, foods](const Reply& reply) {
+        if (reply.Succeeded()) return OnFed(reply, uid, foods);
+        if (!login::ResumeTutorial(app_)) Resynchronize({"pet", "player"});
+      },
+      [this] { login::ResumeTutorial(app_); });
   Play("uiOK");
 }
 
