@@ -1,6 +1,7 @@
 #include "server/Events.hpp"
 
 #include "server/Content.hpp"
+#include "utils/PlayerRecord.hpp"
 
 namespace server {
 namespace {
@@ -49,7 +50,8 @@ Activities CurrentActivities(World& world) {
 
 StampEvent CurrentStampEvent(World& world) {
   const Json& card = world.content.Data(kStamps);
-  const int days = std::max(1, card["days"].Int());
+  // The card shows no more days than this; the days of a longer event past them could be neither seen nor bought.
+  const int days = std::clamp(card["days"].Int(), 1, utils::kStampCardDays);
   const int from = world.store.Shared<Calendar>().firstDay + card["from"].Int();
   const int period = PeriodOf(world.Today() - from, days);
   return {period + 1, from + period * days, days};

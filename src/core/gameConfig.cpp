@@ -9,11 +9,13 @@ std::string OrServerPage(const std::string& address, const Settings& settings, s
   return address.empty() ? settings.server + std::string(path) : address;
 }
 
-/// The sizes are in the screen's own points; this answers them in content units, and never less than is readable.
+/// The window's height in pixels chooses the size. The size is in the screen's points, as a system's own text field
+/// would take it, so that a dense display, with several pixels to a point, does not make the text tiny; this answers
+/// it in content units.
 double FieldFontSize(const platform::Display& display, std::array<double, 3> points) {
   const int pixels = display.PixelHeight();
   const double size = pixels > 1200 ? points[0] : pixels > 800 ? points[1] : points[2];
-  return std::max(points[0], size * APP_HEIGHT / std::max(1, pixels));
+  return size * display.UnitsPerPoint();
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ Canvas::~Canvas() {
 Canvas& Canvas::Of(Display::State& display) {
   if (!display.canvas) {
     display.canvas =
-        std::make_shared<Canvas>(static_cast<int>(display.content.width), static_cast<int>(display.content.height));
+        std::make_shared<Canvas>(static_cast<int>(display.pixels.width), static_cast<int>(display.pixels.height));
   }
   return *display.canvas;
 }

@@ -24,11 +24,11 @@ std::optional<Size> ReadPngSize(const std::filesystem::path& file) {
 
 }  // namespace
 
-Display::State::State(Scheduler& scheduler, Size content, std::filesystem::path resources)
+Display::State::State(Scheduler& scheduler, Size content, std::filesystem::path resources, Size pixels)
     : scheduler(scheduler),
       content(content),
       resources(std::move(resources)),
-      pixelHeight(static_cast<int>(content.height)),
+      pixels(pixels.width > 0 && pixels.height > 0 ? pixels : content),
       root(std::make_shared<Node>()) {
   root->display = this;
   stage = Group(root).AddGroup();
@@ -47,14 +47,20 @@ std::shared_ptr<Texture> Display::State::Load(std::string_view path, bool warn) 
   return texture;
 }
 
-Display::Display(Scheduler& scheduler, Size content, std::filesystem::path resources)
-    : state_(std::make_unique<State>(scheduler, content, std::move(resources))) {}
+Display::Display(Scheduler& scheduler, Size content, std::filesystem::path resources, Size pixels)
+    : state_(std::make_unique<State>(scheduler, content, std::move(resources), pixels)) {}
 
 Display::~Display() { RemoveNode(*state_->root); }
 
 Group Display::Stage() const { return state_->stage; }
 Size Display::Content() const { return state_->content; }
-int Display::PixelHeight() const { return state_->pixelHeight; }
+int Display::PixelHeight() const { return static_cast<int>(state_->pixels.height); }
+
+double Display::UnitsPerPoint() const {
+  const Size& pixels = state_->pixels;
+  const double pixelsPerUnit = std::min(pixels.width / state_->content.width, pixels.height / state_->content.height);
+  return 1 / std::max(1e-6, pixelsPerUnit * state_->pointsPerPixel);
+}
 
 void Display::SetBackground(Colour colour) {
   state_->background = colour;

@@ -15,7 +15,8 @@ class Scheduler;
 
 class Display {
  public:
-  Display(Scheduler& scheduler, Size content, std::filesystem::path resources);
+  /// A display without a window draws on a screen of `pixels`, by default the content's size.
+  Display(Scheduler& scheduler, Size content, std::filesystem::path resources, Size pixels = {});
   ~Display();
 
   /// The top level. The scenes lie in one group of it, so whatever is added later is drawn above them.
@@ -23,6 +24,9 @@ class Display {
   Size Content() const;
   /// The height of the window in pixels.
   int PixelHeight() const;
+  /// How many content units one of the screen's points spans, the content being scaled to fit the window. A dense
+  /// display has several pixels to a point.
+  double UnitsPerPoint() const;
   void SetBackground(Colour colour);
 
   /// Hears the touches that no object consumed.

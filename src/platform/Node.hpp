@@ -126,7 +126,7 @@ struct SpriteNode : Node {
 using Nodes = std::vector<std::shared_ptr<Node>>;
 
 struct Display::State {
-  State(Scheduler& scheduler, Size content, std::filesystem::path resources);
+  State(Scheduler& scheduler, Size content, std::filesystem::path resources, Size pixels);
 
   /// Null when the file is missing or is no PNG.
   std::shared_ptr<Texture> Load(std::string_view path, bool warn = true);
@@ -146,7 +146,9 @@ struct Display::State {
   Colour background = kBlack;
   Fonts fonts;
   std::shared_ptr<Canvas> canvas;
-  int pixelHeight = 0;
+  /// The window's, or those of the memory that a display without one draws into.
+  Size pixels;
+  double pointsPerPixel = 1;
   bool dirty = true;
 
   /// The root holds the stage and, above it, the native controls.

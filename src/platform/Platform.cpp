@@ -26,7 +26,7 @@ Platform::Platform(const PlatformOptions& options)
       scheduler(clock),
       network(options.makeTransport ? options.makeTransport(clock) : MakeHttpTransport()),
       audio(clock, options.silent),
-      display(scheduler, options.content, options.resources),
+      display(scheduler, options.content, options.resources, options.screen),
       scenes(display, scheduler),
       native(display, scheduler, network, clock),
       launchNotification(options.launchNotification),

@@ -23,6 +23,8 @@ namespace platform {
 
 struct PlatformOptions {
   Size content{600, 900};
+  /// In pixels, of the screen that a platform without a window draws on; without it, the content's size.
+  Size screen;
   std::filesystem::path resources, documents;
   std::uint64_t seed = 1;
   /// Given, the wall clock starts here and moves only with the frames.

@@ -74,10 +74,12 @@ class Window {
  private:
   /// Events come in the window's points, which on a dense display are several pixels each.
   void Measure() {
-    int points = 1, pixels = 1;
+    int points = 1, pixels = 1, pixelHeight = 1;
     SDL_GetWindowSize(window_, &points, nullptr);
-    SDL_GetRendererOutputSize(display_.canvas->Renderer(), &pixels, &display_.pixelHeight);
+    SDL_GetRendererOutputSize(display_.canvas->Renderer(), &pixels, &pixelHeight);
     const double perPixel = static_cast<double>(points) / std::max(1, pixels);
+    display_.pixels = {static_cast<double>(pixels), static_cast<double>(pixelHeight)};
+    display_.pointsPerPixel = perPixel;
     toWindow_ = Matrix{perPixel, 0, 0, perPixel} * display_.canvas->Letterbox(display_.content);
     display_.dirty = true;
   }

@@ -58,6 +58,8 @@ int StaminaCost(const BattleRow& battle, bool halfStamina);
 /// Adds the stamina that has come back by now, and moves `energyupdatetime` on so that no second is lost.
 void RegenerateEnergy(const GameData& data, PlayerRecord& player, platform::EpochSeconds now);
 platform::EpochSeconds EnergyInterval(const GameData& data);
+/// The most days that the login-stamp card shows.
+constexpr int kStampCardDays = 15;
 /// The price of the next login stamp, which rises with every five that were bought.
 int StampCost(const GameData& data, const std::vector<std::string>& stamps);
 

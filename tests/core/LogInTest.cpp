@@ -124,6 +124,30 @@ TEST(AccountForms, CancelReturnsToTheOpener) {
   EXPECT_EQ(player.wire.Count("change_account_password.php"), 0);
 }
 
+TEST(LogIn, TheFieldsTextTakesItsSizeInPointsFromTheWindowsHeightInPixels) {
+  // The window's height in pixels, then the sizes of the login's fields and of the nickname's.
+  const struct {
+    double pixels, field, nickname;
+  } cases[] = {{1300, 22, 30}, {1201, 22, 30}, {1200, 18, 25}, {900, 18, 25},
+               {801, 18, 25},  {800, 10, 15},  {600, 10, 15}};
+  for (const auto& [pixels, field, nickname] : cases) {
+    SCOPED_TRACE(fmt::format("{} pixels", pixels));
+    Scenario scenario = Newcomer();
+    // Wider than the content, which is letterboxed in its middle.
+    scenario.screen = {pixels, pixels};
+    Player player(scenario);
+    // Here a point is a pixel, and a text of size 1 is as many pixels wide for each point as it is units wide.
+    const auto pointsOf = [&](std::string_view text) {
+      const double pixelsWide = player.Find(text).at(0).bounds.Width() * pixels / APP_HEIGHT;
+      return pixelsWide / player.Platform().display.TextWidth(text, 1);
+    };
+    player.Tap("click_to_start").Wait(500).Fill(0, "42");
+    EXPECT_NEAR(pointsOf("42"), field, 0.01);
+    player.Tap("easy_login.png").WaitFor("welcome_to_game").Confirm().Fill(0, "Amy");
+    EXPECT_NEAR(pointsOf("Amy"), nickname, 0.01);
+  }
+}
+
 TEST(Nickname, IsCheckedInLowerCaseAndSentAsTyped) {
   Player player(Newcomer());
   player.Tap("click_to_start").Tap("easy_login.png").WaitFor("welcome_to_game").Confirm();

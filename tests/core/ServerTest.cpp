@@ -11,6 +11,7 @@
 #include "server/Secret.hpp"
 #include "server/Server.hpp"
 #include "utils/DateTimeParser.hpp"
+#include "utils/PlayerRecord.hpp"
 
 namespace {
 
@@ -195,10 +196,39 @@ TEST_F(LocalServer, EachDayGivesOneStampAndFreshCounters) {
   EXPECT_EQ(Signed("user/get_pvp_data.php")["data"]["arena_times"].Int(), 10);
   EXPECT_EQ(Sync("activity")["record"]["activity_001_1"]["current_times"].Int(), 0);
 
-  EXPECT_EQ(Sync("countdown")["count_down"]["enddate"].Text(), "2031-03-09");
-  now = platform::FromLocal({2031, 3, 10});
-  EXPECT_EQ(Sync("countdown")["count_down"]["startdate"].Text(), "2031-03-10");
+  EXPECT_EQ(Sync("countdown")["count_down"]["enddate"].Text(), "2031-03-04");
+  now = platform::FromLocal({2031, 3, 5});
+  EXPECT_EQ(Sync("countdown")["count_down"]["startdate"].Text(), "2031-03-05");
   EXPECT_EQ(stamps(), 0u);
+}
+
+TEST_F(LocalServer, EveryStampEventFitsTheCardWithAnAwardOnEachDay) {
+  const auto expectEveryEventFits = [&] {
+    for (int day = 0; day < 400; day += 3) {
+      now = platform::FromLocal({2031, 3, 1 + day, 12});
+      const Json card = Sync("countdown")["count_down"];
+      const auto date = [&](const char* edge) { return utils::parseDate(card[edge].Text(), 0); };
+      const long days = std::lround(static_cast<double>(date("enddate") - date("startdate")) / 86400) + 1;
+      SCOPED_TRACE(card["startdate"].Text());
+      EXPECT_LE(date("startdate"), now);
+      EXPECT_GT(date("enddate") + 86400, now);
+      EXPECT_LE(days, utils::kStampCardDays);
+      for (long each = 1; each <= days; ++each) EXPECT_TRUE(card["award"].Has(std::to_string(each))) << each;
+    }
+  };
+  JoinAsVeteran();
+  expectEveryEventFits();
+
+  // An event that is longer than the card is cut to it.
+  Json awards;
+  for (int day = 1; day <= 40; ++day) awards.Set(std::to_string(day), Json::Object({{"gold", day}}));
+  const Json longer = Json::Object({{"from", -3}, {"days", 40}, {"award", awards}});
+  platform::Directory(folder.Path()).Write("patches/v128/server/stamps.json", longer.Dump());
+  now = platform::FromLocal({2031, 3, 1, 12});
+  Start({});
+  JoinAsVeteran();
+  EXPECT_EQ(Sync("countdown")["count_down"]["enddate"].Text(), "2031-03-12");
+  expectEveryEventFits();
 }
 
 TEST_F(LocalServer, EventsNeverRunOut) {

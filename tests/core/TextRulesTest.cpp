@@ -41,11 +41,18 @@ TEST_F(DateRules, DatesAreLocal) {
   constexpr EpochSeconds kNow = 42, kMidnight = 1930060800;
   platform::SetTimeZone("CST-8");
   EXPECT_EQ(parseDateTime("2031-03-01 12:34:56", kNow), kMidnight + 45296);
-  EXPECT_EQ(parseDateTime("from 2031-3-1 0:0:9", kNow), kMidnight + 9);
-  EXPECT_EQ(parseDate("2031-03-01 12:34:56", kNow), kMidnight);
+  // The first part that has the form counts, wherever it begins.
+  for (const char* text : {"from 2031-3-1 0:0:9", "id 7, 2031-03-01 00:00:09", "1-2-3 4:5 | 2031-03-01 00:00:09"}) {
+    EXPECT_EQ(parseDateTime(text, kNow), kMidnight + 9) << text;
+  }
+  for (const char* text : {"2031-03-01 12:34:56", "day 7, 2031-03-01", "1-2 2031-03-01"}) {
+    EXPECT_EQ(parseDate(text, kNow), kMidnight) << text;
+  }
   EXPECT_EQ(FormatDateTime(kMidnight + 9), "2031-03-01 00:00:09");
   EXPECT_EQ(FormatDate(kMidnight - 1), "2031-02-28");
-  for (const char* other : {"", "soon", "2031-03-01"}) EXPECT_EQ(parseDateTime(other, kNow), kNow) << other;
+  for (const char* other : {"", "soon", "2031-03-01", "2031-03-01 12:-3:00", "2031-03-01 12:34"}) {
+    EXPECT_EQ(parseDateTime(other, kNow), kNow) << other;
+  }
 }
 
 TEST_F(DateRules, TheDayOnWhichSummerTimeBeginsIsAnHourShort) {

@@ -1,5 +1,6 @@
 #include "core/Services.hpp"
 #include "tests/support/Player.hpp"
+#include "ui/screen3/DrawFrames.hpp"
 #include "utils/FateUtils.hpp"
 #include "utils/PetUtils.hpp"
 
@@ -91,6 +92,17 @@ TEST(Draws, TheCatNeedsEventPointsAndEachMixedItemOpensItsOwnKindOfPage) {
   // The last spin was a fast one, which nothing else would ever end.
   player.TakeSounds();
   EXPECT_THAT(player.Wait(3000).TakeSounds(), IsEmpty());
+}
+
+TEST(Draws, TheCatComesBackWholeAndPressableFromItsZoom) {
+  Player player;
+  OpenDraw(player, "transparent.png").WaitFor("eventpoint_10time");
+  // A way back that shows the wheel as it was left, rather than building it anew.
+  player.Game().Get<ui::screen3::EventPointDrawFrame>().Back();
+  const platform::Object glowing = player.Wait(500).Find("spinner/spinner_cat_on.png").at(0).object;
+  EXPECT_EQ(glowing.XScale(), 1);
+  EXPECT_EQ(glowing.Alpha(), 1);
+  player.Tap("transparent.png").WaitFor("eventpoint_10time");
 }
 
 TEST(Draws, ARefusalReturnsToTheWheelAndAnEmptyDrawToItsPage) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Geometry.hpp"
 #include "server/Account.hpp"
 #include "server/World.hpp"
 
@@ -42,6 +43,8 @@ struct Scenario {
   std::filesystem::path documents, resources;
   /// A real server's address, in place of the local one.
   std::string serverUrl;
+  /// In pixels; without it, one pixel to a content unit.
+  platform::Size screen;
 };
 
 /// A fresh installation at the title. The server has no account for it unless the scenario edits one.

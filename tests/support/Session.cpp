@@ -56,7 +56,8 @@ Session::Session(const Scenario& scenario)
                .seed = scenario.seed,
                .now = [this] { return clock_ ? clock_->Now() : startTime_; }}) {
   const core::Settings settings{scenario.serverUrl.empty() ? kLocalAddress : scenario.serverUrl, secretKey_};
-  Options options{.platform = {.resources = scenario.resources,
+  Options options{.platform = {.screen = scenario.screen,
+                               .resources = scenario.resources,
                                .documents = scenario.documents,
                                .seed = scenario.seed,
                                .startTime = startTime_}};

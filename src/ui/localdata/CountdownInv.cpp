@@ -57,7 +57,8 @@ void CountdownInv::UpdateStamp(std::string_view text) { stamps_ = utils::split("
 std::string CountdownInv::GetStatusString() const { return fmt::format("{}/{}", stamps_.size(), totalDays_); }
 
 std::string CountdownInv::GetDurationString() const {
-  if (!GetCountdown()) return context_.texts.Get("no_countdown");
+  // An event that is over still shows its dates, while it is held.
+  if (!event_) return context_.texts.Get("no_countdown");
   return context_.texts.Get("countdown_time") + MonthAndDay(event_->startdate) + "-" + MonthAndDay(event_->enddate);
 }
 

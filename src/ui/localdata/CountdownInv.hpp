@@ -33,6 +33,7 @@ class CountdownInv {
   int GetBuyStampCost() const;
   void UpdateStamp(std::string_view text);
   std::string GetStatusString() const;
+  /// The event's dates, also once it is over.
   std::string GetDurationString() const;
 
  private:

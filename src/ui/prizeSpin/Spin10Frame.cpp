@@ -125,7 +125,7 @@ void Spin10Frame::PrepareCat(const Group& page) {
     hint.Animate({.time = 1000, .y = kHintFrom.y + kHintTravel});
   };
   slide();
-  scope_.Every(1000, slide);
+  hintTimer_ = scope_.Every(1000, slide);
   AttachMaskTo(TUT_STEP::DRAW_HERO, cat_, {.text = "拉下貓手來進行抽取", .noArrow = true, .noDim = true});
 }
 
@@ -150,6 +150,7 @@ void Spin10Frame::OnPaw(const Touch& touch) {
 void Spin10Frame::StartSpin() {
   pawTouch_.Cancel();
   paw_.SetFrame(1);
+  hintTimer_.Cancel();
   hint_.Remove();
   Get<FlyingParticles>().Stop();
   RemoveMask();

@@ -52,7 +52,7 @@ class Spin10Frame : public Frame {
   std::vector<Object> pictures_;
   Image background_, cat_, hint_;
   Sprite paw_;
-  Task pawTouch_;
+  Task pawTouch_, hintTimer_;
   Group buttons_;
 };
 

@@ -75,7 +75,10 @@ void MainList::OnCat() {
   if (VTMOBILELINK && Player().vteventpoint > 0) {
     uiUtils().StopAnimationOnTarget(glowingCat_);
     scope_.Animate(glowingCat_, {.time = kCatMs, .alpha = 0.2, .scale = 1.7, .onComplete = [this] {
+                                   glowingCat_.SetScale(1);
+                                   glowingCat_.SetAlpha(1);
                                    Forward<EventPointDrawFrame>();
+                                   uiUtils().EnableCallback(catButton_);
                                  }});
     return;
   }

@@ -6,11 +6,11 @@
 #include "ui/common/PanelHeroDetail.hpp"
 #include "ui/localdata/LocalData.hpp"
 #include "ui/screen6/AwardDetail.hpp"
+#include "utils/PlayerRecord.hpp"
 
 namespace ui::screen6 {
 namespace {
 
-constexpr int kMostDays = 15;
 constexpr int kDaysPerRow = 5;
 constexpr double kCellGap = 10;
 constexpr double kGridTop = 144;
@@ -30,7 +30,7 @@ void LogInAward::Build(const Group& page) {
   AddHeader(page);
   const core::CountdownInv& card = Local().CountdownInv;
   if (!card.GetCountdown()) return;
-  for (int day = 1; day <= std::min(card.GetTotalDay(), kMostDays); ++day) AddDay(page, day);
+  for (int day = 1; day <= std::min(card.GetTotalDay(), utils::kStampCardDays); ++day) AddDay(page, day);
   AddUiImage(page, "countdown/btm_label.png", kStatusAt);
   page.AddText(Text("countdown_status") + card.GetStatusString(), kStatusAt, {.size = 30, .embossed = true});
 }
