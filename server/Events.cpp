@@ -1,5 +1,7 @@
 #include "server/Events.hpp"
 
+#include <tuple>
+
 #include "server/Content.hpp"
 #include "utils/PlayerRecord.hpp"
 
@@ -16,13 +18,30 @@ int PeriodOf(int daysSinceFirst, int length) {
   return static_cast<int>(std::floor(static_cast<double>(daysSinceFirst) / length));
 }
 
-// A row first starts `from` days after the opening, lasts `days`, and comes back `every` so many days.
-Activity NextRun(Json row, int firstDay, int today) {
+/// An event that has ended is still sent for so many days, unless another run of its name is under way.
+constexpr int kDaysShownAfterEnd = 1;
+
+struct Run {
+  Activity activity;
+  /// Under way, over for less than `kDaysShownAfterEnd`, or yet to begin.
+  enum Stage { Running, JustEnded, Coming } stage = Coming;
+
+  bool operator<(const Run& other) const {
+    return std::tie(stage, activity.start) < std::tie(other.stage, other.activity.start);
+  }
+};
+
+// A row first starts `from` days after the opening, lasts `days`, and comes back `every` so many days. This is its
+// latest run when that is under way or has just ended, and otherwise its next.
+Run RunOf(Json row, int firstDay, int today) {
   const int every = std::max(1, row["every"].Int()), days = row["days"].Int(), from = firstDay + row["from"].Int();
-  int start = from + every * PeriodOf(today - from, every);
-  if (today >= start + days) start += every;
+  const int latest = from + every * PeriodOf(today - from, every);
+  const Run::Stage stage = today < latest + days                        ? Run::Running
+                           : today < latest + days + kDaysShownAfterEnd ? Run::JustEnded
+                                                                        : Run::Coming;
+  const int start = stage == Run::Coming ? latest + every : latest;
   for (const char* own : {"name", "from", "days", "every"}) row.Erase(own);
-  return {TimeOf(start), TimeOf(start + days), row};
+  return {{TimeOf(start), TimeOf(start + days), row}, stage};
 }
 
 Gift GiftOf(const Json& award) {
@@ -38,12 +57,14 @@ void OpenCalendar(World& world) { world.store.Shared<Calendar>().firstDay = worl
 
 Activities CurrentActivities(World& world) {
   const Calendar& calendar = world.store.Shared<Calendar>();
-  Activities activities;
+  std::map<std::string, Run> runs;
   for (const Json& row : world.content.Data(kSchedule).Items()) {
-    const Activity run = NextRun(row, calendar.firstDay, world.Today());
-    const auto [held, isNew] = activities.emplace(row["name"].Text(), run);
-    if (run.start < held->second.start) held->second = run;
+    const Run run = RunOf(row, calendar.firstDay, world.Today());
+    const auto [held, isNew] = runs.emplace(row["name"].Text(), run);
+    if (run < held->second) held->second = run;
   }
+  Activities activities;
+  for (const auto& [name, run] : runs) activities[name] = run.activity;
   for (const auto& [name, activity] : calendar.special) activities[name] = activity;
   return activities;
 }

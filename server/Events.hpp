@@ -34,7 +34,7 @@ struct StampEvent {
 };
 
 void OpenCalendar(World& world);
-/// For each name the run that is under way, or else the next one.
+/// For each name the run that is under way, else one that ended less than a day ago, else the next one.
 Activities CurrentActivities(World& world);
 
 StampEvent CurrentStampEvent(World& world);

@@ -19,6 +19,7 @@ using platform::HttpResponse;
 constexpr int kOk = 200, kNotFound = 404;
 constexpr std::string_view kOperationFolder = "vtmob_ios";
 constexpr std::string_view kAnnouncementPath = "VTM/mobile/news_list.aspx";
+constexpr const char* kDamagedReason = "server_data_damaged";
 
 struct Address {
   std::string origin;
@@ -78,7 +79,7 @@ struct Server::State {
   RecentReplies recent;
 
   void Transact(const std::function<void(World&)>& work) {
-    World world{store, content, data, random, options.secretKey, options.now()};
+    World world{store, content, data, random, options.secretKey, options.now(), options.resendsOpenBattle};
     store.Transact([&] { work(world); });
   }
 
@@ -92,8 +93,13 @@ struct Server::State {
     } catch (const Refusal& refusal) {
       reply = refusal.fields;
       code = refusal.code;
+    } catch (const DamagedState& damage) {
+      // Asking again would meet the same damage, so the game is told not to.
+      platform::log::Warn("server: {} failed: {}", address.path, damage.what());
+      reply = Json::Object({{"reason", kDamagedReason}});
+      code = ReturnCode::InputError;
     } catch (const std::runtime_error& trouble) {
-      platform::log::Info("server: {} failed: {}", address.path, trouble.what());
+      platform::log::Warn("server: {} failed: {}", address.path, trouble.what());
       reply = {};
       code = ReturnCode::DbBusy;
     }
@@ -124,7 +130,8 @@ HttpResponse Server::Answer(const platform::HttpRequest& request) {
   const std::scoped_lock lock(state_->mutex);
   const Address address = SplitAddress(request.url);
   if (request.method != "POST") return state_->Get(address.path);
-  return state_->recent.Once(request, [&] { return state_->Post(address, request.body); });
+  const auto answer = [&] { return state_->Post(address, request.body); };
+  return state_->options.repeatsReplies ? state_->recent.Once(request, answer) : answer();
 }
 
 void Server::Edit(const std::function<void(World&)>& work) {

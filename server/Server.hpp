@@ -24,6 +24,10 @@ struct ServerOptions {
   std::string secretKey;
   std::uint64_t seed = 1;
   std::function<platform::EpochSeconds()> now = [] { return platform::Clock().Now(); };
+  /// Two things that this server does beyond what the game needs of any server. Tests turn them off to play against a
+  /// plain one: a request posted again with the same key gets the first reply, and a start of the battle that is
+  /// open gets that battle again.
+  bool repeatsReplies = true, resendsOpenBattle = true;
 };
 
 class Server {

@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 namespace server {
@@ -37,16 +38,23 @@ Store::~Store() = default;
 void Store::Transact(const std::function<void()>& work) {
   accounts_.clear();
   shared_.clear();
-  SQLite::Transaction transaction(*database_, SQLite::TransactionBehavior::IMMEDIATE);
-  work();
-  WriteBack();
-  transaction.commit();
+  try {
+    SQLite::Transaction transaction(*database_, SQLite::TransactionBehavior::IMMEDIATE);
+    work();
+    WriteBack();
+    transaction.commit();
+  } catch (const SQLite::Exception& trouble) {
+    constexpr int kPrimaryCode = 0xff;
+    const int code = trouble.getErrorCode() & kPrimaryCode;
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) throw DamagedState(trouble.what());
+    throw;
+  }
 }
 
 // A damaged record must fail the request: read as empty, it would be overwritten with the defaults.
 platform::Json Store::Parsed(const std::string& stored) {
   const auto json = platform::Json::Parse(stored);
-  if (!json) throw std::runtime_error("a stored record is damaged");
+  if (!json) throw DamagedState("a stored record is damaged");
   return *json;
 }
 

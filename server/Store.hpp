@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 #include "server/Account.hpp"
 #include "server/Archive.hpp"
@@ -15,13 +16,19 @@ class Database;
 
 namespace server {
 
+/// A record, or the file that holds them, cannot be read. Unlike a busy database, it will not mend itself.
+struct DamagedState : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
 class Store {
  public:
   /// With an empty path the state lives in memory.
   explicit Store(const std::filesystem::path& file);
   ~Store();
 
-  /// An exception undoes the work, and is passed on. Records are valid only until the end.
+  /// An exception undoes the work, and is passed on; damage to the file comes as `DamagedState`. Records are valid only
+  /// until the end.
   void Transact(const std::function<void()>& work);
 
   /// Null when there is none. The three searches see the accounts as the transaction found them.

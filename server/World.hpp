@@ -38,6 +38,8 @@ struct World {
   platform::Random& random;
   const std::string& secretKey;
   EpochSeconds now;
+  /// See ServerOptions.
+  bool resendsOpenBattle = true;
 
   int Today() const { return DayOf(now); }
   bool Chance(double percent) const { return random.Fraction() * 100 < percent; }

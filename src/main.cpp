@@ -17,7 +17,8 @@ void Play(core::Settings settings, const std::filesystem::path& documents) {
   const std::filesystem::path resources = platform::DefaultResourceDirectory();
   if (!std::filesystem::is_directory(resources)) throw std::runtime_error("no game data in " + resources.string());
   std::filesystem::create_directories(documents);
-  settings.secretKey = server::SecretKey(documents);
+  settings.secretKey =
+      settings.server.empty() ? server::SecretKey(documents) : server::KeyForServerAt(settings.server, documents);
 
   std::optional<server::Server> localServer;
   std::optional<server::Listener> listener;

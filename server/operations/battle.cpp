@@ -95,8 +95,10 @@ Json StartBattle(World& world, Account& account, const Request& request) {
   const utils::BattleRow& row = Existing(world.data.Battles(mission.instance), mission.number);
   utils::PlayerRecord& player = account.player;
   // A start whose reply was lost has left a battle open that the client knows nothing of: it gets that one again.
-  if (!request.Has("forceclear") && player.instanceid == mission.Key()) {
-    return Json::Object({{"data", account.battle.setup}});
+  // A plain server refuses instead, and the game learns of the open battle from the player's record.
+  if (!request.Has("forceclear") && !player.instanceid.empty()) {
+    Require(world.resendsOpenBattle, "reason", "battle_not_finished");
+    if (player.instanceid == mission.Key()) return Json::Object({{"data", account.battle.setup}});
   }
 
   const Json event = RunningEvent(world, mission.instance);

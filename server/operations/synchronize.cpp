@@ -104,8 +104,6 @@ Json Settings(World& world, Account&, const Request& request) {
 Json ActivitiesAndPlays(World& world, Account& account, const Request&) {
   Json instances = Json::Object(), others = Json::Object(), records = Json::Object();
   for (auto [name, activity] : CurrentActivities(world)) {
-    // The client applies a story instance's event whether it runs or not.
-    if (utils::InstanceType(name) == "normal" && !activity.RunsAt(world.now)) continue;
     activity.fields.Set(
         "validTime", Json::Object({{"start", FormatDateTime(activity.start)}, {"end", FormatDateTime(activity.end)}}));
     (utils::IsInstanceId(name) ? instances : others).Set(name, activity.fields);

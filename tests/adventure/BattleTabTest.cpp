@@ -38,6 +38,28 @@ TEST(InstanceList, ShowsWhatIsReachedOrRunningAndKeepsItsMode) {
   EXPECT_FALSE(player.Sees("activity_002"));
 }
 
+TEST(InstanceList, AStoryInstancesEventChangesItsBattlesOnlyWhileItRuns) {
+  struct Case {
+    platform::EpochSeconds from, until;
+    bool runs;
+  };
+  for (const Case& event :
+       {Case{kHour, 2 * kHour, false}, Case{-2 * kHour, -kHour, false}, Case{-kHour, kHour, true}}) {
+    Adventurer player(
+        Veteran().With(Event("normal_001", event.from, event.until, R"({"type": "stamina", "balls": "1,2,3"})")));
+    const auto energy = player.OnServer().player.energy;
+    player.OpenStory("normal_001");
+    // Its newest battle costs 5, or half of that rounded down.
+    const int cost = event.runs ? 2 : 5;
+    EXPECT_TRUE(player.Sees(player.Labelled("stamina_cost", cost))) << event.from;
+    EXPECT_FALSE(player.Sees(player.Labelled("stamina_cost", 7 - cost))) << event.from;
+    const std::vector<int> balls = event.runs ? std::vector{1, 2, 3} : std::vector{1, 2, 3, 4, 5, 6};
+    EXPECT_EQ(player.Services().globals.Instance_Balls, balls) << event.from;
+    player.Prepare("normal_001_5").Start();
+    EXPECT_EQ(player.OnServer().player.energy, energy - cost) << event.from;
+  }
+}
+
 TEST(ActivityList, ADrawEventIsJoinedAndLeftTheWayItWasEntered) {
   Adventurer player(Veteran().With(Event("drawpet", -99 * kHour, kHour, R"({"target": "fp", "notice": "1,13,24"})")));
   const auto heroes = player.OnServer().pets.size();
@@ -62,6 +84,20 @@ TEST(MissionList, OffersARefillThatLetsTheBattleStart) {
   player.Prepare("normal_001_1").Start();
   EXPECT_EQ(player.OnServer().player.energy, 48);
   EXPECT_EQ(player.Local().PlayerInv.bc, 95);
+}
+
+TEST(Preparation, AStartThatAPlainServerRefusesAfterALostReplyLeadsToAClearingStart) {
+  Adventurer player(Veteran().OnAPlainServer());
+  player.OpenStory("normal_001").Prepare("normal_001_1");
+  // The server opens the battle, the reply is lost, and the same request posted again is refused.
+  player.wire.Inject("startbattle.php", fault::ReplyLost());
+  player.Tap("btn_battle").WaitFor("battle_not_finished").Confirm().ExpectInStep();
+  EXPECT_EQ(player.Local().PlayerInv.instanceid, "normal_001_1");
+  player.Start();
+  const std::vector<Exchange> starts = player.wire.Requests("startbattle.php");
+  ASSERT_EQ(starts.size(), 3u);
+  EXPECT_EQ(starts[1].Reply()["reason"].Text(), "battle_not_finished");
+  EXPECT_EQ(starts[2].Field("forceclear"), "1");
 }
 
 TEST(AllyChoice, ListsFriendsFirstSortsAndTellsThatAHelpersFateIsIdle) {

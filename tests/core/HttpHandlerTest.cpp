@@ -1,5 +1,8 @@
 // The game-server client: one request at a time, retries, return codes and the session's renewal.
 
+#include <map>
+#include <set>
+
 #include "tests/core/CoreFixture.hpp"
 
 namespace test {
@@ -51,6 +54,41 @@ TEST_F(ServerClient, PostsFourTimesASecondApartUnlessToldNeverToGiveUp) {
   Wait(1500);
   EXPECT_THAT(heard_, ElementsAre("report refused"));
   EXPECT_THAT(shell_.Take(), IsEmpty());
+}
+
+TEST_F(ServerClient, NoTwoDevicesShareARequestKeyAndARetryKeepsItsOwn) {
+  // A server that knows a repeat by its key alone, and hears nothing of the first post.
+  std::map<std::string, std::string> firstReplies;
+  bool reachable = false;
+  answer_ = [&](const HttpRequest& request) {
+    if (!std::exchange(reachable, true)) return HttpResponse();
+    const std::string reply = fmt::format(R"({{"ret":1,"uid":{}}})", Field(request, "uid"));
+    return HttpResponse{200, firstReplies.try_emplace(request.headers.at(0).second, reply).first->second};
+  };
+  std::vector<int> heard;
+  const auto send = [&] {
+    Http().SendRequest("shop/buy.php", Local().SignedForm(),
+                       [&](const core::Reply& reply) { heard.push_back(reply["uid"].Int()); });
+    Wait(1500);
+  };
+  send();
+  // Another device, started in the same second with the same seed.
+  Start();
+  LogIn(kUser + 1);
+  send();
+  send();
+  EXPECT_THAT(heard, ElementsAre(kUser, kUser + 1, kUser + 1));
+
+  ASSERT_EQ(sent_.size(), 4u);
+  std::set<std::string> keys;
+  for (const HttpRequest& request : sent_) {
+    ASSERT_EQ(request.headers.size(), 1u);
+    EXPECT_EQ(request.headers[0].first, "Idempotency-Key");
+    EXPECT_THAT(request.headers[0].second, testing::MatchesRegex("[0-9a-f]{32}"));
+    keys.insert(request.headers[0].second);
+  }
+  EXPECT_EQ(keys.size(), 3u) << "the retry has the first post's key";
+  EXPECT_EQ(sent_[0].headers, sent_[1].headers);
 }
 
 TEST_F(ServerClient, AnUnusableReplyShowsTheNoticeOnceAndCallsNobody) {

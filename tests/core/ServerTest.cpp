@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
 #include <thread>
 
 #include "platform/Files.hpp"
@@ -20,10 +21,13 @@ using platform::Json;
 using platform::Md5;
 using server::Account;
 using server::World;
+using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::Not;
 
-constexpr int kSuccess = 1, kBusy = 3, kAuthFail = 4, kRefused = 5, kTooOld = 6;
+constexpr int kSuccess = 1, kAuthFail = 4, kRefused = 5, kTooOld = 6;
 constexpr const char* kSync = "user/synchronize_data.php";
 
 class LocalServer : public testing::Test {
@@ -231,21 +235,27 @@ TEST_F(LocalServer, EveryStampEventFitsTheCardWithAnAwardOnEachDay) {
   expectEveryEventFits();
 }
 
-TEST_F(LocalServer, EventsNeverRunOut) {
+TEST_F(LocalServer, EventsNeverRunOutAndOneThatHasEndedIsSentForADay) {
   JoinAsVeteran();
   const auto time = [](const Json& activity, const char* edge) {
     return utils::parseDateTime(activity["validTime"][edge].Text(), 0);
   };
-  for (int day = -3; day < 1000; day += 37) {
+  std::set<std::string> seen;
+  for (int day = -3; day < 1000; day += day < 30 ? 1 : 37) {
     now = platform::FromLocal({2031, 3, 1 + day, 8});
     const Json activities = Sync("activity");
     EXPECT_LE(time(activities["other_activity"]["drawpet"], "start"), now) << day;
+    EXPECT_GT(time(activities["other_activity"]["drawpet"], "end"), now) << day;
     EXPECT_GE(activities["instance_activity"].Size(), 3u);
     for (const auto& [id, activity] : activities["instance_activity"].Members()) {
-      EXPECT_GT(time(activity, "end"), now) << id << day;
-      EXPECT_TRUE(id.starts_with("activity") || time(activity, "start") <= now) << id << day;
+      const auto start = time(activity, "start"), end = time(activity, "end");
+      EXPECT_GT(end, now - utils::kSecondsPerDay) << id << day;
+      const char* stage = now < start ? "coming" : now < end ? "running" : "ended";
+      seen.insert(fmt::format("{} {}", utils::InstanceType(id), stage));
     }
   }
+  EXPECT_THAT(seen, testing::IsSupersetOf({"normal coming", "normal running", "normal ended", "activity coming",
+                                           "activity running", "activity ended"}));
 }
 
 TEST_F(LocalServer, SendsNewsOnlyWhenTheClientLacksIt) {
@@ -328,12 +338,31 @@ TEST_F(LocalServer, ItsStateIsPrivateAndSurvivesARestart) {
   }
 }
 
-TEST_F(LocalServer, ADamagedStateFileAnswersBusy) {
-  const platform::log::Capture quiet;
+TEST_F(LocalServer, DamageIsLoggedAsAFaultAndRefusedSoThatTheGameDoesNotAskAgain) {
+  constexpr std::string_view kMark = "\"DAMAGED-RECORD\"";
+  platform::log::Capture log;
+  const fs::path file = folder.Path() / "server.sqlite";
   Start(folder.Path());
-  JoinAsNewcomer();
-  fs::resize_file(folder.Path() / "server.sqlite", 50);
-  EXPECT_EQ(Ret(kSync, "mode=player"), kBusy);
+  JoinAsVeteran();
+  Edit([&](World&, Account& account) { account.player.nickname = std::string(kMark.substr(1, kMark.size() - 2)); });
+  server.reset();
+  // Only the record holds the name in quotes; a brace in place of the first one leaves it unreadable.
+  std::string bytes = platform::Directory(folder.Path()).Read("server.sqlite").value();
+  ASSERT_NE(bytes.find(kMark), std::string::npos);
+  bytes[bytes.find(kMark)] = '}';
+  platform::Directory(folder.Path()).Write("server.sqlite", bytes);
+
+  const auto expectRefusedAndLogged = [&](std::string_view what) {
+    const Json reply = Signed(kSync, "mode=player");
+    EXPECT_EQ(reply["ret"].Int(), kRefused) << what;
+    EXPECT_EQ(reply["reason"].Text(), "server_data_damaged") << what;
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("synchronize_data"))) << what;
+  };
+  Start(folder.Path());
+  expectRefusedAndLogged("a damaged record");
+  EXPECT_EQ(Register("tablet")["ret"].Int(), kSuccess) << "the other records are sound";
+  fs::resize_file(file, 50);
+  expectRefusedAndLogged("a damaged file");
 }
 
 TEST_F(LocalServer, AnswersOverRealHttp) {
@@ -356,6 +385,32 @@ TEST_F(LocalServer, AnswersOverRealHttp) {
 
   const int port = std::stoi(listener.Address().substr(listener.Address().rfind(':') + 1));
   EXPECT_THROW(server::Listener(*server, "127.0.0.1", port), std::runtime_error);
+}
+
+TEST(SharedKey, AGameThatTalksToAnotherServerIsToldAtOnceWhenTheKeyIsMissingAndHowToSetIt) {
+  constexpr const char* kVariable = "ORBFATE_SECRET_KEY";
+  const char* given = std::getenv(kVariable);
+  const std::optional<std::string> kept = given ? std::optional<std::string>(given) : std::nullopt;
+  platform::log::Capture log;
+  const platform::TemporaryDirectory folder;
+  const auto keyFor = [&](std::string_view address) {
+    testing::internal::CaptureStderr();
+    const std::string key =
+        address.empty() ? server::SecretKey(folder.Path()) : server::KeyForServerAt(address, folder.Path());
+    return std::pair(key, testing::internal::GetCapturedStderr());
+  };
+
+  unsetenv(kVariable);
+  const auto [made, said] = keyFor("http://elsewhere:8470");
+  EXPECT_THAT(said, AllOf(HasSubstr("http://elsewhere:8470"), HasSubstr("export ORBFATE_SECRET_KEY=")));
+  EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("export ORBFATE_SECRET_KEY=")));
+  EXPECT_EQ(keyFor("").first, made) << "the game's own server has the key of the folder";
+  EXPECT_EQ(keyFor("").second, "");
+
+  setenv(kVariable, "choose-1", 1);
+  EXPECT_EQ(keyFor("http://elsewhere:8470"), std::pair(std::string("choose-1"), std::string()));
+  EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
+  kept ? setenv(kVariable, kept->c_str(), 1) : unsetenv(kVariable);
 }
 
 }  // namespace

@@ -51,6 +51,11 @@ Scenario& Scenario::Seeded(std::uint64_t value) {
   return *this;
 }
 
+Scenario& Scenario::OnAPlainServer() {
+  plainServer = true;
+  return *this;
+}
+
 Scenario Newcomer() { return {.startAt = StartAt::Title}; }
 Scenario Veteran() { return {.veteran = true, .startAt = StartAt::Game}; }
 

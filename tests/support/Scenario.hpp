@@ -33,12 +33,16 @@ struct Scenario {
   Scenario& On(const platform::DateTime& time);
   /// For both the game's and the server's rolls.
   Scenario& Seeded(std::uint64_t value);
+  /// The local server does only what the game needs of any server: it answers no repeat from memory, and refuses to
+  /// start a battle while one is open.
+  Scenario& OnAPlainServer();
 
   bool veteran = false;
   std::vector<Edit> edits;
   StartAt startAt = StartAt::Launch;
   platform::EpochSeconds startTime = platform::FromLocal({2031, 3, 1, 12});
   std::uint64_t seed = 1;
+  bool plainServer = false;
   /// Without documents, nothing outlasts the session.
   std::filesystem::path documents, resources;
   /// A real server's address, in place of the local one.

@@ -54,7 +54,9 @@ Session::Session(const Scenario& scenario)
                .patches = patches_.Path(),
                .secretKey = secretKey_,
                .seed = scenario.seed,
-               .now = [this] { return clock_ ? clock_->Now() : startTime_; }}) {
+               .now = [this] { return clock_ ? clock_->Now() : startTime_; },
+               .repeatsReplies = !scenario.plainServer,
+               .resendsOpenBattle = !scenario.plainServer}) {
   const core::Settings settings{scenario.serverUrl.empty() ? kLocalAddress : scenario.serverUrl, secretKey_};
   Options options{.platform = {.screen = scenario.screen,
                                .resources = scenario.resources,

@@ -16,6 +16,8 @@ using repository::ReturnCode;
 constexpr int kMaxRetries = 3;
 constexpr int kMaxRelogins = 3;
 constexpr double kRetryAfterMs = 1000;
+/// 128 bits: a server may tell requests apart by the key alone, so no two devices may ever send the same one.
+constexpr std::size_t kRequestKeyDigits = 32;
 
 }  // namespace
 
@@ -32,7 +34,7 @@ bool HttpHandler::SendRequest(std::string_view path, const Form& form, OnReply c
   if (busy_) return false;
   path_ = path;
   body_ = form.Body();
-  key_ = fmt::format("{}-{}", platform_.clock.Now(), ++requestsMade_);
+  key_ = platform::SecretHex(kRequestKeyDigits);
   callback_ = std::move(callback);
   alwaysRetry_ = alwaysRetry;
   retries_ = 0;

@@ -56,7 +56,6 @@ class HttpHandler {
   std::string path_, body_;
   /// The same for every post of one request, so that a lost reply does not make the server act again.
   std::string key_;
-  int requestsMade_ = 0;
   OnReply callback_;
   bool alwaysRetry_ = false;
   int retries_ = 0;

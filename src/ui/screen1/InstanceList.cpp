@@ -67,7 +67,9 @@ void InstanceList::GotoMissionList(const std::string& instanceId, Frame* previou
 }
 
 void InstanceList::Open(const Entry& entry, bool limited, Frame* previous, Container* host) const {
-  const auto& activity = entry.activity;
+  // A story instance's event changes its battles only while it runs, as the server charges and deals them.
+  std::optional<core::ActivityStatus> activity = entry.activity;
+  if (activity && !activity->on && utils::InstanceType(entry.instanceID) == "normal") activity.reset();
   Globals().Instance_ID = entry.instanceID;
   Globals().Instance_Balls = BallsOf(activity);
   MissionOptions options{.instanceType = utils::InstanceType(entry.instanceID),

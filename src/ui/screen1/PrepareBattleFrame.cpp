@@ -140,7 +140,11 @@ void PrepareBattleFrame::SendStartBattle(Callback onRefused) {
       return OnStarted(setup, pets);
     }
     onRefused();
-    reply.Succeeded() ? NetworkErrorNotice() : OnRefused(reply);
+    if (reply.Succeeded()) return NetworkErrorNotice();
+    // A start whose reply was lost may have opened a battle that this game knows nothing of. The player's record names
+    // it, and the next start then clears it.
+    Resynchronize({"player"});
+    OnRefused(reply);
   });
 }
 
