@@ -4,6 +4,7 @@
 #include "game/chains/Fight.hpp"
 #include "game/gameState.hpp"
 #include "game/rules/lineup.hpp"
+#include "game/rules/petskills.hpp"
 #include "game/rules/status.hpp"
 #include "platform/Platform.hpp"
 #include "ui/Scenes.hpp"
@@ -54,7 +55,22 @@ void Battle::SetUp(BattleSetup setup, std::vector<int> instanceBalls) {
 
 void Battle::Build(const BattlePorts& ports) {
   ports.effects.load();
-  fight_ = std::make_unique<chains::Fight>(app_, state_, ports, [this] { ReportVictory(); });
+  const BattleContext context{.state = state_,
+                              .host = ports.host,
+                              .effects = ports.effects,
+                              .director = state_.tutorial ? ports.director : nullptr,
+                              .dialogs = *this,
+                              .store = Get<gameState>(),
+                              .battleID = Globals().Battle_ID,
+                              .sounds = Services().soundManager,
+                              .scheduler = Scheduler(),
+                              .clock = Platform().clock,
+                              .random = Random(),
+                              .stage = Stage(),
+                              .data = Data(),
+                              .player = Player(),
+                              .decorations = uiUtils()};
+  fight_ = std::make_unique<chains::Fight>(context, [this] { ReportVictory(); });
   fight_->RefreshHPBar();
   fight_->rounds.Build();
   fight_->InputOff();
@@ -93,17 +109,26 @@ void Battle::game_PetCDReady(const BattlePet& pet) {
   if (fight_) fight_->ShowPetReady(pet.index);
 }
 
-void Battle::ContinueAfterDefeat() {
-  if (!fight_) return;
-  RestoreAfterDefeat(state_);
-  fight_->monsters.UpdateCDLabels();
-  fight_->monsters.ShowStatus();
+void Battle::game_RemoveSealsOnGameLostResume() {
+  if (!fight_ || !LiftSeals(state_)) return;
   fight_->team.ShowSeals();
   fight_->RefreshHPBar();
-  fight_->rounds.Save();
-  // A retaliation may have felled the last monster after the team had fallen.
-  if (state_.game_AreMonstersDead()) return fight_->rounds.CheckDeaths(std::nullopt);
-  fight_->InputOn(InputMode::resumeGameLost);
+}
+
+void Battle::game_RemovePetHealOnGameLostResume() { RemoveEffects(state_.playerEffects, {EffectType::petHeal}); }
+
+void Battle::game_RemovePetCDBuffAtkOnGameLostResume() {
+  RemoveEffects(state_.playerEffects, {EffectType::petCDBuffAtk});
+  state_.counters.buffAtk = 0;
+  if (fight_) fight_->monsters.ShowStatus();
+}
+
+void Battle::game_RemovePetRegBuffAtkOnGameLostResume() {
+  RemoveEffects(state_.playerEffects, {EffectType::petRegBuffAtk});
+}
+
+void Battle::game_SaveStateOnGameLostResume() {
+  if (fight_) fight_->rounds.Save();
 }
 
 ui::Form Battle::BattleForm() const {
@@ -112,8 +137,7 @@ ui::Form Battle::BattleForm() const {
 
 void Battle::SendUntilAnswered(std::string_view path, std::function<ui::Form()> form, bool alwaysRetry,
                                std::function<void(const ui::Reply&)> onReply) {
-  const ui::Object catcher =
-      fight_->comboCounter.GetGroup().AddRect({0, 0, APP_WIDTH, APP_HEIGHT}, platform::kTransparent);
+  const ui::Object catcher = fight_->comboCounter.AddCover();
   const auto answered = fight_->scope.Guard([catcher, onReply = std::move(onReply)](const ui::Reply& reply) {
     catcher.Remove();
     onReply(reply);
@@ -145,12 +169,12 @@ void Battle::OnVictoryReply(const ui::Reply& reply) {
   if (!reply.Succeeded()) {
     // An earlier try, whose reply was lost, may have been paid.
     Resynchronize({"fate", "pet", "player", "fragment"});
-    return fight_->vfx.showGameWon();
+    return fight_->context.effects.showGameWon();
   }
   loot_ = reply["loottable"];
   TakeEnergy(reply);
   reply.Take("mobilepoint", Player().mobilepoint);
-  state_.carried.entrust ? fight_->vfx.showGameWonWithEntrust() : fight_->vfx.showGameWon();
+  state_.carried.entrust ? fight_->context.effects.showGameWonWithEntrust() : fight_->context.effects.showGameWon();
 }
 
 void Battle::TakeEnergy(const ui::Reply& reply) {
@@ -178,7 +202,7 @@ void Battle::game_RequestLose(bool giveUp) {
     if (reply.Has("energy")) TakeEnergy(reply);
     if (!giveUp) {
       game_SetAutoSpinEntrust(false);
-      return fight_->vfx.hideGameLost();
+      return fight_->context.effects.hideGameLost();
     }
     game_GotoMainScene();
   };
@@ -190,7 +214,7 @@ void Battle::game_RequestLose(bool giveUp) {
 }
 
 void Battle::game_RequestLoot() {
-  if (fight_) fight_->vfx.hideGameWon();
+  if (fight_) fight_->context.effects.hideGameWon();
 }
 
 void Battle::game_GotoMainScene() {
@@ -210,12 +234,32 @@ void Battle::Leave(ui::SceneVisit visit) {
 
 void Battle::game_Destroy() {
   if (!fight_) return;
-  BattleEffects& effects = fight_->vfx;
+  BattleEffects& effects = fight_->context.effects;
   fight_.reset();
   effects.destroy();
   Get<ui::confirmUseSkill>().CleanUp();
   Get<ui::petSkillCDFrame>().Hide();
   state_ = {.carried = state_.carried};
 }
+
+void Battle::ShowCooldown(const BattlePet& pet) {
+  Get<ui::petSkillCDFrame>().Show({.petName = Pets().GetPetName(pet.id),
+                                   .petElement = Text("element_" + utils::Lower(Pets().GetPetAttribute(pet.id))),
+                                   .petType = Text("pettype_" + utils::Lower(pet.petType)),
+                                   .skillName = getPetSkillName(Data().PetSkills(), pet.skillID),
+                                   .petCD = pet.CD,
+                                   .petMaxCD = pet.maxCD});
+}
+
+void Battle::Ask(const BattlePet& pet, platform::Callback onConfirm, platform::Callback onCancel) {
+  auto& dialog = Get<ui::confirmUseSkill>();
+  dialog.SetConfirmCallBack(std::move(onConfirm));
+  dialog.SetCancelCallBack(std::move(onCancel));
+  dialog.Init({getPetSkillName(Data().PetSkills(), pet.skillID), getPetSkillDesc(Data().PetSkills(), pet.skillID)});
+}
+
+void Battle::CloseQuestion() { Get<ui::confirmUseSkill>().OnLeaveTransition(); }
+
+void Battle::Refuse(std::string_view key) { Notice(Text(key)); }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 
+#include "game/BattleContext.hpp"
+#include "game/SkillDialogs.hpp"
 #include "game/rules/BattleState.hpp"
 #include "game/rules/SavedBattle.hpp"
 #include "ui/Module.hpp"
@@ -28,18 +30,6 @@ struct BattlePorts {
   BattleDirector* director = nullptr;
 };
 
-/// They are made at the top level of the display, for the scene to stack.
-struct DisplayObjects {
-  platform::Group monsterGroup, monsterHPGroup, monsterCDGroup, petGroup, playerBarGroup, ballArrayGroup, autoSpinGroup,
-      gameVFXGroup, comboCounterGroup;
-
-  /// From the back.
-  std::vector<platform::Group> InOrder() const {
-    return {monsterGroup,   monsterHPGroup, monsterCDGroup, petGroup,         playerBarGroup,
-            ballArrayGroup, autoSpinGroup,  gameVFXGroup,   comboCounterGroup};
-  }
-};
-
 /// The parameters of the result scene.
 struct LootSceneParams {
   /// The reply's `loottable`; empty when the server refused the battle's end.
@@ -48,14 +38,14 @@ struct LootSceneParams {
   bool isEntrust = false;
 };
 
-enum class InputMode { None, firstInit, resumeGameLost };
-
-class Battle : public ui::Module {
+/// The skill's dialogs are the engine's own: it closes them when the battle ends.
+class Battle : public ui::Module, private SkillDialogs {
  public:
   explicit Battle(App& app);
   ~Battle() override;
 
-  /// Builds a battle, locked until game_Start. It reads `Instance_Balls`, and later `Instance_ID` and `Battle_ID`.
+  /// Builds a battle, locked until game_Start. It reads `Instance_Balls`, `Instance_ID` for the effects and `Battle_ID`
+  /// for the saves, and the last two again for each request.
   void game_Init(BattleSetup setup, const BattlePorts& ports);
   /// Rebuilds an interrupted battle, locked until game_Resume.
   void game_ReInit(const SavedBattle& loadedstate, const BattlePorts& ports);
@@ -74,8 +64,8 @@ class Battle : public ui::Module {
   void game_GotoLootScene();
   void game_Destroy();
 
+  /// For reading: the rest of the game changes the battle through the operations here.
   const BattleState& State() const { return state_; }
-  BattleState& State() { return state_; }
   bool game_isTouchAllowed() const { return state_.touchAllowed; }
   bool game_IsAutoSpin() const { return state_.carried.autoSpin; }
   int game_GetCurrentRound() const { return state_.currentRound; }
@@ -97,8 +87,13 @@ class Battle : public ui::Module {
   void game_UpdateHPBar();
   void game_PetCDReady(const BattlePet& pet);
 
-  /// The whole of a paid continue: the monsters' cool-downs, the seals, the effects, the HP, the save and the input.
-  void ContinueAfterDefeat();
+  /// The steps of a paid continue, which the defeat takes in turn.
+  void game_RemoveSealsOnGameLostResume();
+  void game_RemovePetHealOnGameLostResume();
+  /// Also hides the turns of the attack buff.
+  void game_RemovePetCDBuffAtkOnGameLostResume();
+  void game_RemovePetRegBuffAtkOnGameLostResume();
+  void game_SaveStateOnGameLostResume();
 
  private:
   void SetUp(BattleSetup setup, std::vector<int> instanceBalls);
@@ -112,6 +107,11 @@ class Battle : public ui::Module {
   void OnVictoryReply(const ui::Reply& reply);
   void TakeEnergy(const ui::Reply& reply);
   void Leave(ui::SceneVisit visit);
+
+  void ShowCooldown(const BattlePet& pet) override;
+  void Ask(const BattlePet& pet, platform::Callback onConfirm, platform::Callback onCancel) override;
+  void CloseQuestion() override;
+  void Refuse(std::string_view key) override;
 
   BattleState state_;
   platform::Json loot_;

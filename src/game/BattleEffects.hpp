@@ -1,5 +1,6 @@
 // The battle's visual effects, as the engine asks for them. An effect only draws: the engine changes the state itself
-// (it also clears a broken ball's smudge), and never waits for one but the victory and the defeat.
+// (it also clears a broken ball's smudge), and never waits for one but the victory and the defeat, whose continue goes
+// through the engine's operations.
 #pragma once
 
 #include <optional>
@@ -25,6 +26,13 @@ struct ShownPet {
   /// The hero's kind, its place in the team from 1, and its skill.
   int id = 0, index = 0, skillID = 0;
   /// The centre of its portrait.
+  platform::Point at;
+};
+
+struct ShownMonster {
+  /// Its own skill, whose name a caption without one shows.
+  int monsterSkillID = 0;
+  /// The centre of its picture at rest.
   platform::Point at;
 };
 
@@ -63,8 +71,8 @@ class BattleEffects {
   /// Also shows the drop and adds it to the scene's counters.
   virtual void showDeath(platform::Point at, const std::optional<LootDrop>& loot, const platform::Group& group) = 0;
   virtual void hideLoot() = 0;
-  /// The name is never empty.
-  virtual void showMonsterSkill(platform::Point at, const platform::Group& group, std::string_view name) = 0;
+  /// Without a name, that of the monster's own skill; without either, nothing.
+  virtual void showMonsterSkill(const ShownMonster& monster, const platform::Group& group, std::string_view name) = 0;
   virtual void showBossEnter(platform::Point at, const platform::Group& group) = 0;
   virtual void showBossEnterMulti(platform::Point at, const platform::Group& group) = 0;
 

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "core/Services.hpp"
+#include "core/soundManager.hpp"
 
 namespace game {
 namespace {
 
-using ui::Point;
-using ui::Ref;
+using platform::Point;
+using platform::Ref;
 
 /// Under the scene's loot counters.
 constexpr Point kSwitchAt{4, 42};
@@ -30,14 +30,14 @@ constexpr double kSoundMs = 3000, kFastSoundMs = 1000, kSoundGrowthMs = 250;
 
 }  // namespace
 
-autoSpin::autoSpin(App& app, BattleState& state, bool fast, Engine engine)
-    : Module(app),
-      state_(state),
+autoSpin::autoSpin(const BattleContext& context, bool fast, Engine engine)
+    : state_(context.state),
+      sounds_(context.sounds),
       fast_(fast),
       engine_(std::move(engine)),
-      scope_(Scheduler()),
-      reel_(state.colourPool),
-      group_(Stage().AddGroup()) {
+      scope_(context.scheduler),
+      reel_(state_.colourPool),
+      group_(context.stage.AddGroup()) {
   backdrop_ = group_.AddRect(kWholeBoard, platform::kBlack);
   autoButton_ = AddControl("autospin.png", kSwitchAt, Ref::TopLeft, &autoSpin::Enter);
   manualButton_ = AddControl("manualspin.png", kSwitchAt, Ref::TopLeft, &autoSpin::RequestLeave);
@@ -56,15 +56,15 @@ autoSpin::autoSpin(App& app, BattleState& state, bool fast, Engine engine)
   pawGlow_.SetScale(2);
 
   hidePawGlow();
-  for (const ui::Object& control : SpinControls()) control.SetVisible(false);
-  for (const ui::Object& shade : std::array<ui::Object, 3>{backdrop_, guide_, gradient_}) shade.SetAlpha(0);
+  for (const platform::Object& control : SpinControls()) control.SetVisible(false);
+  for (const platform::Object& shade : std::array<platform::Object, 3>{backdrop_, guide_, gradient_}) shade.SetAlpha(0);
 }
 
-ui::Image autoSpin::AddControl(std::string_view file, Point at, Ref ref, void (autoSpin::*onPress)()) {
-  const ui::Image control = group_.AddImage(RESOURCE_UI_PATH + file, at, ref);
+platform::Image autoSpin::AddControl(std::string_view file, Point at, Ref ref, void (autoSpin::*onPress)()) {
+  const platform::Image control = group_.AddImage(RESOURCE_UI_PATH + file, at, ref);
   if (!onPress) return control;
-  control.OnTouch([this, onPress](const ui::Touch& touch) {
-    if (touch.phase == ui::Phase::Began) (this->*onPress)();
+  control.OnTouch([this, onPress](const platform::Touch& touch) {
+    if (touch.phase == platform::Phase::Began) (this->*onPress)();
     return true;
   });
   return control;
@@ -78,17 +78,17 @@ void autoSpin::BuildReel() {
   faces.push_back(RESOURCE_BALLS_PATH + game_GetCombos().back().png);
   symbolGroup_ = group_.AddGroup();
   for (auto& column : symbols_) {
-    for (ui::Sprite& symbol : column) symbol = symbolGroup_.AddClip(faces);
+    for (platform::Sprite& symbol : column) symbol = symbolGroup_.AddClip(faces);
   }
 }
 
 /// All that shows only while auto-spin is on, but for what fades.
-std::vector<ui::Object> autoSpin::SpinControls() const {
+std::vector<platform::Object> autoSpin::SpinControls() const {
   return {manualButton_, label_, start_, startPressed_, entrust_, entrustPressed_, symbolGroup_};
 }
 
 void autoSpin::FadeBackdrop(double alpha) const {
-  for (const ui::Object& shade : std::array<ui::Object, 3>{backdrop_, guide_, gradient_}) {
+  for (const platform::Object& shade : std::array<platform::Object, 3>{backdrop_, guide_, gradient_}) {
     shade.CancelAnimations();
     shade.Animate({.time = kFadeMs, .alpha = alpha});
   }
@@ -98,7 +98,7 @@ void autoSpin::DrawReel() const {
   for (int column = 0; column < kColumns; ++column) {
     for (int i = 0; i < Reel::kSymbolsPerColumn; ++i) {
       const Reel::Symbol& symbol = reel_.At(column, i);
-      const ui::Sprite& sprite = symbols_[column][i];
+      const platform::Sprite& sprite = symbols_[column][i];
       sprite.MoveTo({(column + 0.5) * kColumnPitch, static_cast<double>(symbol.y)});
       sprite.SetFrame(symbol.frame);
       sprite.SetScale(kBallScale);
@@ -114,7 +114,7 @@ void autoSpin::Enter() {
   FadeBackdrop(1);
   DrawReel();
   autoButton_.SetVisible(false);
-  for (const ui::Object& control : SpinControls()) {
+  for (const platform::Object& control : SpinControls()) {
     control.SetAlpha(1);
     control.SetVisible(true);
   }
@@ -142,8 +142,7 @@ void autoSpin::Spin() {
   eachFrame_ = scope_.EachFrame([this] { StepReel(); });
   double duration = fast_ ? kFastSoundMs : kSoundMs;
   for (const double start : kSoundStarts) {
-    scope_.After(start,
-                 [this, duration] { Services().soundManager.Play("autoSpin", {.loops = -1, .duration = duration}); });
+    scope_.After(start, [this, duration] { sounds_.Play("autoSpin", {.loops = -1, .duration = duration}); });
     duration += kSoundGrowthMs;
   }
 }
@@ -195,7 +194,7 @@ void autoSpin::RequestLeave() {
   leaveRequested_ = justLeft_ = true;
   state_.carried.entrust = false;
   if (!IsSpinning()) return Leave();
-  for (const ui::Object& control : SpinControls()) {
+  for (const platform::Object& control : SpinControls()) {
     if (control != symbolGroup_) control.SetAlpha(kDimmed);
   }
 }
@@ -204,7 +203,7 @@ void autoSpin::Leave() {
   if (autoButton_.Visible()) return;
   FadeBackdrop(0);
   scope_.After(kFadeMs, [this] { engine_.game_ActivateAutoSpin(false); });
-  for (const ui::Object& control : SpinControls()) control.SetVisible(false);
+  for (const platform::Object& control : SpinControls()) control.SetVisible(false);
   autoButton_.SetVisible(true);
   autoButton_.ToFront();
   autoButton_.SetAlpha(kDimmed);

@@ -1,14 +1,15 @@
 // Auto-spin: the reel that plays in the player's place, and the buttons that enter, start, entrust and leave it.
 #pragma once
 
+#include "game/BattleContext.hpp"
 #include "game/BattleEffects.hpp"
 #include "game/rules/BattleState.hpp"
 #include "game/rules/Reel.hpp"
-#include "ui/Module.hpp"
+#include "platform/Scheduler.hpp"
 
 namespace game {
 
-class autoSpin : ui::Module {
+class autoSpin {
  public:
   struct Engine {
     std::function<void(bool on)> game_ActivateAutoSpin;
@@ -17,9 +18,12 @@ class autoSpin : ui::Module {
   };
 
   /// A fast reel, a VIP's, stops sooner and offers entrust.
-  autoSpin(App& app, BattleState& state, bool fast, Engine engine);
+  autoSpin(const BattleContext& context, bool fast, Engine engine);
+  ~autoSpin() { group_.Remove(); }
+  autoSpin(const autoSpin&) = delete;
+  autoSpin& operator=(const autoSpin&) = delete;
 
-  const ui::Group& getDisplayObjects() const { return group_; }
+  const platform::Group& getDisplayObjects() const { return group_; }
   bool IsSpinning() const { return reel_.IsSpinning(); }
 
   /// These two leave auto-spin instead when the player has asked to.
@@ -30,14 +34,15 @@ class autoSpin : ui::Module {
   void resumeByEntrust();
 
   /// Paws count from 1.
-  ui::Point getPawPos(int paw) const;
+  platform::Point getPawPos(int paw) const;
   void showPawGlow(int paw) const;
   void hidePawGlow() const;
 
  private:
-  ui::Image AddControl(std::string_view file, ui::Point at, ui::Ref ref, void (autoSpin::*onPress)() = nullptr);
+  platform::Image AddControl(std::string_view file, platform::Point at, platform::Ref ref,
+                             void (autoSpin::*onPress)() = nullptr);
   void BuildReel();
-  std::vector<ui::Object> SpinControls() const;
+  std::vector<platform::Object> SpinControls() const;
   void FadeBackdrop(double alpha) const;
   void DrawReel() const;
 
@@ -51,19 +56,21 @@ class autoSpin : ui::Module {
   void Leave();
 
   BattleState& state_;
+  const core::SoundManager& sounds_;
   const bool fast_;
   const Engine engine_;
-  ui::Scope scope_;
+  platform::Scope scope_;
   Reel reel_;
-  ui::Task eachFrame_;
+  platform::Task eachFrame_;
   bool autoEnabled_ = true, manualEnabled_ = false;
   bool leaveRequested_ = false, justLeft_ = false;
 
-  ui::Group group_, symbolGroup_;
+  platform::Group group_, symbolGroup_;
   platform::Rect backdrop_;
-  ui::Image autoButton_, manualButton_, gradient_, label_, start_, startPressed_, entrust_, entrustPressed_, guide_;
-  std::array<std::array<ui::Sprite, Reel::kSymbolsPerColumn>, kColumns> symbols_;
-  ui::Sprite pawGlow_;
+  platform::Image autoButton_, manualButton_, gradient_, label_, start_, startPressed_, entrust_, entrustPressed_,
+      guide_;
+  std::array<std::array<platform::Sprite, Reel::kSymbolsPerColumn>, kColumns> symbols_;
+  platform::Sprite pawGlow_;
 };
 
 }  // namespace game

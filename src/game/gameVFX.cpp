@@ -12,25 +12,16 @@ constexpr int kAlways = 0, kLittle = 1, kSome = 2, kAll = 3;
 }  // namespace
 
 std::vector<gameVFX::Entry> gameVFX::Modules() {
-  return {{hurt_, kAll, true},
-          {loot_, kAll, true},
-          {combo_, kAll, true},
-          {comboBG_, kAll, true},
-          {comboBurst_, kAll, true},
-          {gameWon_, kAll, true},
-          {gameLost_, kAll, true},
-          {petSkill_, kAll, true},
-          {petReady_, kAll, true},
-          {petAttack_, kAll, true},
-          {ballBreak_, kLittle, true},
-          {projectile_, kSome, true},
-          {bossEnter_, kAlways, false},
-          {bossEnterMulti_, kAll, false},
-          {death_, kAll, false},
-          {explode_, kAll, false},
-          {target_, kAll, false},
-          {textExpand_, kAll, false},
-          {textExpandBounce_, kAll, false}};
+  return {{hurt_, kAll, true},          {loot_, kAll, true},
+          {combo_, kAll, true},         {comboBG_, kAll, true},
+          {comboBurst_, kAll, true},    {gameWon_, kAll, true},
+          {gameLost_, kAll, true},      {petSkill_, kAll, true},
+          {petReady_, kAll, true},      {petAttack_, kAll, true},
+          {ballBreak_, kLittle, true},  {projectile_, kSome, true},
+          {bossEnter_, kAlways, false}, {bossEnterMulti_, kAll, false},
+          {death_, kAll, false},        {explode_, kAll, false},
+          {monsterSkill_, kAll, false}, {target_, kAll, false},
+          {textExpand_, kAll, false},   {textExpandBounce_, kAll, false}};
 }
 
 void gameVFX::load() {

@@ -45,8 +45,8 @@ class gameVFX : public ui::Module, public BattleEffects {
   void showDeath(Point at, const std::optional<LootDrop>& loot, const Group& group) override;
   void showLoot(const LootDrop& loot, Point at) { loot_.show(loot, at); }
   void hideLoot() override { loot_.hide(); }
-  void showMonsterSkill(Point at, const Group& group, std::string_view name) override {
-    vfx::vfxMonsterSkill::show(at, group, name);
+  void showMonsterSkill(const ShownMonster& monster, const Group& group, std::string_view name) override {
+    monsterSkill_.show(monster, group, name);
   }
   void showBossEnter(Point at, const Group& group) override { bossEnter_.show(at, group); }
   void showBossEnterMulti(Point at, const Group& group) override { bossEnterMulti_.show(at, group); }
@@ -98,6 +98,7 @@ class gameVFX : public ui::Module, public BattleEffects {
   vfx::vfxBossEnterMulti bossEnterMulti_{app_};
   vfx::vfxDeath death_{app_};
   vfx::vfxExplode explode_{app_};
+  vfx::vfxMonsterSkill monsterSkill_{app_};
   vfx::vfxTarget target_{app_};
   vfx::vfxTextExpand textExpand_{app_};
   vfx::vfxTextExpandBounce textExpandBounce_{app_};

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "core/Services.hpp"
 #include "game/gameVFX.hpp"
 #include "tests/support/Player.hpp"
 #include "ui/localdata/LocalData.hpp"
@@ -49,7 +50,7 @@ TEST_F(Effects, EveryOneShotPlaysAndLeavesNothingAtEachPreloadLevel) {
     vfx.showDeath({300, 200}, {}, field);
     vfx.showBossEnter({300, 135}, field);
     vfx.showBossEnterMulti({300, 135}, field);
-    vfx.showMonsterSkill({300, 200}, field, "毒霧");
+    vfx.showMonsterSkill({.at = {300, 200}}, field, "毒霧");
     vfx.showPetAttack({.at = {50, 320}});
     vfx.showPetSkill({.id = TUT_ID::LOMIYA});
     player.Wait(2400);
@@ -58,6 +59,16 @@ TEST_F(Effects, EveryOneShotPlaysAndLeavesNothingAtEachPreloadLevel) {
     for (const auto& module : vfx.getDisplayObjects().Children()) EXPECT_EQ(module.Width(), 0);
     EXPECT_EQ(vfx.PreloadedModules(), preloaded - 1) << "the boss entrance lets go of its sheet";
   }
+}
+
+TEST_F(Effects, ACaptionWithoutANameShowsTheMonstersOwnSkillIfItHasOne) {
+  player.Services().globals.Instance_ID = "normal_001";
+  vfx.load();
+  vfx.showMonsterSkill({.monsterSkillID = 1, .at = {300, 200}}, field, "");
+  vfx.showMonsterSkill({.monsterSkillID = 0, .at = {300, 400}}, field, "");
+  player.Wait(300);
+  EXPECT_EQ(Only("連環刺").Position(), (Point{300, 200}));
+  EXPECT_EQ(field.Children().size(), 1u);
 }
 
 TEST_F(Effects, BallsBreakInTheirBaseColourAndSpecialBallsOnlyWithAKind) {

@@ -94,7 +94,7 @@ TEST(BattleResult, AClearedInstanceSendsMailAndAtTheEighthAQuickAccountIsReminde
     const std::string instance = utils::NormalInstanceId(cleared);
     player.OpenStory(instance).Prepare(instance + "_5").Start();
     while (player.fighter.AwaitTurn() == Fighter::Outcome::MyTurn) {
-      for (auto& monster : player.Game().Get<game::Battle>().State().monsters)
+      for (auto& monster : player.Game().Get<game::Battle>().game_GetMonsters())
         monster.currentHP = std::min(monster.currentHP, 1.0);
       player.fighter.MakeGoodMove();
     }

@@ -23,7 +23,8 @@ class Arena : public support::Player {
   Arena& Arrive(const game::BattleSetup& setup);
 
   game::Battle& Engine() const { return Game().Get<game::Battle>(); }
-  game::BattleState& State() const { return Engine().State(); }
+  /// The tests set a battle up by hand, where the game changes it only through the engine's operations.
+  game::BattleState& State() const { return const_cast<game::BattleState&>(Engine().State()); }
   double HP() const { return State().hp.currHP; }
   double LossOf(int slot) const { return State().MonsterAt(slot).maxHP - State().MonsterAt(slot).currentHP; }
   bool HasSavedBattle() const;

@@ -188,6 +188,16 @@ TEST(Monsters, BlindSealAndTurnImmune) {
   EXPECT_EQ(arena.LossOf(1), 0);
 }
 
+TEST(Monsters, CaptionASkillAtTheMonsterThatUsesIt) {
+  Arena arena;
+  arena.Enter({kBiter, kThreeHits}).Play({}).WaitFor("怪招");
+  const auto captions = arena.Find("怪招");
+  const auto pictures = arena.Find("M001.png");
+  ASSERT_EQ(captions.size(), 1u);
+  ASSERT_EQ(pictures.size(), 2u);
+  EXPECT_EQ(captions.front().object.X(), std::max(pictures[0].object.X(), pictures[1].object.X()));
+}
+
 TEST(Monsters, ConfusedOnesHitEachOther) {
   Arena arena;
   arena.Enter({kBiter, kBiter}).Wait(600).Cast(1, R"({"skillType": "confuse", "duration": 1})").UntilOpen();

@@ -116,9 +116,11 @@ void Lose(Survivor& player) {
   player.StartBattle().WaitForScene("ui.battle.screenBattle");
   Fighter fighter(player);
   while (fighter.AwaitTurn() == Fighter::Outcome::MyTurn) {
-    game::BattleState& state = player.Game().Get<game::Battle>().State();
-    state.hp.currHP = 1;
-    for (const game::Cell cell : game::kCells) state.board[cell].SetColour(1 + (cell.column + 2 * cell.row) % 5);
+    game::Battle& battle = player.Game().Get<game::Battle>();
+    battle.game_SetPlayerCurrentHP(1);
+    for (const game::Cell cell : game::kCells) {
+      battle.game_GetBallArray()[cell].SetColour(1 + (cell.column + 2 * cell.row) % 5);
+    }
     fighter.Drag({{0, 0}, {1, 0}});
   }
   player.Tap(Point{300, 450});

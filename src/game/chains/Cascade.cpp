@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/chains/Fight.hpp"
+#include "game/rules/fateskills.hpp"
 
 namespace game::chains {
 namespace {
@@ -55,13 +56,11 @@ void Cascade::Score(const BallGroup& group) {
   fight_.RefreshComboCounter();
   if (!IsScoringColour(group.colour)) return;
 
-  const ui::Point from = CentreOf(group.cells.front());
+  const platform::Point from = CentreOf(group.cells.front());
   Play("projectileTrail");
   if (group.colour == Code(Element::Heart)) return SendHeal(from, group.colour);
   for (const Effect& effect : state_.playerEffects) {
-    if (effect.effectType == EffectType::fateHealOnEle && Code(effect.element) == group.colour) {
-      SendHeal(from, group.colour);
-    }
+    if (onFateHealOnEle(effect, group.colour)) SendHeal(from, group.colour);
     if (effect.effectType != EffectType::petExtraEle || effect.percent == 0) continue;
     for (const BattlePet& pet : state_.pets) {
       if (pet.colourtype == effect.element) SendDamage(from, pet, group.colour, effect.percent);
@@ -72,12 +71,12 @@ void Cascade::Score(const BallGroup& group) {
   }
 }
 
-void Cascade::SendHeal(ui::Point from, int colour) {
+void Cascade::SendHeal(platform::Point from, int colour) {
   vfx_.showProjectile(from, view::kPlayerBarCentre, Element::Heart, false);
   After(kFlightMs, [this, heal = TeamHeal(state_, colour)] { GatherHeal(heal); });
 }
 
-void Cascade::SendDamage(ui::Point from, const BattlePet& pet, int colour, double share) {
+void Cascade::SendDamage(platform::Point from, const BattlePet& pet, int colour, double share) {
   vfx_.showProjectile(from, fight_.team.At(pet.index).at, pet.colourtype, false);
   After(kFlightMs, [this, index = pet.index, colour, share] { GatherDamage(index, colour, share); });
 }
@@ -115,7 +114,7 @@ void Cascade::game_CalculateSets() {
 }
 
 void Cascade::Refill() {
-  BattleDirector* director = fight_.director;
+  BattleDirector* director = context_.director;
   fight_.board.Drop(
       game_DropNewBalls(state_, [director] { return director ? director->getBallColour() : std::nullopt; }));
 }

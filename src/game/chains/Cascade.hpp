@@ -23,8 +23,8 @@ class Cascade : Chain {
   /// From this place in the order of the cells.
   void ScoreFrom(std::size_t cursor);
   void Score(const BallGroup& group);
-  void SendHeal(ui::Point from, int colour);
-  void SendDamage(ui::Point from, const BattlePet& pet, int colour, double share = 1);
+  void SendHeal(platform::Point from, int colour);
+  void SendDamage(platform::Point from, const BattlePet& pet, int colour, double share = 1);
   void GatherHeal(double heal);
   void GatherDamage(int petIndex, int colour, double share = 1);
   void EndPass();

@@ -1,9 +1,7 @@
 #include "game/chains/Cast.hpp"
 
+#include "game/SkillDialogs.hpp"
 #include "game/chains/Fight.hpp"
-#include "ui/common/PetSkillCD.hpp"
-#include "ui/common/PetSkillConfirm.hpp"
-#include "utils/PetUtils.hpp"
 
 namespace game::chains {
 namespace {
@@ -12,44 +10,35 @@ constexpr double kRefillMs = 500;
 
 }  // namespace
 
-void Cast::OnPortraitTouch(int petIndex, ui::Phase phase) {
+void Cast::OnPortraitTouch(int petIndex, platform::Phase phase) {
   const BattlePet& pet = state_.PetAt(petIndex);
   if (!state_.touchAllowed || pet.IsSealed()) return;
   if (pet.CD != 0) {
-    if (phase == ui::Phase::Began || phase == ui::Phase::Moved) ShowCooldown(pet);
-  } else if (phase == ui::Phase::Ended && !state_.holdingMove) {
+    if (phase == platform::Phase::Began || phase == platform::Phase::Moved) ShowCooldown(pet);
+  } else if (phase == platform::Phase::Ended && !state_.holdingMove) {
     Ask(pet);
   }
 }
 
-void Cast::ShowCooldown(const BattlePet& pet) const {
-  Get<ui::petSkillCDFrame>().Show({.petName = Pets().GetPetName(pet.id),
-                                   .petElement = Text("element_" + utils::Lower(Pets().GetPetAttribute(pet.id))),
-                                   .petType = Text("pettype_" + utils::Lower(pet.petType)),
-                                   .skillName = getPetSkillName(Data().PetSkills(), pet.skillID),
-                                   .petCD = pet.CD,
-                                   .petMaxCD = pet.maxCD});
-}
+void Cast::ShowCooldown(const BattlePet& pet) const { context_.dialogs.ShowCooldown(pet); }
 
 void Cast::Ask(const BattlePet& pet) {
   state_.usingSkill = true;
   fight_.InputOff();
-  auto& dialog = Get<ui::confirmUseSkill>();
-  dialog.SetConfirmCallBack(fight_.scope.Guard([this, index = pet.index] { OnConfirm(index); }));
-  dialog.SetCancelCallBack(fight_.scope.Guard([this] { Finish(); }));
-  dialog.Init({getPetSkillName(Data().PetSkills(), pet.skillID), getPetSkillDesc(Data().PetSkills(), pet.skillID)});
+  context_.dialogs.Ask(pet, fight_.scope.Guard([this, index = pet.index] { OnConfirm(index); }),
+                       fight_.scope.Guard([this] { Finish(); }));
   Play("skillActivate");
 }
 
 void Cast::OnConfirm(int petIndex) {
-  Get<ui::confirmUseSkill>().OnLeaveTransition();
+  context_.dialogs.CloseQuestion();
   BattlePet& pet = state_.PetAt(petIndex);
   // The monsters' last actions go on behind the dialog; a new round that opened there has dropped the question.
   if (state_.IsDefeated() || !state_.roundOpen || !state_.usingSkill || pet.IsSealed()) return Finish();
 
   const Availability status = checkPetSkillAvailable(state_, pet);
   if (!status.refusal.empty()) {
-    Notice(Text(status.refusal));
+    context_.dialogs.Refuse(status.refusal);
     return Finish();
   }
   for (const int spent : status.spentPets) vfx_.hidePetReady(fight_.team.At(spent));

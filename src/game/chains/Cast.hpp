@@ -10,7 +10,7 @@ class Cast : Chain {
  public:
   using Chain::Chain;
 
-  void OnPortraitTouch(int petIndex, ui::Phase phase);
+  void OnPortraitTouch(int petIndex, platform::Phase phase);
 
  private:
   void ShowCooldown(const BattlePet& pet) const;

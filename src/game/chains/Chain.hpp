@@ -2,12 +2,10 @@
 // for a transition, and its timers end with the battle.
 #pragma once
 
+#include "game/BattleContext.hpp"
 #include "game/rules/BattleState.hpp"
-#include "ui/Module.hpp"
-
-namespace game {
-class BattleEffects;
-}
+#include "platform/Object.hpp"
+#include "platform/Scheduler.hpp"
 
 namespace game::chains {
 
@@ -25,16 +23,20 @@ enum class PhaseCause {
   Retaliation,
 };
 
-class Chain : protected ui::Module {
+class Chain {
  public:
   explicit Chain(Fight& fight);
+  Chain(const Chain&) = delete;
+  Chain& operator=(const Chain&) = delete;
 
  protected:
-  void After(double ms, ui::Callback step) const;
+  void After(double ms, platform::Callback step) const;
+  void Play(std::string_view sound) const;
   void PlayComboSound(int combo) const;
   void PlayDamageSound(Element element) const;
 
   Fight& fight_;
+  const BattleContext& context_;
   BattleState& state_;
   BattleEffects& vfx_;
 };

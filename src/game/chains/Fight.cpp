@@ -2,62 +2,55 @@
 
 #include <cmath>
 
+#include "core/soundManager.hpp"
 #include "game/rules/status.hpp"
 #include "ui/localdata/PlayerInv.hpp"
 
 namespace game::chains {
 
-Fight::Fight(App& app, BattleState& state, const BattlePorts& ports, ui::Callback onVictory)
-    : Module(app),
-      state(state),
-      host(ports.host),
-      vfx(ports.effects),
-      director(state.tutorial ? ports.director : nullptr),
+Fight::Fight(const BattleContext& given, platform::Callback onVictory)
+    : context(given),
       onVictory(std::move(onVictory)),
-      scope(Scheduler()),
-      monsters(app, state, [this](int slot) { TapMonster(slot); }),
-      team(Stage(), state, vfx, [this](int petIndex, ui::Phase phase) { cast.OnPortraitTouch(petIndex, phase); }),
-      bar(app, vfx),
-      board(Stage(), state.board, [this](Cell cell, const ui::Touch& touch) { move.OnBallTouch(cell, touch); }),
-      comboCounter(app, vfx),
-      reel(app, state, Player().IsVIP(),
+      scope(context.scheduler),
+      monsters(context, [this](int slot) { TapMonster(slot); }),
+      team(context, [this](int petIndex, platform::Phase phase) { cast.OnPortraitTouch(petIndex, phase); }),
+      bar(context),
+      board(context, [this](Cell cell, const platform::Touch& touch) { move.OnBallTouch(cell, touch); }),
+      comboCounter(context),
+      reel(context, context.player.IsVIP(),
            {[this](bool on) { spinTurn.game_ActivateAutoSpin(on); },
             [this](const std::vector<ShownBall>& symbols) { spinTurn.game_ProcessAutoSpinResult(symbols); }}) {}
 
-Fight::~Fight() {
-  for (const ui::Group& group :
-       {monsters.monsterGroup, monsters.monsterHPGroup, monsters.monsterCDGroup, team.GetGroup(), bar.GetGroup(),
-        board.GetGroup(), comboCounter.GetGroup(), reel.getDisplayObjects()}) {
-    group.Remove();
-  }
-}
-
 DisplayObjects Fight::Groups() const {
-  return {.monsterGroup = monsters.monsterGroup,
-          .monsterHPGroup = monsters.monsterHPGroup,
-          .monsterCDGroup = monsters.monsterCDGroup,
+  return {.monsterGroup = monsters.GetMonsterGroup(),
+          .monsterHPGroup = monsters.GetHPGroup(),
+          .monsterCDGroup = monsters.GetCDGroup(),
           .petGroup = team.GetGroup(),
           .playerBarGroup = bar.GetGroup(),
           .ballArrayGroup = board.GetGroup(),
           .autoSpinGroup = reel.getDisplayObjects(),
-          .gameVFXGroup = vfx.getDisplayObjects(),
+          .gameVFXGroup = context.effects.getDisplayObjects(),
           .comboCounterGroup = comboCounter.GetGroup()};
 }
 
 void Fight::InputOff(bool keepBright) {
+  BattleState& state = context.state;
   state.touchAllowed = false;
   move.Interrupt();
   const bool dims = (!keepBright || state.carried.autoSpin) && !state.usingSkill;
-  if (dims || state.tutorial) host.screenBattle_ShowBallsLock(true);
+  if (dims || state.tutorial) context.host.screenBattle_ShowBallsLock(true);
   reel.setEnabled(false);
 }
 
 void Fight::InputOn(InputMode mode) {
+  BattleState& state = context.state;
+  // After a continue: a retaliation may have felled the last monster once the team had fallen.
+  if (mode == InputMode::resumeGameLost && state.game_AreMonstersDead()) return rounds.CheckDeaths(std::nullopt);
   if (!state.IsPlayersTurn()) return;
   reel.setEnabled(true);
   if (mode == InputMode::firstInit || !state.carried.autoSpin) {
     state.touchAllowed = true;
-    host.screenBattle_ShowBallsLock(false);
+    context.host.screenBattle_ShowBallsLock(false);
   } else if (mode == InputMode::resumeGameLost) {
     reel.spinPrompt();
   } else {
@@ -66,42 +59,44 @@ void Fight::InputOn(InputMode mode) {
 }
 
 void Fight::RefreshHPBar() {
-  state.hp.currHP = std::floor(state.hp.currHP);
-  bar.ShowHP(state.hp);
+  PlayerHP& hp = context.state.hp;
+  hp.currHP = std::floor(hp.currHP);
+  bar.ShowHP(hp);
 }
 
 void Fight::RefreshMonsterBars() {
-  if (SettleFallenMonsters(state)) vfx.showTarget(false, {}, monsters.monsterHPGroup);
+  if (SettleFallenMonsters(context.state)) monsters.HideTarget();
   monsters.UpdateHPBars();
 }
 
 void Fight::RefreshComboCounter() {
+  const BattleState& state = context.state;
   if (!state.carried.autoSpin) comboCounter.Show(state.combo, ComboMultiplier(state, state.combo));
 }
 
 void Fight::ShowPetReady(int petIndex) {
-  vfx.showPetReady(team.At(petIndex));
-  Play("skillEnable");
+  context.effects.showPetReady(team.At(petIndex));
+  context.sounds.Play("skillEnable");
 }
 
 void Fight::BreakBall(Cell cell, BreakKind kind) {
-  const ShownBall ball = board.At(cell);
-  vfx.showBallBreakVFX(ball, kind);
-  state.board.game_RemoveSmudgedBall(cell);
-  ball.sprite.SetFrame(state.board[cell].face);
+  context.effects.showBallBreakVFX(board.At(cell), kind);
+  context.state.board.game_RemoveSmudgedBall(cell);
+  board.ShowFace(cell);
 }
 
 void Fight::TapMonster(int slot) {
+  BattleState& state = context.state;
   const bool locks = slot != state.target;
   state.target = locks ? slot : 0;
-  vfx.showTarget(locks, monsters.PlaceOf(slot), monsters.monsterHPGroup);
-  if (!locks) return;
-  Play("setTarget");
+  if (!locks) return monsters.HideTarget();
+  monsters.ShowTarget(slot);
+  context.sounds.Play("setTarget");
   Tell(TutorialEvent::onTouchMonster);
 }
 
 void Fight::Tell(TutorialEvent event) const {
-  if (director) director->proceed(event, {});
+  if (context.director) context.director->proceed(event, {});
 }
 
 }  // namespace game::chains

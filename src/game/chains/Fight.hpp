@@ -1,7 +1,7 @@
-// One battle while it is fought: its views, its chains, and the steps that all the chains share.
+// One battle while it is fought: its context, its views, its chains, and the steps that all the chains share.
 #pragma once
 
-#include "game/Battle.hpp"
+#include "game/BattleContext.hpp"
 #include "game/BattleDirector.hpp"
 #include "game/BattleEffects.hpp"
 #include "game/BattleHost.hpp"
@@ -21,9 +21,10 @@
 
 namespace game::chains {
 
-struct Fight : ui::Module {
-  Fight(App& app, BattleState& state, const BattlePorts& ports, ui::Callback onVictory);
-  ~Fight() override;
+struct Fight {
+  Fight(const BattleContext& given, platform::Callback onVictory);
+  Fight(const Fight&) = delete;
+  Fight& operator=(const Fight&) = delete;
 
   DisplayObjects Groups() const;
 
@@ -44,14 +45,10 @@ struct Fight : ui::Module {
   /// Only in a tutorial battle.
   void Tell(TutorialEvent event) const;
 
-  using Module::app_;
-  BattleState& state;
-  BattleHost& host;
-  BattleEffects& vfx;
-  /// Null outside the tutorial.
-  BattleDirector* const director;
-  const ui::Callback onVictory;
-  ui::Scope scope;
+  const BattleContext context;
+  const platform::Callback onVictory;
+  /// The battle's own time: every delay of a chain is on it, and it ends with the fight.
+  platform::Scope scope;
 
   view::MonsterView monsters;
   view::TeamView team;

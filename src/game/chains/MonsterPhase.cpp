@@ -31,7 +31,7 @@ void MonsterPhase::Run(PhaseCause cause) {
 }
 
 int MonsterPhase::ChooseActions(PhaseCause cause) {
-  const PhaseMoment moment{.opening = cause == PhaseCause::Opening, .now = Now()};
+  const PhaseMoment moment{.opening = cause == PhaseCause::Opening, .now = context_.clock.Now()};
   const auto playCount = std::make_shared<int>(0);
   int actions = 0;
   for (BattleMonster& monster : state_.monsters) {
@@ -71,7 +71,7 @@ void MonsterPhase::Close(PhaseCause cause, int round) {
   fight_.Tell(TutorialEvent::onEvaluateMonsterAction);
 }
 
-void MonsterPhase::InRound(double ms, ui::Callback step) {
+void MonsterPhase::InRound(double ms, platform::Callback step) {
   After(ms, [this, step = std::move(step), round = state_.currentRound] {
     if (state_.roundOpen && round == state_.currentRound) step();
   });
@@ -91,9 +91,9 @@ void MonsterPhase::CountSeals() {
 
 void MonsterPhase::PlayAction(const MonsterAction& action) {
   const int slot = action.slot;
-  if (!action.skillName.empty()) {
-    vfx_.showMonsterSkill(fight_.monsters.PlaceOf(slot), fight_.monsters.monsterHPGroup, action.skillName);
-  }
+  const bool plain =
+      action.actionType == ActionType::monsterBasicAtk || action.actionType == ActionType::monsterConfused;
+  if (!plain) fight_.monsters.ShowSkill(slot, action.skillName);
   if (action.actionType == ActionType::monsterBasicAtk || action.actionType == ActionType::monsterAttack) {
     Strike(slot, action.dmgDealt, action.hitsCount);
   } else if (action.actionType == ActionType::monsterConfused) {
@@ -154,11 +154,11 @@ void MonsterPhase::HitMonster(int slot, double damage) {
   const double finalDamage = std::max(0.0, game_CalculatePlayerDamage(state_, target, damage, element));
   target.currentHP -= finalDamage;
 
-  const ui::Point at = fight_.monsters.PlaceOf(target.index);
+  const platform::Point at = fight_.monsters.PlaceOf(target.index);
   fight_.monsters.Shake(slot);
   vfx_.showTextExpandBounce(std::floor(damage), finalDamage, at, EntryOf(element).textColour);
   PlayDamageSound(element);
-  vfx_.showExplode(at, element, fight_.monsters.monsterHPGroup);
+  fight_.monsters.ShowExplosion(target.index, element);
   fight_.rounds.CheckDeaths(std::nullopt);
 }
 
@@ -182,7 +182,7 @@ void MonsterPhase::HitTeam(int slot, double damage) {
 void MonsterPhase::Defeat() {
   fight_.InputOff();
   state_.hp.currHP = 0;
-  Get<gameState>().clearState();
+  context_.store.clearState();
   After(kDefeatMs, [this] { vfx_.showGameLost(); });
 }
 

@@ -24,7 +24,7 @@ class MonsterPhase : Chain {
   void Handle(MonsterAction action, int& playCount);
   void Close(PhaseCause cause, int round);
   /// The step is dropped when the round has been cleared by then.
-  void InRound(double ms, ui::Callback step);
+  void InRound(double ms, platform::Callback step);
 
   void PlayAction(const MonsterAction& action);
   void ChangeBattle(const MonsterAction& action);

@@ -11,20 +11,20 @@ constexpr double kGlideMs = 40;
 
 }  // namespace
 
-void Move::OnBallTouch(Cell cell, const ui::Touch& touch) {
+void Move::OnBallTouch(Cell cell, const platform::Touch& touch) {
   if (!state_.touchAllowed) return;
   state_.carried.specialArmed = true;
   if (!held_) {
-    if (touch.phase == ui::Phase::Began) PickUp(cell, touch.at);
+    if (touch.phase == platform::Phase::Began) PickUp(cell, touch.at);
     return;
   }
   // The limit counts from the touch, and the time bar only from the first swap.
   const bool inTime = fight_.scope.Milliseconds() - touchedAt_ <= state_.carried.moveTime;
-  if (touch.phase == ui::Phase::Moved && inTime) return Carry(touch.at);
+  if (touch.phase == platform::Phase::Moved && inTime) return Carry(touch.at);
   Release();
 }
 
-void Move::PickUp(Cell cell, ui::Point finger) {
+void Move::PickUp(Cell cell, platform::Point finger) {
   held_ = cell;
   swapped_ = false;
   touchedAt_ = fight_.scope.Milliseconds();
@@ -36,8 +36,8 @@ void Move::PickUp(Cell cell, ui::Point finger) {
   fight_.board.Carry(cell, HoldInside(finger, state_.boundaries));
 }
 
-void Move::Carry(ui::Point finger) {
-  const ui::Point place = HoldInside(finger, state_.boundaries);
+void Move::Carry(platform::Point finger) {
+  const platform::Point place = HoldInside(finger, state_.boundaries);
   fight_.board.Carry(*held_, place);
   const Cell entered = NextCell(*held_, place);
   if (entered == *held_) return;

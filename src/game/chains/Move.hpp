@@ -9,13 +9,13 @@ class Move : Chain {
  public:
   using Chain::Chain;
 
-  void OnBallTouch(Cell cell, const ui::Touch& touch);
+  void OnBallTouch(Cell cell, const platform::Touch& touch);
   /// When the board is locked under the finger: the ball is put down, and no move is made.
   void Interrupt();
 
  private:
-  void PickUp(Cell cell, ui::Point finger);
-  void Carry(ui::Point finger);
+  void PickUp(Cell cell, platform::Point finger);
+  void Carry(platform::Point finger);
   void Swap(Cell entered);
   void Release();
   void PutDown();
@@ -28,7 +28,7 @@ class Move : Chain {
   std::optional<Cell> held_;
   bool swapped_ = false;
   double touchedAt_ = 0;
-  ui::Task timer_;
+  platform::Task timer_;
 };
 
 }  // namespace game::chains

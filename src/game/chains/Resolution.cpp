@@ -16,7 +16,7 @@ constexpr double kSpendMs = 1000;
 }  // namespace
 
 void Resolution::EndMove() {
-  fight_.host.screenBattle_ShowBallsLock(true);
+  context_.host.screenBattle_ShowBallsLock(true);
   Volley volley = BallVolley(state_);
   volley.skillAttacks = Tick();
   if (state_.healValue > 0) {
@@ -108,12 +108,12 @@ void Resolution::Impact(int petIndex, const Hit& hit, double finalDamage) {
   fight_.team.SpendDamage(petIndex, kSpendMs);
   After(kSpendMs, [this, petIndex] { state_.PetAt(petIndex).dmgValue = 0; });
 
-  const ui::Point at = fight_.monsters.PlaceOf(hit.slot);
+  const platform::Point at = fight_.monsters.PlaceOf(hit.slot);
   fight_.monsters.Shake(hit.slot);
   vfx_.showTextExpandBounce(std::floor(hit.baseDamage), finalDamage, at, EntryOf(hit.element).textColour);
   fight_.RefreshMonsterBars();
   PlayDamageSound(hit.element);
-  vfx_.showExplode(at, hit.element, fight_.monsters.monsterHPGroup);
+  fight_.monsters.ShowExplosion(hit.slot, hit.element);
 }
 
 }  // namespace game::chains

@@ -1,6 +1,5 @@
 #include "game/chains/Rounds.hpp"
 
-#include "core/gameConfig.hpp"
 #include "game/chains/Fight.hpp"
 #include "game/gameState.hpp"
 #include "game/rules/lineup.hpp"
@@ -11,7 +10,6 @@ namespace {
 
 constexpr double kEntranceStepMs = 500;
 constexpr double kBossEntranceMs = 500;
-constexpr double kBossEntranceY = 135;
 constexpr double kDeathsMs = 500, kDeathMsPerSlot = 150;
 constexpr double kBeforeNextRoundMs = 500;
 
@@ -23,11 +21,11 @@ void Rounds::Build() {
 }
 
 void Rounds::Save() const {
-  Get<gameState>().saveState(SavedBattle::Of(state_, Globals().Battle_ID, fight_.host.screenBattle_GetLootInfo()));
+  context_.store.saveState(SavedBattle::Of(state_, context_.battleID, context_.host.screenBattle_GetLootInfo()));
 }
 
-void Rounds::PlayScript(std::string_view event, ui::Callback then) const {
-  fight_.host.screenBattle_playScript(state_.currentRound, event, fight_.scope.Guard(std::move(then)));
+void Rounds::PlayScript(std::string_view event, platform::Callback then) const {
+  context_.host.screenBattle_playScript(state_.currentRound, event, fight_.scope.Guard(std::move(then)));
 }
 
 void Rounds::Start() {
@@ -55,11 +53,10 @@ double Rounds::BringMonstersIn() {
     if (!monster.IsLive()) continue;
     fight_.monsters.Enter(monster.index, start + (boss ? kBossEntranceMs : 0));
     if (boss) {
-      After(start, [this, alone, at = ui::Point{fight_.monsters.PlaceOf(monster.index).x, kBossEntranceY}] {
-        const ui::Group& group = fight_.monsters.monsterGroup;
-        alone ? vfx_.showBossEnter(at, group) : vfx_.showBossEnterMulti(at, group);
+      After(start, [this, alone, slot = monster.index] {
+        fight_.monsters.ShowBossEntrance(slot, alone);
         Play("bossAppear");
-        fight_.host.screenBattle_ShakeBackground();
+        context_.host.screenBattle_ShakeBackground();
       });
     }
     wait += start;
@@ -104,7 +101,7 @@ double Rounds::BuryFallen() {
     if (std::exchange(monster.isDead, true)) continue;
     monster.effectImages.clear();
     fight_.monsters.Remove(monster.index);
-    vfx_.showDeath(fight_.monsters.PlaceOf(monster.index), monster.loot, fight_.monsters.monsterGroup);
+    fight_.monsters.ShowDeath(monster.index, monster.loot);
   }
   return wait;
 }
@@ -120,8 +117,8 @@ void Rounds::Clear(double wait) {
     if (state_.IsLastRound()) return Win();
     After(wait + kBeforeNextRoundMs, [this] { Next(); });
   };
-  if (!fight_.director) return PlayScript("end", goOn);
-  fight_.director->proceed(TutorialEvent::onEvaluateMonsterStatus, fight_.scope.Guard(goOn));
+  if (!context_.director) return PlayScript("end", goOn);
+  context_.director->proceed(TutorialEvent::onEvaluateMonsterStatus, fight_.scope.Guard(goOn));
 }
 
 void Rounds::Next() {
@@ -130,7 +127,7 @@ void Rounds::Next() {
   state_.board.Unblind();
   fight_.board.ShowFaces();
   ++state_.currentRound;
-  fight_.host.screenBattle_AdvanceBackground(fight_.scope.Guard([this] { Begin(); }));
+  context_.host.screenBattle_AdvanceBackground(fight_.scope.Guard([this] { Begin(); }));
 }
 
 void Rounds::Begin() {
@@ -151,9 +148,9 @@ void Rounds::Begin() {
 
 void Rounds::Win() {
   fight_.InputOff();
-  fight_.monsters.monsterHPGroup.SetVisible(false);
+  fight_.monsters.HideBars();
   vfx_.hideLoot();
-  vfx_.showTarget(false, {}, fight_.monsters.monsterHPGroup);
+  fight_.monsters.HideTarget();
   fight_.onVictory();
 }
 

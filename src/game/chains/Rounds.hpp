@@ -27,7 +27,7 @@ class Rounds : Chain {
   void Next();
   void Begin();
   void Win();
-  void PlayScript(std::string_view event, ui::Callback then) const;
+  void PlayScript(std::string_view event, platform::Callback then) const;
 };
 
 }  // namespace game::chains

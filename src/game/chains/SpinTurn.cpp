@@ -22,7 +22,7 @@ void SpinTurn::game_ActivateAutoSpin(bool on) {
 void SpinTurn::FollowUp() {
   After(kFollowUpMs, [this] {
     if (!state_.carried.autoSpin || !state_.IsPlayersTurn() || fight_.reel.IsSpinning()) return;
-    if (!Player().IsVIP()) return state_.totalTurns > 0 ? fight_.reel.spinAgain() : fight_.reel.spinPrompt();
+    if (!context_.player.IsVIP()) return state_.totalTurns > 0 ? fight_.reel.spinAgain() : fight_.reel.spinPrompt();
     if (state_.currentRound > 1 || state_.totalTurns > 0) fight_.reel.spinAgain();
   });
 }
@@ -54,7 +54,7 @@ void SpinTurn::ShowSymbol(const ShownBall& symbol, int number) {
   Play("projectileTrail");
   if (symbol.myColour == kCatSymbol) return ShowCat(symbol);
 
-  const ui::Point from = symbol.sprite.Position();
+  const platform::Point from = symbol.sprite.Position();
   vfx_.showBallBreakVFX(symbol, BreakKind::Plain);
   if (symbol.myColour == Code(Element::Heart)) {
     vfx_.showProjectile(from, view::kPlayerBarCentre, Element::Heart, false);
@@ -69,7 +69,7 @@ void SpinTurn::ShowSymbol(const ShownBall& symbol, int number) {
 }
 
 void SpinTurn::ShowCat(const ShownBall& symbol) {
-  const ui::Point from = symbol.sprite.Position();
+  const platform::Point from = symbol.sprite.Position();
   vfx_.showBallBreakVFX(symbol, BreakKind::Combo);
   vfx_.showProjectile(from, fight_.reel.getPawPos(++paws_), Element::Dark, false);
   After(kFlightMs, [this, from, paw = paws_] {

@@ -119,6 +119,10 @@ bool onFateHealOnClear(BattleState& state) {
   return state.Has(fateHealOnClear);
 }
 
+bool onFateHealOnEle(const Effect& effect, int colour) {
+  return effect.effectType == fateHealOnEle && game_GetElementStringFromColour(colour) == EntryOf(effect.element).name;
+}
+
 double onFateBallPlus(const BattleState& state, int colour) {
   double threshold = kPlusBallThreshold;
   for (const Effect& effect : state.playerEffects) {

@@ -16,5 +16,7 @@ bool onFateRevive(BattleState& state, double damage);
 bool onFateHealOnClear(BattleState& state);
 /// The number of balls beyond three from which a group of this colour earns a plus ball.
 double onFateBallPlus(const BattleState& state, int colour);
+/// Whether a group of the colour also heals, by a "healOnEle" fate.
+bool onFateHealOnEle(const Effect& effect, int colour);
 
 }  // namespace game

@@ -163,7 +163,9 @@ bool Cast::HasTargetBall() const {
 std::vector<Cell> Cast::BallsOfOwnElement() const {
   std::vector<Cell> cells;
   for (const Cell cell : kCells) {
-    if (BaseColour(state_.board[cell].myColour) == Code(pet_.colourtype)) cells.push_back(cell);
+    const std::optional<std::string_view> element =
+        game_GetElementStringFromColour(BaseColour(state_.board[cell].myColour));
+    if (element == EntryOf(pet_.colourtype).name) cells.push_back(cell);
   }
   return cells;
 }

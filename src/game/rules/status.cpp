@@ -166,14 +166,14 @@ bool SettleFallenMonsters(BattleState& state) {
   return fallen;
 }
 
-void RestoreAfterDefeat(BattleState& state) {
-  for (BattleMonster& monster : state.monsters) monster.currentCD = monster.maxCD;
+bool LiftSeals(BattleState& state) {
+  bool lifted = false;
   for (BattlePet& pet : state.pets) {
-    if (pet.IsSealed()) Unseal(state, pet);
+    if (!pet.IsSealed()) continue;
+    Unseal(state, pet);
+    lifted = true;
   }
-  RemoveEffects(state.playerEffects, {petHeal, petCDBuffAtk, petRegBuffAtk});
-  state.counters.buffAtk = 0;
-  state.hp.currHP = state.hp.totalHP;
+  return lifted;
 }
 
 }  // namespace game

@@ -34,7 +34,7 @@ std::vector<int> CountPetsDown(BattleState& state);
 double StartMoveTime(BattleState& state);
 /// A monster without HP is set to exactly 0 and releases the locked target. Whether there was one.
 bool SettleFallenMonsters(BattleState& state);
-/// What a paid continue restores.
-void RestoreAfterDefeat(BattleState& state);
+/// Every seal ends at once, as at a paid continue. Whether there was one.
+bool LiftSeals(BattleState& state);
 
 }  // namespace game

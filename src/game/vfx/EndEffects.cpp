@@ -80,9 +80,22 @@ void vfxGameLost::show() {
 void vfxGameLost::OfferToContinue() {
   const auto resume = [this] {
     group_.RemoveChildren();
-    Get<Battle>().ContinueAfterDefeat();
+    Resume(Get<Battle>());
   };
   Get<gameEndConfirm>().Init({scope_.Guard(resume), scope_.Guard([this] { Get<Battle>().game_RequestLose(); })});
+}
+
+void vfxGameLost::Resume(Battle& battle) {
+  for (BattleMonster& monster : battle.game_GetMonsters()) monster.currentCD = monster.maxCD;
+  battle.game_UpdateMonstersCDLabel();
+  battle.game_RemoveSealsOnGameLostResume();
+  battle.game_RemovePetHealOnGameLostResume();
+  battle.game_RemovePetCDBuffAtkOnGameLostResume();
+  battle.game_RemovePetRegBuffAtkOnGameLostResume();
+  battle.game_SetPlayerCurrentHP(battle.game_GetPlayerHPData().totalHP);
+  battle.game_UpdateHPBar();
+  battle.game_SaveStateOnGameLostResume();
+  battle.game_TurnOnInput(InputMode::resumeGameLost);
 }
 
 void vfxGameLost::hide() {

@@ -3,6 +3,10 @@
 
 #include "game/vfx/Effect.hpp"
 
+namespace game {
+class Battle;
+}
+
 namespace game::vfx {
 
 class vfxGameWon : public Effect {
@@ -32,6 +36,8 @@ class vfxGameLost : public Effect {
  private:
   std::vector<std::string> Images() const override;
   void OfferToContinue();
+  /// A paid continue, step by step through the engine's operations.
+  static void Resume(Battle& battle);
 };
 
 }  // namespace game::vfx

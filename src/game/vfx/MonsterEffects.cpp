@@ -1,5 +1,7 @@
 #include "game/vfx/MonsterEffects.hpp"
 
+#include "core/gameConfig.hpp"
+
 namespace game::vfx {
 namespace {
 
@@ -65,8 +67,15 @@ void vfxLoot::show(const LootDrop& loot, Point at) const {
   AnimateInTurn(sparkles, DropFrom(at));
 }
 
-void vfxMonsterSkill::show(Point at, const Group& group, std::string_view name) {
-  const Label caption = group.AddText(name, at, {.size = 30, .colour = kCaptionGold, .embossed = true});
+void vfxMonsterSkill::load(bool preload, const Group& parent) {
+  Effect::load(preload, parent);
+  skills_.load(Globals().Instance_ID);
+}
+
+void vfxMonsterSkill::show(const ShownMonster& monster, const Group& group, std::string_view name) const {
+  const std::string text = name.empty() ? skills_.getMonsterSkillName(monster.monsterSkillID) : std::string(name);
+  if (text.empty()) return;
+  const Label caption = group.AddText(text, monster.at, {.size = 30, .colour = kCaptionGold, .embossed = true});
   caption.SetAlpha(0);
   caption.SetScale(10);
   AnimateInTurn(caption, {{.time = 250, .alpha = 1, .scale = 1},

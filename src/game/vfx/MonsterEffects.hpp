@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/vfx/Effect.hpp"
+#include "utils/MonsterUtils.hpp"
 
 namespace game::vfx {
 
@@ -52,7 +53,12 @@ class vfxMonsterSkill : public Effect {
  public:
   using Effect::Effect;
 
-  static void show(Point at, const Group& group, std::string_view name);
+  /// Reads the skills of the instance that is being played.
+  void load(bool preload, const Group& parent) override;
+  void show(const ShownMonster& monster, const Group& group, std::string_view name) const;
+
+ private:
+  utils::MonsterUtils skills_{Data()};
 };
 
 class vfxTarget : public Effect {

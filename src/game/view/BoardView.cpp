@@ -1,5 +1,6 @@
 #include "game/view/BoardView.hpp"
 
+#include "game/rules/BattleState.hpp"
 #include "game/rules/Drag.hpp"
 
 namespace game::view {
@@ -17,8 +18,8 @@ double StartOfFall(const Fall& fall) {
 
 }  // namespace
 
-BoardView::BoardView(const platform::Group& parent, const Board& board, OnTouch onTouch)
-    : board_(board), group_(parent.AddGroup()) {
+BoardView::BoardView(const BattleContext& context, OnTouch onTouch)
+    : board_(context.state.board), group_(context.stage.AddGroup()) {
   std::vector<std::string> faces;
   for (const std::string_view face : BallFaces()) faces.push_back(RESOURCE_BALLS_PATH + face);
   for (const Cell cell : kCells) {

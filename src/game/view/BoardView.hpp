@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "game/BattleContext.hpp"
 #include "game/BattleEffects.hpp"
 #include "game/rules/Board.hpp"
 
@@ -13,12 +14,16 @@ class BoardView {
   using OnTouch = std::function<void(Cell, const platform::Touch&)>;
 
   /// The balls consume every touch.
-  BoardView(const platform::Group& parent, const Board& board, OnTouch onTouch);
+  BoardView(const BattleContext& context, OnTouch onTouch);
+  ~BoardView() { group_.Remove(); }
+  BoardView(const BoardView&) = delete;
+  BoardView& operator=(const BoardView&) = delete;
 
   const platform::Group& GetGroup() const { return group_; }
   ShownBall At(Cell cell) const { return {balls_[cell], board_[cell].myColour}; }
 
   void ShowFaces() const;
+  void ShowFace(Cell cell) const { balls_[cell].SetFrame(board_[cell].face); }
   /// Undoes what a break has done to a ball.
   void Restore(Cell cell) const;
   void RestoreAll() const;

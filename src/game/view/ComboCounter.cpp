@@ -1,11 +1,16 @@
 #include "game/view/ComboCounter.hpp"
 
+#include <fmt/format.h>
+
+#include "core/soundManager.hpp"
+#include "utils/globalVariables.hpp"
+
 namespace game::view {
 namespace {
 
-using ui::Point;
+using platform::Point;
 
-constexpr ui::Colour kYellow{255, 223, 0};
+constexpr platform::Colour kYellow{255, 223, 0};
 constexpr Point kTitleAt{APP_WIDTH - 20, APP_HEIGHT - 100};
 constexpr Point kPercentAt{kTitleAt.x, kTitleAt.y - 40};
 /// From the title's top left corner.
@@ -15,19 +20,19 @@ constexpr double kSlideFromX = APP_WIDTH + 200;
 constexpr double kSlideMs = 100, kPopMs = 250, kFadeMs = 1000;
 constexpr double kPopScale = 1.5;
 
-ui::Label AddLine(const ui::Group& group, std::string_view text, Point at, double size) {
-  const ui::Label line =
-      group.AddText(text, at, {.size = size, .colour = kYellow, .ref = ui::Ref::TopRight, .embossed = true});
+platform::Text AddLine(const platform::Group& group, std::string_view text, Point at, double size) {
+  const platform::Text line =
+      group.AddText(text, at, {.size = size, .colour = kYellow, .ref = platform::Ref::TopRight, .embossed = true});
   line.SetAlpha(0);
   return line;
 }
 
 }  // namespace
 
-ComboCounter::ComboCounter(App& app, BattleEffects& effects)
-    : Module(app),
-      effects_(effects),
-      group_(Stage().AddGroup()),
+ComboCounter::ComboCounter(const BattleContext& context)
+    : effects_(context.effects),
+      sounds_(context.sounds),
+      group_(context.stage.AddGroup()),
       comboCounterTitle_Text(AddLine(group_, "COMBO!", kTitleAt, 50)),
       comboCounterPercent_Text(AddLine(group_, "+100%", kPercentAt, 40)),
       comboCounterHits_Text(
@@ -46,37 +51,41 @@ void ComboCounter::Show(int combo, double multiplier) {
     effects_.showTextExpand(comboCounterPercent_Text, {.to = bonus, .prefix = "+", .postfix = "%"});
   }
   Pop(combo);
-  Play("comboCounterStack");
+  sounds_.Play("comboCounterStack");
 }
 
 void ComboCounter::SlideIn(double bonus) const {
   comboCounterPercent_Text.Set(fmt::format("+{:.14g}%", bonus));
-  for (const ui::Label& line : {comboCounterTitle_Text, comboCounterPercent_Text}) {
+  for (const platform::Text& line : {comboCounterTitle_Text, comboCounterPercent_Text}) {
     line.CancelAnimations();
     line.SetAlpha(1);
     line.SetX(kSlideFromX);
-    line.Animate({.time = kSlideMs, .x = kTitleAt.x, .easing = ui::easing::OutQuad});
+    line.Animate({.time = kSlideMs, .x = kTitleAt.x, .easing = platform::easing::OutQuad});
   }
 }
 
 void ComboCounter::Pop(int combo) {
-  const ui::Label& hits = comboCounterHits_Text;
+  const platform::Text& hits = comboCounterHits_Text;
   hits.CancelAnimations();
   hits.Set(std::to_string(combo));
   hits.SetAlpha(1);
   hits.SetScale(kPopScale);
   hits.ToFront();
-  hits.Animate({.time = kPopMs, .scale = 1, .easing = ui::easing::OutQuad, .onComplete = [this] {
+  hits.Animate({.time = kPopMs, .scale = 1, .easing = platform::easing::OutQuad, .onComplete = [this] {
                   effects_.showComboBurst(comboCounterHits_Text.Position());
                 }});
 }
 
 void ComboCounter::FadeOut() const {
   effects_.hideComboBG();
-  for (const ui::Label& line : {comboCounterTitle_Text, comboCounterPercent_Text, comboCounterHits_Text}) {
+  for (const platform::Text& line : {comboCounterTitle_Text, comboCounterPercent_Text, comboCounterHits_Text}) {
     line.Animate({.time = kFadeMs, .alpha = 0});
   }
-  Play("comboCounterStop");
+  sounds_.Play("comboCounterStop");
+}
+
+platform::Object ComboCounter::AddCover() const {
+  return group_.AddRect({0, 0, APP_WIDTH, APP_HEIGHT}, platform::kTransparent);
 }
 
 }  // namespace game::view

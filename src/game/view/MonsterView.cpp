@@ -1,13 +1,17 @@
 #include "game/view/MonsterView.hpp"
 
+#include <fmt/format.h>
+
+#include "game/BattleEffects.hpp"
+#include "platform/Random.hpp"
 #include "ui/common/UiUtils.hpp"
 #include "utils/MonsterUtils.hpp"
 
 namespace game::view {
 namespace {
 
-using ui::Point;
-using ui::Ref;
+using platform::Point;
+using platform::Ref;
 
 constexpr double kScale = 0.9, kLungeScale = 1.2;
 constexpr double kGroundY = 260;
@@ -21,13 +25,15 @@ constexpr int kShakeReach = 5;
 constexpr double kLabelSize = 20;
 constexpr int kAlarmCD = 2;
 constexpr double kPulseMs = 1000, kPulseScale = 1.2;
-constexpr ui::Colour kAlarm{255, 0, 0};
+constexpr platform::Colour kAlarm{255, 0, 0};
 constexpr double kIconSize = 30;
+/// Where a boss's entrance plays, over the monster.
+constexpr double kBossEntranceY = 135;
 
 struct Counter {
   int SkillCounters::*turns;
   double y;
-  ui::Colour colour;
+  platform::Colour colour;
 };
 constexpr double kCounterX = APP_WIDTH - 25;
 constexpr std::array<Counter, 4> kCounters{{
@@ -45,54 +51,61 @@ std::string BarPiece(std::string_view piece, Element element) {
 
 }  // namespace
 
-MonsterView::MonsterView(App& app, const BattleState& state, std::function<void(int)> onTap)
-    : Module(app),
-      monsterGroup(Stage().AddGroup()),
-      monsterHPGroup(Stage().AddGroup()),
-      monsterCDGroup(Stage().AddGroup()),
-      state_(state),
+MonsterView::MonsterView(const BattleContext& context, std::function<void(int)> onTap)
+    : monsterGroup_(context.stage.AddGroup()),
+      monsterHPGroup_(context.stage.AddGroup()),
+      monsterCDGroup_(context.stage.AddGroup()),
+      state_(context.state),
+      effects_(context.effects),
+      random_(context.random),
+      data_(context.data),
+      decorations_(context.decorations),
       onTap_(std::move(onTap)),
-      round_(Scheduler()) {}
+      round_(context.scheduler) {}
+
+MonsterView::~MonsterView() {
+  for (const platform::Group& group : {monsterGroup_, monsterHPGroup_, monsterCDGroup_}) group.Remove();
+}
 
 void MonsterView::BuildRound() {
   round_.Cancel();
   shaking_.clear();
   figures_ = {};
   counters_.clear();
-  for (const ui::Group& group : {monsterGroup, monsterHPGroup, monsterCDGroup}) group.RemoveChildren();
+  for (const platform::Group& group : {monsterGroup_, monsterHPGroup_, monsterCDGroup_}) group.RemoveChildren();
 
   for (const BattleMonster& monster : state_.monsters) {
     if (monster.IsLive()) AddPicture(monster);
   }
   LayOut();
-  utils::MonsterUtils kinds(Data());
+  utils::MonsterUtils kinds(data_);
   kinds.load(state_.setup.instanceID);
   for (const BattleMonster& monster : state_.monsters) {
     if (!monster.IsLive()) continue;
     AddHud(Of(monster.index), monster.colourtype);
     const utils::MonsterAnim* idle = kinds.getMonsterAnim(monster.pngfile);
     if (!idle) continue;
-    uiUtils().PlayAnimationOnTarget(Of(monster.index).sprite, {.type = idle->type,
-                                                               .duration = idle->duration,
-                                                               .speed = idle->speed,
-                                                               .auto_repeat = idle->autoRepeat,
-                                                               .repeat_interval = idle->repeat_interval});
+    decorations_.PlayAnimationOnTarget(Of(monster.index).sprite, {.type = idle->type,
+                                                                  .duration = idle->duration,
+                                                                  .speed = idle->speed,
+                                                                  .auto_repeat = idle->autoRepeat,
+                                                                  .repeat_interval = idle->repeat_interval});
   }
   for (const Counter& counter : kCounters) {
-    counters_.push_back(monsterCDGroup.AddText("", {kCounterX, counter.y},
-                                               {.size = kLabelSize, .colour = counter.colour, .embossed = true}));
+    counters_.push_back(monsterCDGroup_.AddText("", {kCounterX, counter.y},
+                                                {.size = kLabelSize, .colour = counter.colour, .embossed = true}));
   }
   ShowStatus();
   UpdateCDLabels();
 }
 
 void MonsterView::AddPicture(const BattleMonster& monster) {
-  const ui::Image sprite = Of(monster.index).sprite =
-      monsterGroup.AddImage(RESOURCE_PETS_PATH + monster.pngfile + ".png");
+  const platform::Image sprite = Of(monster.index).sprite =
+      monsterGroup_.AddImage(RESOURCE_PETS_PATH + monster.pngfile + ".png");
   sprite.SetScale(kScale);
   sprite.SetAlpha(0);
-  sprite.OnTouch([this, slot = monster.index](const ui::Touch& touch) {
-    if (touch.phase == ui::Phase::Ended) onTap_(slot);
+  sprite.OnTouch([this, slot = monster.index](const platform::Touch& touch) {
+    if (touch.phase == platform::Phase::Ended) onTap_(slot);
     return true;
   });
 }
@@ -108,7 +121,7 @@ void MonsterView::LayOut() {
     row.push_back(&figure);
   }
   if (row.empty()) return;
-  const ui::Box middle = row[row.size() / 2]->box;
+  const platform::Box middle = row[row.size() / 2]->box;
   const double shift = APP_WIDTH / 2 - (row.size() % 2 == 1 ? middle.Centre().x : middle.left);
   for (Figure* figure : row) {
     figure->box.left += shift;
@@ -121,8 +134,8 @@ void MonsterView::LayOut() {
 // The bar spans the picture's bottom edge, its caps within it.
 void MonsterView::AddHud(Figure& figure, Element element) {
   const Point left{figure.box.left, kGroundY}, right{figure.box.right, kGroundY};
-  figure.bar = monsterHPGroup.AddGroup();
-  const ui::Image frame = figure.bar.AddImage(RESOURCE_UI_PATH + "monsterhpbar_center.png");
+  figure.bar = monsterHPGroup_.AddGroup();
+  const platform::Image frame = figure.bar.AddImage(RESOURCE_UI_PATH + "monsterhpbar_center.png");
   frame.SetSize({figure.box.Width(), frame.Height()});
   frame.Place(Ref::Left, left);
   figure.fill = figure.bar.AddImage(BarPiece("center", element));
@@ -130,9 +143,11 @@ void MonsterView::AddHud(Figure& figure, Element element) {
   figure.leftCap = figure.bar.AddImage(BarPiece("left", element), left, Ref::Left);
   ShowElement(figure, element);
 
-  figure.icons = monsterHPGroup.AddGroup();
-  figure.cdLabel = monsterCDGroup.AddText("", {figure.place.x, figure.box.top}, {.size = kLabelSize, .embossed = true});
-  for (const ui::Object& part : std::array<ui::Object, 3>{figure.bar, figure.icons, figure.cdLabel}) part.SetAlpha(0);
+  figure.icons = monsterHPGroup_.AddGroup();
+  figure.cdLabel =
+      monsterCDGroup_.AddText("", {figure.place.x, figure.box.top}, {.size = kLabelSize, .embossed = true});
+  for (const platform::Object& part : std::array<platform::Object, 3>{figure.bar, figure.icons, figure.cdLabel})
+    part.SetAlpha(0);
 }
 
 void MonsterView::ShowElement(Figure& figure, Element element) const {
@@ -149,7 +164,7 @@ void MonsterView::Enter(int slot, double delay) {
   const auto bringIn = [this, slot] {
     const Figure& figure = Of(slot);
     figure.sprite.ToFront();
-    for (const ui::Object& part : std::array<ui::Object, 3>{figure.bar, figure.icons, figure.cdLabel}) {
+    for (const platform::Object& part : std::array<platform::Object, 3>{figure.bar, figure.icons, figure.cdLabel}) {
       part.Animate({.time = kHudEnterMs, .alpha = 1});
     }
   };
@@ -158,7 +173,8 @@ void MonsterView::Enter(int slot, double delay) {
 
 void MonsterView::ShowAtOnce(int slot) const {
   const Figure& figure = Of(slot);
-  for (const ui::Object& part : std::array<ui::Object, 4>{figure.sprite, figure.bar, figure.icons, figure.cdLabel}) {
+  for (const platform::Object& part :
+       std::array<platform::Object, 4>{figure.sprite, figure.bar, figure.icons, figure.cdLabel}) {
     part.SetAlpha(1);
   }
 }
@@ -235,8 +251,8 @@ void MonsterView::StartPulse(Figure& figure) {
   });
 }
 
-void MonsterView::Lunge(int slot, ui::Callback atFullSize) {
-  const ui::Image sprite = Of(slot).sprite;
+void MonsterView::Lunge(int slot, platform::Callback atFullSize) {
+  const platform::Image sprite = Of(slot).sprite;
   sprite.ToFront();
   sprite.Animate({.time = kLungeMs, .scale = kLungeScale});
   sprite.Animate({.time = kLungeMs, .delay = kLungeMs + kLungeHoldMs, .scale = kScale});
@@ -247,7 +263,7 @@ void MonsterView::Shake(int slot) {
   shaking_.insert(slot);
   if (!shake_.Active()) {
     shake_ = round_.EachFrame([this] {
-      const auto offset = [this] { return static_cast<double>(Random().Between(-kShakeReach, kShakeReach)); };
+      const auto offset = [this] { return static_cast<double>(random_.Between(-kShakeReach, kShakeReach)); };
       for (const int each : shaking_) Of(each).sprite.MoveTo(PlaceOf(each) + Point{offset(), offset()});
     });
   }
@@ -256,6 +272,29 @@ void MonsterView::Shake(int slot) {
     for (const int each : std::exchange(shaking_, {})) Of(each).sprite.MoveTo(PlaceOf(each));
   });
 }
+
+void MonsterView::ShowBossEntrance(int slot, bool alone) const {
+  const Point at{PlaceOf(slot).x, kBossEntranceY};
+  alone ? effects_.showBossEnter(at, monsterGroup_) : effects_.showBossEnterMulti(at, monsterGroup_);
+}
+
+void MonsterView::ShowDeath(int slot, const std::optional<LootDrop>& loot) const {
+  effects_.showDeath(PlaceOf(slot), loot, monsterGroup_);
+}
+
+void MonsterView::ShowSkill(int slot, std::string_view name) const {
+  effects_.showMonsterSkill({state_.MonsterAt(slot).monsterSkillID, PlaceOf(slot)}, monsterHPGroup_, name);
+}
+
+void MonsterView::ShowExplosion(int slot, Element element) const {
+  effects_.showExplode(PlaceOf(slot), element, monsterHPGroup_);
+}
+
+void MonsterView::ShowTarget(int slot) const { effects_.showTarget(true, PlaceOf(slot), monsterHPGroup_); }
+
+void MonsterView::HideTarget() const { effects_.showTarget(false, {}, monsterHPGroup_); }
+
+void MonsterView::HideBars() const { monsterHPGroup_.SetVisible(false); }
 
 void MonsterView::Remove(int slot) const {
   const Figure& figure = Of(slot);

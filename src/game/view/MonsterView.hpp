@@ -2,23 +2,33 @@
 // the heroes' lasting skills.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <set>
 
+#include "game/BattleContext.hpp"
 #include "game/rules/BattleState.hpp"
-#include "ui/Module.hpp"
+#include "platform/Scheduler.hpp"
 
 namespace game::view {
 
-class MonsterView : ui::Module {
+class MonsterView {
  public:
-  MonsterView(App& app, const BattleState& state, std::function<void(int slot)> onTap);
+  MonsterView(const BattleContext& context, std::function<void(int slot)> onTap);
+  ~MonsterView();
+  MonsterView(const MonsterView&) = delete;
+  MonsterView& operator=(const MonsterView&) = delete;
+
+  const platform::Group& GetMonsterGroup() const { return monsterGroup_; }
+  const platform::Group& GetHPGroup() const { return monsterHPGroup_; }
+  const platform::Group& GetCDGroup() const { return monsterCDGroup_; }
 
   /// Replaces the last round's monsters by the current one's, which stay unseen until they enter.
   void BuildRound();
   void Enter(int slot, double delay);
   void ShowAtOnce(int slot) const;
   /// The centre of a monster's picture at rest.
-  ui::Point PlaceOf(int slot) const { return Of(slot).place; }
+  platform::Point PlaceOf(int slot) const { return Of(slot).place; }
 
   /// The elements, icons and counters.
   void ShowStatus();
@@ -27,25 +37,34 @@ class MonsterView : ui::Module {
   void UpdateCDLabels(int restartedSlot = 0);
 
   /// The monster swells, and shrinks back a moment later.
-  void Lunge(int slot, ui::Callback atFullSize = {});
+  void Lunge(int slot, platform::Callback atFullSize = {});
   void Shake(int slot);
   void Remove(int slot) const;
 
-  const ui::Group monsterGroup, monsterHPGroup, monsterCDGroup;
+  /// The effects that are shown among the monsters or over their bars.
+  void ShowBossEntrance(int slot, bool alone) const;
+  void ShowDeath(int slot, const std::optional<LootDrop>& loot) const;
+  /// The caption of a monster's skill; without a name, that of its own skill.
+  void ShowSkill(int slot, std::string_view name) const;
+  void ShowExplosion(int slot, Element element) const;
+  void ShowTarget(int slot) const;
+  void HideTarget() const;
+  /// The bars, the icons and what is shown over them, once the battle is won.
+  void HideBars() const;
 
  private:
   struct Figure {
-    ui::Image sprite;
-    ui::Point place;
-    ui::Box box;
+    platform::Image sprite;
+    platform::Point place;
+    platform::Box box;
     /// The frame and the two caps; the fill lies among them.
-    ui::Group bar;
-    ui::Image fill, leftCap;
-    ui::Task barChange;
+    platform::Group bar;
+    platform::Image fill, leftCap;
+    platform::Task barChange;
     Element barElement = Element::None;
-    ui::Label cdLabel;
-    ui::Task pulse;
-    ui::Group icons;
+    platform::Text cdLabel;
+    platform::Task pulse;
+    platform::Group icons;
     std::vector<EffectType> shownIcons;
   };
 
@@ -58,13 +77,18 @@ class MonsterView : ui::Module {
   static void ShowIcons(Figure& figure, const std::vector<EffectType>& icons);
   void StartPulse(Figure& figure);
 
+  const platform::Group monsterGroup_, monsterHPGroup_, monsterCDGroup_;
   const BattleState& state_;
+  BattleEffects& effects_;
+  platform::Random& random_;
+  const utils::GameData& data_;
+  ui::UiUtils& decorations_;
   std::function<void(int slot)> onTap_;
-  ui::Scope round_;
+  platform::Scope round_;
   std::array<Figure, kMonsterSlots> figures_;
-  std::vector<ui::Label> counters_;
+  std::vector<platform::Text> counters_;
   std::set<int> shaking_;
-  ui::Task shake_;
+  platform::Task shake_;
 };
 
 }  // namespace game::view

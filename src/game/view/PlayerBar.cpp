@@ -1,5 +1,7 @@
 #include "game/view/PlayerBar.hpp"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "platform/Random.hpp"
@@ -7,35 +9,35 @@
 namespace game::view {
 namespace {
 
-using ui::Point;
-using ui::Ref;
+using platform::Point;
+using platform::Ref;
 
-constexpr ui::Box kStrip{0, 371, APP_WIDTH, 401};
+constexpr platform::Box kStrip{0, 371, APP_WIDTH, 401};
 constexpr double kBarWidth = APP_WIDTH - 40;
 constexpr double kFrameYScale = 1.2;
 constexpr Point kFrameAt{30, 378}, kFillAt{35, 382}, kLeftEndAt{0, 366}, kRightEndAt{APP_WIDTH, 370};
 constexpr Point kNumberAt{APP_WIDTH / 2, kFillAt.y};
 constexpr double kTextRise = 4;
 constexpr double kTextSize = 20, kNumberSize = 40;
-constexpr ui::Colour kLossColour{255, 0, 0}, kHealColour{0, 255, 0};
+constexpr platform::Colour kLossColour{255, 0, 0}, kHealColour{0, 255, 0};
 constexpr double kFillMs = 650, kFadeMs = 1000;
 constexpr double kLossRise = 100;
 constexpr double kEmpty = 0.001;
 constexpr int kShakeSteps = 30, kShakeReach = 10;
 
-ui::Image AddPiece(const ui::Group& bar, std::string_view file, Point at, Ref ref = Ref::TopLeft) {
+platform::Image AddPiece(const platform::Group& bar, std::string_view file, Point at, Ref ref = Ref::TopLeft) {
   return bar.AddImage(RESOURCE_UI_PATH + file, at, ref);
 }
 
 /// Its full width is its scale 1.
-ui::Image AddStretched(const ui::Group& bar, std::string_view file, Point at) {
-  const ui::Image piece = AddPiece(bar, file, at);
+platform::Image AddStretched(const platform::Group& bar, std::string_view file, Point at) {
+  const platform::Image piece = AddPiece(bar, file, at);
   piece.SetSize({kBarWidth, piece.Height()});
   piece.Place(Ref::TopLeft, at);
   return piece;
 }
 
-void ShowOpaque(const ui::Label& number) {
+void ShowOpaque(const platform::Text& number) {
   number.CancelAnimations();
   number.SetAlpha(1);
   number.SetVisible(true);
@@ -44,8 +46,8 @@ void ShowOpaque(const ui::Label& number) {
 
 }  // namespace
 
-PlayerBar::PlayerBar(App& app, BattleEffects& effects)
-    : Module(app), effects_(effects), scope_(Scheduler()), group_(Stage().AddGroup()) {
+PlayerBar::PlayerBar(const BattleContext& context)
+    : effects_(context.effects), random_(context.random), scope_(context.scheduler), group_(context.stage.AddGroup()) {
   group_.AddRect(kStrip, platform::kBlack);
   bar_ = group_.AddGroup();
   AddStretched(bar_, "playerbar_center.png", kFrameAt).SetYScale(kFrameYScale);
@@ -54,7 +56,7 @@ PlayerBar::PlayerBar(App& app, BattleEffects& effects)
   playerTimeBar_Center = AddStretched(bar_, "playertimebar_center.png", kFillAt);
   playerHPBar_Left = AddPiece(bar_, "playerhpbar_left.png", kLeftEndAt);
   playerTimeBar_Left = AddPiece(bar_, "playertimebar_left.png", kLeftEndAt);
-  const ui::Image rightEnd = AddPiece(bar_, "playerbar_right.png", kRightEndAt, Ref::TopRight);
+  const platform::Image rightEnd = AddPiece(bar_, "playerbar_right.png", kRightEndAt, Ref::TopRight);
   playerHPBar_Text.MoveTo({kRightEndAt.x - rightEnd.Width(), kFillAt.y - kTextRise});
 
   playerHPBar_DmgText = group_.AddText("-0", kNumberAt, {.size = kNumberSize, .colour = kLossColour, .embossed = true});
@@ -81,7 +83,7 @@ void PlayerBar::ShowLoss(double loss) {
   effects_.showTextExpand(playerHPBar_DmgText, {.to = loss, .prefix = "-", .isStatic = true});
 
   const auto shake = [this, step = 0]() mutable {
-    const double offset = ++step < kShakeSteps ? Random().Between(-kShakeReach, kShakeReach) : 0;
+    const double offset = ++step < kShakeSteps ? random_.Between(-kShakeReach, kShakeReach) : 0;
     bar_.MoveTo({offset, offset});
   };
   scope_.Every(1, shake, kShakeSteps);

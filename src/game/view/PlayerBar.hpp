@@ -1,20 +1,25 @@
 // The bar between the portraits and the board: the team's HP with its losses and heals, or the time left of a move.
 #pragma once
 
+#include "game/BattleContext.hpp"
 #include "game/BattleEffects.hpp"
 #include "game/rules/BattleState.hpp"
-#include "ui/Module.hpp"
+#include "platform/Scheduler.hpp"
+#include "utils/globalVariables.hpp"
 
 namespace game::view {
 
 /// Where the monsters' shots and the Hearts fly to.
-constexpr ui::Point kPlayerBarCentre{APP_WIDTH / 2, 393};
+constexpr platform::Point kPlayerBarCentre{APP_WIDTH / 2, 393};
 
-class PlayerBar : ui::Module {
+class PlayerBar {
  public:
-  PlayerBar(App& app, BattleEffects& effects);
+  explicit PlayerBar(const BattleContext& context);
+  ~PlayerBar() { group_.Remove(); }
+  PlayerBar(const PlayerBar&) = delete;
+  PlayerBar& operator=(const PlayerBar&) = delete;
 
-  const ui::Group& GetGroup() const { return group_; }
+  const platform::Group& GetGroup() const { return group_; }
 
   /// A loss since the last call, or at the first from the total, is shown as a hurt.
   void ShowHP(PlayerHP hp);
@@ -31,10 +36,11 @@ class PlayerBar : ui::Module {
   void ShowLoss(double loss);
 
   BattleEffects& effects_;
-  ui::Scope scope_;
-  ui::Group group_, bar_;
-  ui::Image playerHPBar_Left, playerHPBar_Center, playerTimeBar_Left, playerTimeBar_Center;
-  ui::Label playerHPBar_Text, playerHPBar_DmgText, playerHPBar_RegenText;
+  platform::Random& random_;
+  platform::Scope scope_;
+  platform::Group group_, bar_;
+  platform::Image playerHPBar_Left, playerHPBar_Center, playerTimeBar_Left, playerTimeBar_Center;
+  platform::Text playerHPBar_Text, playerHPBar_DmgText, playerHPBar_RegenText;
   std::optional<double> oldText_;
   double shownHeal_ = 0;
 };

@@ -14,10 +14,10 @@ constexpr double kSpentScale = 2;
 
 }  // namespace
 
-TeamView::TeamView(const platform::Group& parent, const BattleState& state, BattleEffects& effects, OnTouch onTouch)
-    : state_(state), effects_(effects), group_(parent.AddGroup()) {
-  for (const BattlePet& pet : state.pets) {
-    const int slot = pet.index == std::ssize(state.pets) ? kAllySlot : pet.index;
+TeamView::TeamView(const BattleContext& context, OnTouch onTouch)
+    : state_(context.state), effects_(context.effects), group_(context.stage.AddGroup()) {
+  for (const BattlePet& pet : state_.pets) {
+    const int slot = pet.index == std::ssize(state_.pets) ? kAllySlot : pet.index;
     Portrait& portrait = portraits_.emplace_back(Portrait{.place = {slot * kColumnWidth - 50, kRowY}});
     portrait.petButton = group_.AddImage(pet.pngfile, portrait.place);
     portrait.petButton.SetScale(kPortraitScale);
@@ -26,7 +26,7 @@ TeamView::TeamView(const platform::Group& parent, const BattleState& state, Batt
       return true;
     });
   }
-  for (const BattlePet& pet : state.pets) {
+  for (const BattlePet& pet : state_.pets) {
     Portrait& portrait = portraits_[pet.index - 1];
     portrait.sealedField = group_.AddText("", portrait.place, {.size = kNumberSize, .embossed = true});
     portrait.damageField = group_.AddText(

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "game/BattleContext.hpp"
 #include "game/BattleEffects.hpp"
 #include "game/rules/BattleState.hpp"
 
@@ -12,7 +13,10 @@ class TeamView {
  public:
   using OnTouch = std::function<void(int petIndex, platform::Phase)>;
 
-  TeamView(const platform::Group& parent, const BattleState& state, BattleEffects& effects, OnTouch onTouch);
+  TeamView(const BattleContext& context, OnTouch onTouch);
+  ~TeamView() { group_.Remove(); }
+  TeamView(const TeamView&) = delete;
+  TeamView& operator=(const TeamView&) = delete;
 
   const platform::Group& GetGroup() const { return group_; }
   ShownPet At(int petIndex) const;
