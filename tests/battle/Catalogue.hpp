@@ -50,6 +50,8 @@ enum Monster {
   kTrickster,
   /// A sleeper in a boss's tall picture.
   kGiant,
+  /// In the same picture, so soon due that its cool-down label pulses from the start.
+  kRestlessGiant,
 };
 
 /// The repositories by name.

@@ -10,6 +10,9 @@ using support::Seen;
 /// Where the counters stand, one above the other.
 constexpr platform::Box kCounters{560, 60, 590, 125};
 
+/// Where the monsters stand.
+constexpr double kGroundY = 260;
+
 /// The number on each counter that shows, by its height.
 std::map<int, std::string> Counters(const Arena& arena) {
   std::map<int, std::string> shown;
@@ -23,7 +26,6 @@ std::map<int, std::string> Counters(const Arena& arena) {
 }
 
 TEST(MonsterHud, TheLabelSitsOnThePicturesTopEdgeAndTheBarIsAsWideAsThePicture) {
-  constexpr double kGroundY = 260;
   Arena arena;
   arena.Enter({kSleeper, kGiant, kSleeper}).Wait(1000);
   const auto row = [&](std::function<bool(const Seen&)> wanted) {
@@ -48,6 +50,41 @@ TEST(MonsterHud, TheLabelSitsOnThePicturesTopEdgeAndTheBarIsAsWideAsThePicture) 
     EXPECT_NEAR(labels[i].bounds.Centre().y, picture.top, 0.5);
     EXPECT_NEAR(bars[i].bounds.left, picture.left, 0.5);
     EXPECT_NEAR(bars[i].bounds.right, picture.right, 0.5);
+  }
+}
+
+// Two bosses side by side put the left one's label under the hero counter, where a tall picture would hide it.
+TEST(MonsterHud, TheLabelsOfTwoBossesStayBelowTheLootCountersEvenAtTheHeightOfTheirPulse) {
+  constexpr double kSpare = 4;
+  Arena arena;
+  arena.Enter({kRestlessGiant, kRestlessGiant});
+  double counters = 0;
+  for (const char* icon : {"loot_coin.png", "spinner/ball5.png", "loot_fate.png"}) {
+    const std::vector<Seen> seen = arena.Find(icon);
+    ASSERT_EQ(seen.size(), 1U) << icon;
+    // The icons stand out of their pills above and below.
+    counters = std::max(counters, seen.front().bounds.bottom);
+  }
+  struct Extent {
+    double top = kGroundY, least = kGroundY, most = 0;
+  };
+  std::map<long, Extent> labels;
+  // Over a whole pulse, which grows a label about its centre.
+  for (int step = 0; step < 25; ++step) {
+    for (const Seen& seen : arena.Visible()) {
+      if (!seen.isText || !seen.name.starts_with("CD ")) continue;
+      Extent& label = labels[std::lround(seen.bounds.Centre().x)];
+      label.top = std::min(label.top, seen.bounds.top);
+      label.least = std::min(label.least, seen.bounds.Height());
+      label.most = std::max(label.most, seen.bounds.Height());
+    }
+    arena.Wait(50);
+  }
+  ASSERT_EQ(labels.size(), 2U);
+  for (const auto& [x, label] : labels) {
+    SCOPED_TRACE(x);
+    EXPECT_GT(label.most, label.least * 1.1) << "the label pulses";
+    EXPECT_GE(label.top, counters + kSpare);
   }
 }
 
