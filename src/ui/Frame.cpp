@@ -1,5 +1,7 @@
 #include "ui/Frame.hpp"
 
+#include <algorithm>
+
 #include "ui/common/Kit.hpp"
 
 namespace ui {
@@ -101,6 +103,7 @@ Group Frame::TitleStrip(const Group& page, std::string_view title, Callback onRe
 }
 
 void Dialog::Init() {
+  Get<OpenedDialogs>().Add(*this);
   Rebuild(Stage());
   buttons_.clear();
   Build(GetGroup());
@@ -131,6 +134,16 @@ Callback Dialog::WhileOpen(Callback action) {
   return [this, action = std::move(action)] {
     if (IsShown()) action();
   };
+}
+
+void OpenedDialogs::Add(Dialog& dialog) {
+  if (std::ranges::count(dialogs_, &dialog) == 0) dialogs_.push_back(&dialog);
+}
+
+void OpenedDialogs::CloseAllBut(std::initializer_list<const Dialog*> kept) const {
+  for (Dialog* dialog : dialogs_) {
+    if (dialog->IsShown() && std::ranges::count(kept, dialog) == 0) dialog->OnLeaveTransition();
+  }
 }
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 // close and refresh. A frame lives for the whole run; its display group lives from one Init to the next.
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -157,6 +158,20 @@ class Dialog : public Frame {
  private:
   Fades fades_;
   std::vector<Object> buttons_;
+};
+
+/// Every dialog that has been opened in this run. Dialogs belong to no scene, so this is how those still open are
+/// found when the player is sent back to the title.
+class OpenedDialogs : public Module {
+ public:
+  using Module::Module;
+
+  void Add(Dialog& dialog);
+  /// Closes those that are shown without running their actions, but the ones kept; a null one is skipped.
+  void CloseAllBut(std::initializer_list<const Dialog*> kept) const;
+
+ private:
+  std::vector<Dialog*> dialogs_;
 };
 
 }  // namespace ui

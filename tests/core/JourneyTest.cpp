@@ -175,6 +175,52 @@ TEST(Journey, LongSuspendBringsNewMailAndTheOfferToQuitForAPatch) {
   EXPECT_THAT(player.VisibleTexts(), IsSupersetOf({"v1.28", "輕觸以展開旅程"}));
 }
 
+TEST(Journey, ASessionLostUnderADialogLeavesATitleThatTakesTouchesAndTheBackKey) {
+  struct Case {
+    const char* open;
+    Scenario scenario;
+    std::function<void(Player&)> reach;
+    /// A text of the dialog that is open when the session is lost.
+    const char* seen;
+  };
+  const std::vector<Case> cases{
+      {"the news", Veteran().From(StartAt::Title),
+       [](Player& player) {
+         player.Tap("click_to_start").WaitFor("welcome_to_game").Settle().Confirm().WaitFor("每日簽到");
+       },
+       "每日簽到"},
+      {"the welcome", Veteran().From(StartAt::Title),
+       [](Player& player) { player.Tap("click_to_start").WaitFor("welcome_to_game").Settle(); }, "welcome_to_game"},
+      {"a purchase's question", Veteran().WithStamina(3).WithPremium(100),
+       [](Player& player) { player.OpenTab(Tab::Shop).Tap("buy_energy").WaitFor("buy_energy_msg"); }, "buy_energy_msg"},
+      {"a page's own question", Veteran(),
+       [](Player& player) {
+         ManageAccount(player, "delete_easy_account").Confirm().WaitFor("confirm_to_delete_account_msg");
+       },
+       "confirm_to_delete_account_msg"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.open);
+    Player player(each.scenario);
+    each.reach(player);
+    player.Suspend().SkipSeconds(kHour);
+    player.wire.Inject("easy_login.php", fault::Ret(4), Wire::kAlways);
+    player.Resume().Settle();
+
+    // Nothing of the lost session covers the notice, and no action of it has run.
+    EXPECT_EQ(player.Scene(), "ui.SplashScreen");
+    EXPECT_FALSE(player.Sees(each.seen));
+    Dismiss(player, "訊號不良，請重試");
+    player.Back();
+    player.WaitFor("confirm_to_exit").Cancel();
+    EXPECT_EQ(player.Scene(), "ui.SplashScreen");
+
+    player.wire.Mend();
+    player.LogIn();
+    player.ExpectInStep();
+  }
+}
+
 TEST(Journey, AccountOutlivesAServerThatIsReachedOverRealHttp) {
   const platform::TemporaryDirectory folder;
   const auto visit = [&] {
