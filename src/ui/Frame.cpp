@@ -141,7 +141,8 @@ void OpenedDialogs::Add(Dialog& dialog) {
 }
 
 void OpenedDialogs::CloseAllBut(std::initializer_list<const Dialog*> kept) const {
-  for (Dialog* dialog : dialogs_) {
+  // A copy, since closing one may open another.
+  for (Dialog* dialog : std::vector(dialogs_)) {
     if (dialog->IsShown() && std::ranges::count(kept, dialog) == 0) dialog->OnLeaveTransition();
   }
 }
