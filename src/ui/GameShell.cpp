@@ -47,7 +47,7 @@ void GameShell::ReturnToTitle() {
   Get<tutorial::tutorialavatar>().DoRemove();
   // What is open over the last page belongs to the session that is lost: the news page would keep its web view above
   // the notice that says why and the back key's offer off, the welcome would go on into the game, and a question
-  // would act for the player who was sent away. Only the notices and the client's own boxes stay.
+  // would act for the player who was sent away. Only the notice that says why and the client's own boxes stay.
   Get<OpenedDialogs>().CloseAllBut(
       {app_.Find<noticeFrame>(), app_.Find<waitNetworkFrame>(), app_.Find<patchingFrame>()});
 }
