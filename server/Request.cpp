@@ -30,6 +30,13 @@ void Pay(utils::Amount& balance, double price) {
   balance -= static_cast<utils::Amount>(price);
 }
 
+void PayPremium(Account& account, double price, bool onTheTutorialsDraw) {
+  // A step report can fail and leave the step here behind the game's, so the draw is let through at an earlier step
+  // too; the game itself offers it only at the draw's step.
+  Require(onTheTutorialsDraw || !KeepsPremiumForTheDraw(account.tutstep), "reason", kPremiumKeptForTheDraw);
+  Pay(account.player.bc, price);
+}
+
 std::string Unescape(std::string_view text, bool inForm) {
   std::string plain;
   for (std::size_t i = 0; i < text.size(); ++i) {

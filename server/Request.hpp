@@ -20,6 +20,9 @@ struct Refusal {
 void Require(bool condition, std::string_view field = {}, const Json& value = {});
 /// Refuses when the balance is short.
 void Pay(utils::Amount& balance, double price);
+/// Refuses while the tutorial keeps the premium currency for its hero draw, unless this is that draw, and otherwise
+/// pays as Pay does.
+void PayPremium(Account& account, double price, bool onTheTutorialsDraw = false);
 
 /// The item under a key, such as an owned hero; refuses when there is none.
 template <class Map>

@@ -202,7 +202,7 @@ Json LoseBattle(World&, Account& account, const Request& request) {
 
 Json ContinueGame(World& world, Account& account, const Request&) {
   Require(!account.player.instanceid.empty());
-  Pay(account.player.bc, world.data.Constant("GAME_CONTINUE_COST"));
+  PayPremium(account, world.data.Constant("GAME_CONTINUE_COST"));
   return Json::Object({{"newbc", account.player.bc}});
 }
 

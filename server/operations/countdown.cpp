@@ -14,7 +14,7 @@ Json BuyStamp(World& world, Account& account, const Request& request) {
   Require(std::ssize(stamps) <= world.Today() - event.firstDay, "reason", "no_need_buy_stamp");
   const int price = utils::StampCost(world.data, stamps);
   Require(price <= account.player.bc, "reason", "stamp_not_affordable");
-  Pay(account.player.bc, price);
+  PayPremium(account, price);
 
   Json reply;
   if (AddStamp(world, account, "b")) reply.Set("award", StampAwards(world)[std::to_string(stamps.size())]);

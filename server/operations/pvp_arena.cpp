@@ -72,7 +72,7 @@ Json BuyArenaTimes(World& world, Account& account, const Request& request) {
   const int left = world.data.WholeConstant("BUY_ARENA_TIMES") - today.arena_buy_times;
   Require(left > 0);
   const int count = request.Has("all") && request.Text("all") == "true" ? left : 1;
-  Pay(account.player.bc, count * world.data.Constant("ARENA_TIME_PRICE"));
+  PayPremium(account, count * world.data.Constant("ARENA_TIME_PRICE"));
   today.arena_buy_times += count;
   today.arena_times += count;
   return Json::Object(

@@ -30,8 +30,11 @@ Json LadderBattle(World& world, Account& account, const Request& request) {
   const bool pays = account.pvp.today.ladder_times <= 0;
   const int price = pays ? world.data.WholeConstant("LADDER_TIME_PRICE") : 0;
   Require(account.player.bc >= price, "reason", "not_enough_bc");
-  Pay(account.player.bc, price);
-  if (!pays) --account.pvp.today.ladder_times;
+  if (pays) {
+    PayPremium(account, price);
+  } else {
+    --account.pvp.today.ladder_times;
+  }
 
   const Challenge challenge = AttackPosition(world, account, position);
   Json reply = challenge.fight ? DuelReply(*challenge.fight) : Json::Object({{"winner", 1}});

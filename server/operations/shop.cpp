@@ -19,14 +19,20 @@ struct Purchase {
   Json reply;
 };
 
-Purchase PayForDraw(World& world, Account& account, const std::string& mode, std::string_view currency) {
+Purchase PayForDraw(World& world, Account& account, const std::string& mode, std::string_view currency,
+                    bool heroes = false) {
   const bool ten = mode == fmt::format("{}10", currency);
   Require(ten || mode == fmt::format("{}1", currency));
   const bool premium = currency == "bc";
   PlayerRecord& player = account.player;
   utils::Amount& balance = premium ? player.bc : currency == "fp" ? player.fp : player.vteventpoint;
   const char* price = premium ? "CASH_DRAW_PRICE" : currency == "fp" ? "FP_DRAW_PRICE" : "EVENTPOINT_DRAWCOST";
-  Pay(balance, world.data.Constant(price) * (ten ? 10 : 1));
+  const double cost = world.data.Constant(price) * (ten ? 10 : 1);
+  if (premium) {
+    PayPremium(account, cost, heroes && !ten);
+  } else {
+    Pay(balance, cost);
+  }
   return {premium, !ten ? 1 : premium ? 11 : 10, Json::Object({{fmt::format("new{}", currency), balance}})};
 }
 
@@ -38,7 +44,8 @@ Json DrawOne(World& world, Account& account, Side side, bool premium) {
 template <Side kSide>
 Json DrawOfSide(World& world, Account& account, const Request& request) {
   const std::string& mode = request.Text("mode");
-  auto [premium, count, reply] = PayForDraw(world, account, mode, mode.starts_with("bc") ? "bc" : "fp");
+  auto [premium, count, reply] =
+      PayForDraw(world, account, mode, mode.starts_with("bc") ? "bc" : "fp", kSide == Side::Pet);
   Json items = Json::Array();
   for (int i = 0; i < count; ++i) items.Push(DrawOne(world, account, kSide, premium));
 
@@ -63,7 +70,7 @@ Json DrawWithEventPoints(World& world, Account& account, const Request& request)
 }
 
 Json Charge(World& world, Account& account, std::string_view price) {
-  Pay(account.player.bc, world.data.Constant(price));
+  PayPremium(account, world.data.Constant(price));
   return Json::Object({{"newbc", account.player.bc}});
 }
 

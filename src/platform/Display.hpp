@@ -33,6 +33,8 @@ class Display {
   Task OnTouch(TouchHandler handler);
   Task OnTap(TapHandler handler);
   void ClearFocus();
+  /// Ends the touch under way as cancelled: whatever holds it springs back, and its lift does nothing.
+  void CancelTouch();
 
   double TextWidth(std::string_view text, double size, Face face = Face::Game) const;
 

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "ui/bottomOverlay.hpp"
+#include "ui/tutorial/tutorialmask.hpp"
+
 namespace ui {
 
 void HostScene::SetCurrentFrame(Frame& frame) {
@@ -18,6 +21,10 @@ void HostScene::OnEnter(const std::any& /*params*/) {
   OnEnterTransition();
   root_.Init();
   std::erase(shownFrames_, &root_);
+  // Every visit shows the step's spotlight again. Where the page has none of its own, it is the tab bar's, which would
+  // otherwise come back only when the bar next slides in.
+  const auto* mask = app_.Find<tutorial::tutorialmask>();
+  if (auto* bar = app_.Find<btmOverlay>(); bar && !(mask && mask->IsShown())) bar->AttachSpotlights();
 }
 
 void HostScene::OnExit() {

@@ -79,8 +79,9 @@ int Module::TutorialStep() const { return Globals().nTutorialStep; }
 
 bool Module::AttachMaskTo(int step, const Object& target, const MaskOptions& options) const {
   if (step != TutorialStep() || !target) return false;
-  AttachMask(target.Bounds(), options);
-  Get<tutorial::tutorialmask>().AwaitArrival(target);
+  auto& mask = Get<tutorial::tutorialmask>();
+  mask.Init(target.Bounds(), options, step);
+  mask.AwaitArrival(target);
   return true;
 }
 
@@ -94,6 +95,12 @@ void Module::AttachMask(Box hole, const MaskOptions& options) const {
 
 void Module::RemoveMask() const {
   if (auto* mask = app_.Find<tutorial::tutorialmask>()) mask->DoRemoveMask();
+}
+
+void Module::RemoveMaskOf(std::initializer_list<int> steps) const {
+  auto* mask = app_.Find<tutorial::tutorialmask>();
+  const std::optional<int> shown = mask ? mask->ShownStep() : std::nullopt;
+  if (shown && std::ranges::count(steps, *shown) > 0) mask->DoRemoveMask();
 }
 
 void Module::AttachAvatar(int step, std::vector<std::string> texts, Callback onDone) const {

@@ -141,7 +141,10 @@ class Module {
   bool AttachMaskTo(int step, const Object& target, const MaskOptions& options = {}) const;
   bool AttachMaskTo(std::initializer_list<int> steps, const Object& target, const MaskOptions& options = {}) const;
   void AttachMask(Box hole, const MaskOptions& options = {}) const;
+  /// Removes whatever spotlight is shown.
   void RemoveMask() const;
+  /// Removes the spotlight only when it was put there for one of these steps: a page takes away its own alone.
+  void RemoveMaskOf(std::initializer_list<int> steps) const;
   void AttachAvatar(int step, std::vector<std::string> texts, Callback onDone = {}) const;
   void SaveStep(int step, Callback onSaved = {}) const;
 

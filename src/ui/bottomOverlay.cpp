@@ -54,8 +54,12 @@ void bottomOverlay::Select(int number) const {
 void bottomOverlay::Show(bool shown) {
   Get<mainOverlay>().GetGroup().ToFront();
   slide_.Cancel();
+  up_ = up_ && shown;
   if (shown) {
-    slide_.Animate(group_, {.time = kSlideMs, .y = 0, .onComplete = [this] { AttachSpotlights(); }});
+    slide_.Animate(group_, {.time = kSlideMs, .y = 0, .onComplete = [this] {
+                              up_ = true;
+                              AttachSpotlights();
+                            }});
     ticker_.StartRolling();
   } else {
     slide_.Animate(group_, {.time = kSlideMs, .y = kHiddenY});
@@ -66,6 +70,7 @@ void bottomOverlay::Show(bool shown) {
 
 void bottomOverlay::AttachSpotlights() const {
   using namespace TUT_STEP;
+  if (!up_) return;
   AttachMaskTo({LEAD_BATTLE_1, LEAD_BATTLE_2, LEAD_BATTLE_3}, GetBattleIcon());
   AttachMaskTo(DRAW_HERO, GetDrawIcon(), {.verticalArrow = true});
   AttachMaskTo(DAILY_AWARD, GetConfigIcon(), {.verticalArrow = true});

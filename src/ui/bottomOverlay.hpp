@@ -17,6 +17,8 @@ class bottomOverlay : public Module {
 
   /// Slides the bar in or out. A slide in that is completed attaches the tutorial's spotlights.
   void Show(bool shown);
+  /// While the bar is up, points the tutorial's spotlight at the icon that the step leads to.
+  void AttachSpotlights() const;
   /// Only dims the bar; it still takes touches.
   void Enable(bool enabled) const { group_.SetAlpha(enabled ? 1 : 0.5); }
   void RefreshLabel(int tab);
@@ -38,12 +40,12 @@ class bottomOverlay : public Module {
 
   void AddTab(int number);
   void Select(int number) const;
-  void AttachSpotlights() const;
 
   Scope slide_;
   Group group_;
   helperInfo ticker_;
   std::array<Tab, 6> tabs_;
+  bool up_ = false;
 };
 
 using btmOverlay = bottomOverlay;

@@ -64,6 +64,11 @@ constexpr int BIND_ACC = 12;
 constexpr int kUnknown = 100;
 }  // namespace TUT_STEP
 
+/// The tutorial hands out the premium currency for its hero draw at the start, so until that draw is done nothing else
+/// may spend it.
+constexpr bool KeepsPremiumForTheDraw(int step) { return step <= TUT_STEP::DRAW_HERO; }
+constexpr std::string_view kPremiumKeptForTheDraw = "bc_kept_for_tutorial_draw";
+
 /// The heroes and fates that the tutorial points at.
 namespace TUT_ID {
 constexpr int LOMIYA = 245;

@@ -200,7 +200,8 @@ TEST_F(LocalData, TheTutorialStepOnlyRisesAndDecidesTheNextBattle) {
 
 TEST_F(LocalData, ThePlayerRecordReadsTextsAsNumbersAndChecksPayments) {
   core::PlayerInv& player = Local().PlayerInv;
-  player.InitInventory(J(R"({"bc":"30","gold":5,"t2":"101;;-1","vipexpiry":"2031-03-04 12:00:01"})"), true);
+  player.InitInventory(J(R"({"bc":"30","gold":5,"t2":"101;;-1","vipexpiry":"2031-03-04 12:00:01","tutstep":13})"),
+                       true);
   EXPECT_THAT(player.GetTeam(2), ElementsAre(101, -1, -1, -1, -1));
   player.UpdatePlayerTeam(2, 5, 103);
   Local().PvPTeam[0] = 102;
@@ -212,6 +213,12 @@ TEST_F(LocalData, ThePlayerRecordReadsTextsAsNumbersAndChecksPayments) {
   EXPECT_TRUE(player.CheckBC(30) && player.CheckGold(5));
   EXPECT_FALSE(player.CheckBC(31) || player.CheckGold(6));
   EXPECT_THAT(shell_.Take(), ElementsAre("not_enough_bc", "not_enough_gold"));
+
+  // Until the tutorial's hero draw is done, its premium currency is for that draw alone.
+  services_->globals.nTutorialStep = TUT_STEP::DRAW_HERO;
+  EXPECT_FALSE(player.CheckBC(1) || player.MaySpendBC());
+  EXPECT_TRUE(player.MaySpendBC(true));
+  EXPECT_THAT(shell_.Take(), ElementsAre("bc_kept_for_tutorial_draw", "bc_kept_for_tutorial_draw"));
 }
 
 TEST(Sounds, AreSilentUntilLoadedAndFollowComboAndElement) {

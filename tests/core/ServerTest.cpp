@@ -177,6 +177,30 @@ TEST_F(LocalServer, ANewcomerHasWhatTheTutorialNeedsAndItsStepOnlyRises) {
   EXPECT_EQ(Sync("player")["tutstep"].Int(), 5);
 }
 
+TEST_F(LocalServer, KeepsTheTutorialsPremiumCurrencyForItsHeroDraw) {
+  JoinAsNewcomer();
+  Edit([](World&, Account& account) {
+    account.player.energy = 0;
+    account.player.instanceid = "normal_000_3";
+  });
+  const std::vector<std::pair<std::string, std::string>> purchases{
+      {"shop/buy_energy.php", ""},    {"shop/buy_pet_bag.php", ""},       {"pvp/buyArenaTimes.php", ""},
+      {"user/continue_game.php", ""}, {"shop/draw_fate.php", "mode=bc1"}, {"shop/draw_pet.php", "mode=bc10"}};
+  for (const int step : {TUT_STEP::WELCOME1, TUT_STEP::DRAW_HERO}) {
+    Edit([=](World&, Account& account) { account.tutstep = step; });
+    for (const auto& [path, fields] : purchases) {
+      const Json reply = Signed(path, fields);
+      EXPECT_EQ(reply["ret"].Int(), kRefused) << step << " " << path;
+      EXPECT_EQ(reply["reason"].Text(), "bc_kept_for_tutorial_draw") << step << " " << path;
+    }
+  }
+  EXPECT_EQ(Sync("player")["bc"].Int(), 30);
+
+  EXPECT_EQ(Ret("shop/draw_pet.php", "mode=bc1"), kSuccess);
+  Edit([](World&, Account& account) { account.player.bc = 1000; });
+  for (const auto& [path, fields] : purchases) EXPECT_EQ(Ret(path, fields), kSuccess) << path;
+}
+
 TEST_F(LocalServer, EachDayGivesOneStampAndFreshCounters) {
   JoinAsNewcomer();
   const auto isNewDay = [&] { return Signed(kSync, "mode=player").Has("newday"); };

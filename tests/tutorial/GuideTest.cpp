@@ -3,6 +3,8 @@
 #include "core/Services.hpp"
 #include "tests/support/Player.hpp"
 #include "tests/support/TutorialFollower.hpp"
+#include "ui/bottomOverlay.hpp"
+#include "ui/common/fateEnhanceOption.hpp"
 #include "ui/screen4/MainList.hpp"
 #include "ui/tutorial/tutorial1.hpp"
 
@@ -46,6 +48,60 @@ TEST(Spotlight, StaysBehindTheQuestionWhetherToQuit) {
   player.Back().WaitFor("confirm_to_exit_msg");
   shop.AttachMask({0, 0, 50, 50});
   EXPECT_FALSE(player.Cancel().Settle().Sees("confirm_to_exit_msg"));
+}
+
+TEST(Spotlight, CancelsAPressThatBeganBeforeIt) {
+  struct Case {
+    std::string_view name;
+    bool overTheButton;
+    std::string text;
+  };
+  for (const auto& [name, overTheButton, text] :
+       {Case{"hole elsewhere", false, ""}, Case{"hole over the button", true, ""},
+        Case{"guide first", true, "看這裡"}}) {
+    SCOPED_TRACE(name);
+    Player player(Veteran().WithStamina(3));
+    ui::Frame& shop = OpenShop(player);
+    const Seen button = player.Find("buy_energy").at(0);
+    player.Down(button.bounds.Centre()).Wait(300);
+    shop.AttachMask(overTheButton ? button.object.Bounds() : Box{0, 0, 50, 50}, {.text = text});
+    EXPECT_FALSE(player.Wait(300).Up().Settle().Sees("buy_energy_msg"));
+    if (!text.empty()) player.Tap(Point{300, 300}).Wait(600);
+    if (overTheButton) player.Tap(button.bounds.Centre()).WaitFor("buy_energy_msg");
+  }
+}
+
+TEST(Spotlight, APageTakesAwayOnlyItsOwnStepsAndTheTabBarsComesBackOnEveryVisit) {
+  Player player(Newcomer().AtTutorialStep(TUT_STEP::DRAW_HERO).From(StartAt::Game));
+  const Box drawIcon = player.Game().Get<ui::btmOverlay>().GetDrawIcon().Bounds();
+  player.WaitUntil([&] { return SpotlightHole(player) == drawIcon; }, "the spotlight on the draw tab");
+
+  // The chooser of the fate pages, opened just before the spotlight came, lies over it and closes at a touch.
+  player.Game().Get<ui::fateEnhanceOption>().Init({});
+  EXPECT_FALSE(player.Tap(drawIcon.Centre()).Settle().Sees("fateenhance/bg.png"));
+  EXPECT_EQ(SpotlightHole(player), drawIcon);
+
+  // However the spotlight was lost, the next tab that is shown brings it back.
+  player.Game().Get<ui::screen4::MainList>().RemoveMask();
+  player.OpenTab(Tab::Shop);
+  EXPECT_EQ(SpotlightHole(player), drawIcon);
+  FollowTheGuideUntil(player, [&] { return player.Services().globals.nTutorialStep > TUT_STEP::DRAW_HERO; });
+}
+
+TEST(Spotlight, TheTutorialsPremiumCurrencyIsKeptForItsDraw) {
+  Player player(Newcomer().AtTutorialStep(TUT_STEP::DRAW_HERO).WithStamina(3).From(StartAt::Game));
+  const auto& hooks = player.Game().Get<ui::screen4::MainList>();
+  player.WaitUntil([&] { return SpotlightHole(player).has_value(); }, "the spotlight");
+  hooks.RemoveMask();
+  player.OpenTab(Tab::Shop);
+  hooks.RemoveMask();
+  EXPECT_TRUE(player.Tap("buy_energy").Confirm().Sees("bc_kept_for_tutorial_draw"));
+  hooks.RemoveMask();
+  player.Confirm().OpenTab(Tab::Draws);
+  hooks.RemoveMask();
+  EXPECT_TRUE(player.Tap("spinner/btn_3.png").Settle().Tap("epic_1time").Sees("bc_kept_for_tutorial_draw"));
+  EXPECT_EQ(player.wire.Count("buy_energy.php") + player.wire.Count("draw_fate.php"), 0);
+  EXPECT_EQ(player.OnServer().player.bc, 30);
 }
 
 TEST(GuideDialogue, EachLineMustFadeInBeforeATouchMovesOnAndAReplacedDialogueNeverCallsBack) {

@@ -66,7 +66,7 @@ void CollectionPanel::OnEnterTransition() {
 void CollectionPanel::OnLeave() {
   if (IsShown()) savedPosition_ = list_.ContentPosition();
   EndPress();
-  RemoveMask();
+  RemoveMaskOf({TUT_STEP::TEAM_FORMATION, TUT_STEP::HERO_UPGRADE, TUT_STEP::FATE_TRANSFER, TUT_STEP::FATE_ENHACE});
 }
 
 void CollectionPanel::OnReturn() {

@@ -54,7 +54,7 @@ void FriendLootConfirmBox::OnConfirm() {
     return Close();
   }
   if (TutorialStep() != TUT_STEP::LEAD_BATTLE_3) return SendRequest(uid);
-  RemoveMask();
+  RemoveMaskOf({TUT_STEP::LEAD_BATTLE_3});
   CleanUp();
   SaveStep(TUT_STEP::LEAD_BATTLE_3, [this, uid] { SendRequest(uid); });
   GotoScene(scenes::HeroTab);

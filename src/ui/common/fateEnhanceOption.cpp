@@ -24,7 +24,7 @@ Object fateEnhanceOption::AddChoice(const Group& dialog, std::string_view image,
 }
 
 void fateEnhanceOption::OnLeaveTransition() {
-  RemoveMask();
+  RemoveMaskOf({TUT_STEP::FATE_TRANSFER, TUT_STEP::FATE_ENHACE});
   CleanUp();
 }
 

@@ -87,6 +87,7 @@ void ladderToday::ProceedChallenge(int position) {
   if (Local().PvPInv.ladder_times > 0) return OpenPreparation(position);
   const int price = Data().WholeConstant("LADDER_TIME_PRICE");
   Confirm(Text("no_ladder_time"), Text("buy_ladder_time_cost_msg", {{"cost", price}}), [this, position, price] {
+    if (!Player().MaySpendBC()) return;
     if (Player().bc < price) return Notice(Text("not_enough_bc"));
     OpenPreparation(position);
   });

@@ -98,8 +98,16 @@ bool PlayerInv::CheckGold(utils::Amount price) const {
 }
 
 bool PlayerInv::CheckBC(utils::Amount price) const {
+  if (!MaySpendBC()) return false;
   if (price > bc) context_.shell.ShowNotice("not_enough_bc");
   return price <= bc;
+}
+
+bool PlayerInv::MaySpendBC(bool onTheTutorialsDraw) const {
+  const int step = context_.globals.nTutorialStep;
+  const bool may = !KeepsPremiumForTheDraw(step) || (onTheTutorialsDraw && step == TUT_STEP::DRAW_HERO);
+  if (!may) context_.shell.ShowNotice(kPremiumKeptForTheDraw);
+  return may;
 }
 
 }  // namespace core

@@ -42,7 +42,10 @@ class PlayerInv : public utils::PlayerRecord {
 
   /// Each shows its own notice when the player cannot pay.
   bool CheckGold(utils::Amount price) const;
+  /// Also refuses while the tutorial keeps the premium currency for its draw.
   bool CheckBC(utils::Amount price) const;
+  /// False, with a notice, while the tutorial keeps the premium currency for its draw.
+  bool MaySpendBC(bool onTheTutorialsDraw = false) const;
 
  private:
   utils::PlayerLimits Limits() const { return utils::LimitsOf(context_.data, *this); }

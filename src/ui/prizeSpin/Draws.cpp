@@ -38,6 +38,8 @@ utils::Amount& Draws::Balance(Currency currency) const {
 int Draws::Price(const DrawMode& mode) const { return Data().WholeConstant(TermsOf(mode.currency).price) * mode.times; }
 
 bool Draws::CanPay(const DrawMode& mode) const {
+  const bool theTutorialsDraw = mode.kind == DrawKind::pet && mode.times == 1;
+  if (mode.currency == Currency::bc && !Player().MaySpendBC(theTutorialsDraw)) return false;
   const bool enough = Balance(mode.currency) >= Price(mode);
   if (!enough) Notice(Text(TermsOf(mode.currency).refusal));
   return enough;

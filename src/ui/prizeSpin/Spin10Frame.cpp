@@ -96,7 +96,7 @@ void Spin10Frame::OnEnterTransition() {
 }
 
 void Spin10Frame::OnLeaveTransition() {
-  RemoveMask();
+  RemoveMaskOf({TUT_STEP::DRAW_HERO});
   Get<FlyingParticles>().Stop();
   Get<prizeSpin>().Stop();
   CleanUp();
@@ -153,7 +153,7 @@ void Spin10Frame::StartSpin() {
   hintTimer_.Cancel();
   hint_.Remove();
   Get<FlyingParticles>().Stop();
-  RemoveMask();
+  RemoveMaskOf({TUT_STEP::DRAW_HERO});
   for (const Object& part : {Object(paw_), Object(cat_)}) scope_.Animate(part, {.time = 1500, .alpha = 0});
   scope_.After(1000, [this] { Spin(); });
   Services().soundManager.Play("spin_start", {.channel = 2});
@@ -285,7 +285,7 @@ void Spin10Frame::AllFlipped() {
 void Spin10Frame::OpenDetail(const DrawnItem& item) {
   // Only hidden: leaving would delete the page that the detail page comes back to.
   Frame::OnLeaveTransition();
-  RemoveMask();
+  RemoveMaskOf({TUT_STEP::DRAW_HERO});
   if (item.side == Side::Fate) return Register<PanelFateDetail>().Init({.uid = item.uid, .fateid = item.id});
   const PetInstance* pet = Local().PetsInv.GetPetByUID(item.uid);
   Register<PanelHeroDetail>().Init({pet ? *pet : PetInstance{.petid = item.id}});

@@ -20,6 +20,7 @@ void buy_times_confirm::Build(const Group& dialog) {
 void buy_times_confirm::Buy(bool all) {
   OnLeaveTransition();
   Play("uiCancel");
+  if (!Player().MaySpendBC()) return;
   const double count = all ? Constant("BUY_ARENA_TIMES") - Local().PvPInv.arena_buy_times : 1;
   if (count * Constant("ARENA_TIME_PRICE") > static_cast<double>(Player().bc)) return Notice(Text("not_enough_bc"));
 

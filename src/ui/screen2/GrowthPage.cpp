@@ -61,7 +61,7 @@ void GrowthPage::popOutComplete(const Popup& popup) {
 }
 
 void GrowthPage::OnLeave() {
-  RemoveMask();
+  RemoveMaskOf({TUT_STEP::HERO_UPGRADE, TUT_STEP::FATE_TRANSFER, TUT_STEP::FATE_ENHACE});
   popOutHide();
 }
 

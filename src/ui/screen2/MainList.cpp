@@ -132,7 +132,7 @@ void MainList::EnableMiniButtons() {
 }
 
 void MainList::OnLeave() {
-  RemoveMask();
+  RemoveMaskOf({TEAM_FORMATION, HERO_UPGRADE, FATE_TRANSFER, FATE_ENHACE});
   if (enableStep_.Active()) EnableMiniButtons();
 }
 

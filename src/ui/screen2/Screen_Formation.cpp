@@ -61,7 +61,7 @@ void Screen_Formation::Build(const Group& page) {
 }
 
 void Screen_Formation::OnLeave() {
-  RemoveMask();
+  RemoveMaskOf({TEAM_FORMATION, HERO_UPGRADE});
   Save();
 }
 

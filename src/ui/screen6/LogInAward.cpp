@@ -23,7 +23,7 @@ bool IsItem(const core::StampAward& award) { return award.type == "pet" || award
 }  // namespace
 
 void LogInAward::Build(const Group& page) {
-  RemoveMask();
+  RemoveMaskOf({TUT_STEP::DAILY_AWARD});
   if (AttachMaskTo(TUT_STEP::DAILY_AWARD, Get<btmOverlay>().GetFriendIcon(), {.verticalArrow = true})) {
     Notice(Text("stamp_award_received"));
   }
@@ -36,7 +36,7 @@ void LogInAward::Build(const Group& page) {
 }
 
 void LogInAward::OnLeave() {
-  RemoveMask();
+  RemoveMaskOf({TUT_STEP::DAILY_AWARD});
   Get<AwardDetail>().OnLeaveTransition();
 }
 
@@ -88,6 +88,7 @@ void LogInAward::OnAwardTouch(Phase phase, const core::StampAward& award, Point 
 void LogInAward::OfferStamp() {
   const core::CountdownInv& card = Local().CountdownInv;
   if (!card.CanBuyStamp()) return Notice(Text("no_need_buy_stamp"));
+  if (!Player().MaySpendBC()) return;
   Confirm(Text("confirm_buy_stamp"), Text("confirm_buy_stamp_msg", {{"cost", card.GetBuyStampCost()}}), [this] {
     Post("countdown/BuyStamp.php", SignedForm().Typed("countdown", Local().CountdownInv.GetCountDownID()),
          [this](const Reply& reply) { OnStampBought(reply); });

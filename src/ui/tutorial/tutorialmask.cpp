@@ -1,5 +1,6 @@
 #include "ui/tutorial/tutorialmask.hpp"
 
+#include "platform/Platform.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PanelConfirm.hpp"
 #include "ui/common/PanelNoticeSmall.hpp"
@@ -26,8 +27,11 @@ void Poke(Scope& scope, const Object& arrow, Point tip, Point back) {
   scope.Every(kPokeMs, poke);
 }
 
-void tutorialmask::Init(Box hole, const MaskOptions& options) {
+void tutorialmask::Init(Box hole, const MaskOptions& options, int step) {
   DoRemoveMask();
+  // A finger that went down before the covers did must not reach what lies under them when it lifts.
+  Platform().display.CancelTouch();
+  step_ = step;
   hole_ = hole;
   options_ = options;
   group_ = Stage().AddGroup();
@@ -79,6 +83,8 @@ Object tutorialmask::AddCover(Box box) {
 }
 
 void tutorialmask::Open() {
+  // The touch that sent the guide away does nothing else, even if it is lifted inside the hole.
+  Platform().display.CancelTouch();
   holeCover_.Remove();
   if (options_.noArrow) return;
   const Point back = options_.verticalArrow ? Point{0, -1} : Point{options_.mirrored ? -1.0 : 1.0, 0};

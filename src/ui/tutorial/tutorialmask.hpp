@@ -12,13 +12,16 @@ class tutorialmask : public Module {
  public:
   explicit tutorialmask(App& app) : Module(app), scope_(Scheduler()) {}
 
-  /// Replaces the mask that is shown. With a text, the hole opens only once the guide has been sent away.
-  void Init(Box hole, const MaskOptions& options);
+  /// Replaces the mask that is shown, and cancels the touch under way. With a text, the hole opens only once the guide
+  /// has been sent away. The step is the one that the mask belongs to; 0 for none.
+  void Init(Box hole, const MaskOptions& options, int step = 0);
   /// Keeps the hole shut while its target is still sliding in, since the target's neighbours pass under it meanwhile.
   void AwaitArrival(const Object& target);
   void DoRemoveMask();
 
   bool IsShown() const { return static_cast<bool>(group_); }
+  /// The step of the mask that is shown, if it belongs to one.
+  std::optional<int> ShownStep() const { return IsShown() && step_ > 0 ? std::optional(step_) : std::nullopt; }
   /// Where touches get through, once the hole is open.
   std::optional<Box> OpenHole() const;
 
@@ -34,6 +37,7 @@ class tutorialmask : public Module {
   Object holeCover_;
   Guide guide_;
   bool guideWaits_ = false;
+  int step_ = 0;
 };
 
 }  // namespace ui::tutorial
