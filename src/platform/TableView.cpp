@@ -32,7 +32,8 @@ struct TableNode : Node {
     motion.Cancel();
     lastY = touch.start.y;
     speed = 0;
-    EndPress(RowPhase::Cancelled);
+    // The row hears how the touch ends once it has lifted.
+    scrolledRow = std::exchange(pressedRow, 0);
     onScroll.Call(ScrollPhase::Began);
     return true;
   }
@@ -49,7 +50,11 @@ struct TableNode : Node {
   void Handle(const Touch& touch) {
     if (touch.phase == Phase::Began) return Press(touch.at);
     if (touch.phase == Phase::Moved) return dragging && !locked ? Drag(touch.at.y) : void();
-    if (std::exchange(dragging, false)) return Glide();
+    if (std::exchange(dragging, false)) {
+      const bool lifted = touch.phase == Phase::Ended && CanBeSeen() && rows.contains(scrolledRow);
+      TellRow(std::exchange(scrolledRow, 0), lifted ? RowPhase::Scrolled : RowPhase::Cancelled);
+      return Glide();
+    }
     const bool lifted =
         touch.phase == Phase::Ended && CanBeSeen() && RowAt(content.FromScreen(touch.at).y) == pressedRow;
     EndPress(!lifted ? RowPhase::Cancelled : Now() - pressedAt < kTapMs ? RowPhase::Tap : RowPhase::Release);
@@ -57,6 +62,7 @@ struct TableNode : Node {
 
   void Press(Point at) {
     Object(shared_from_this()).TakeFocus();
+    scrolledRow = 0;
     // A finger that catches a flung list only stops it.
     pressedRow = gliding && motion.Active() && std::abs(speed) > kCatchSpeed ? 0 : RowAt(content.FromScreen(at).y);
     pressedAt = Now();
@@ -65,10 +71,13 @@ struct TableNode : Node {
 
   void EndPress(RowPhase phase) { TellRow(std::exchange(pressedRow, 0), phase); }
 
+  /// A row that has left the view still hears that its touch is over.
   void TellRow(int index, RowPhase phase) {
     const auto row = rows.find(index);
     const auto handler = options.onRowTouch;
-    if (handler && row != rows.end()) handler(Group(row->second), index, phase);
+    if (handler && (row != rows.end() || (index > 0 && phase == RowPhase::Cancelled))) {
+      handler(row != rows.end() ? Group(row->second) : Group(), index, phase);
+    }
   }
 
   void Drag(double y) {
@@ -148,7 +157,7 @@ struct TableNode : Node {
   std::vector<double> tops{0};
   std::map<int, Group> rows;
   bool locked = false, dragging = false, gliding = false;
-  int pressedRow = 0;
+  int pressedRow = 0, scrolledRow = 0;
   double pressedAt = 0, movedAt = 0, lastY = 0, speed = 0;
   Task motion;
 };

@@ -63,8 +63,9 @@ class Spinner : public Group {
 };
 
 /// Press comes when the finger goes down. A finger that lifts without having scrolled gives Tap when it was quick, and
-/// Release otherwise; one that scrolls gives Cancelled.
-enum class RowPhase { Press, Tap, Release, Cancelled };
+/// Release otherwise; one that lifts after it has scrolled gives Scrolled, while its row is still in view. A touch that
+/// ends in any other way gives Cancelled.
+enum class RowPhase { Press, Tap, Release, Scrolled, Cancelled };
 /// Moved also comes for every frame of momentum, wheel or ScrollTo movement.
 enum class ScrollPhase { Began, Moved, Ended };
 

@@ -54,7 +54,7 @@ class Lists : public Stage {
   }
 
   void NoteRow(int index, RowPhase phase) {
-    constexpr std::array kPhases{"press", "tap", "release", "cancelled"};
+    constexpr std::array kPhases{"press", "tap", "release", "scrolled", "cancelled"};
     events_.push_back(fmt::format("{}{}", kPhases[static_cast<int>(phase)], index));
   }
 
@@ -91,8 +91,12 @@ TEST_F(Lists, RowsAndTheirButtonsTellTapsFromDrags) {
   driver_.Tap("2").Hold({50, 350}, 500).Tap("red.png", 2);
   EXPECT_EQ(Events(), "press2 tap2 press3 release3 button3");
   driver_.Drag({50, 350}, {50, 250}).Drag({250, 350}, {250, 300}).Wait(500);
-  EXPECT_EQ(Events(), "press3 cancelled3");
+  EXPECT_EQ(Events(), "press3 scrolled3");
   EXPECT_NEAR(list_.ContentPosition(), -150, 1e-6);
+  // A drag that carries the row out of view only ends its touch.
+  driver_.Drag({50, 380}, {50, -300}).Wait(500);
+  EXPECT_EQ(Events(), "press5 cancelled5");
+  list_.ScrollTo(-150);
 
   // The upper half of the second row's button is clipped away.
   driver_.Tap({250, 95});
@@ -103,7 +107,7 @@ TEST_F(Lists, RowsAndTheirButtonsTellTapsFromDrags) {
 TEST_F(Lists, TheShortestScrollIsNoTap) {
   list_.Row(1).OnTap([this](Point) { return events_.emplace_back("tap"), true; });
   driver_.Down({50, 155}).Move({50, 144}).Up();
-  EXPECT_EQ(Events(), "press1 cancelled1");
+  EXPECT_EQ(Events(), "press1 scrolled1");
 }
 
 TEST_F(Lists, AFlingGlidesToRestOrIsCaught) {
@@ -112,7 +116,7 @@ TEST_F(Lists, AFlingGlidesToRestOrIsCaught) {
   driver_.Wait(5000);
   // 60 dragged, then 30 a frame losing a twentieth each frame.
   EXPECT_NEAR(list_.ContentPosition(), -660, 5);
-  EXPECT_EQ(Events(), "press3 cancelled3 began ended");
+  EXPECT_EQ(Events(), "press3 began scrolled3 ended");
 
   Fling();
   Events();

@@ -92,6 +92,25 @@ TEST(FateBag, ALongPressThatIsCutShortByLeavingOpensNothing) {
   EXPECT_FALSE(player.Wait(1500).Up().Sees("No.001"));
 }
 
+TEST(Bags, ALateReleaseAfterASmallScrollIsALongPressAndAnEarlyOneIsNoTap) {
+  struct Case {
+    bool fates;
+    double heldMs;
+    /// The page of a long press, or nothing at all.
+    bool opens;
+  };
+  for (const auto& [fates, heldMs, opens] :
+       {Case{true, 1200, true}, Case{true, 850, false}, Case{false, 850, true}, Case{false, 100, false}}) {
+    SCOPED_TRACE(fmt::format("{} held {} ms", fates ? "card" : "hero", heldMs));
+    Player player(SmallBags());
+    const Point at =
+        fates ? OpenFates(player, "bag").Locate("F0001.png") : OpenHeroes(player, "bag").Locate("portrait/P0245.png");
+    player.Down(at).Move(at + Point{0, 12}).Wait(heldMs).Up().Wait(1000);
+    EXPECT_FALSE(player.Sees("lock")) << "the tap's page, which has a lock button";
+    EXPECT_EQ(player.Sees(fates ? "No.001" : "No.0245"), opens);
+  }
+}
+
 TEST(Gallery, RemembersASoldHeroForItsAccountAndAShorterListIsNotScrolledPastItsEnd) {
   Player player(SmallBags());
   player.OpenTab(Tab::Draws).Tap("spinner/btn_4.png").Tap("normal_1time").Confirm().Restart();

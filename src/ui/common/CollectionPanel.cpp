@@ -113,13 +113,15 @@ void CollectionPanel::AddLockMark(const Object& icon) {
 }
 
 void CollectionPanel::OnRowTouch(platform::RowPhase phase) {
-  if (phase == platform::RowPhase::Press || !pressed_) return;
+  using platform::RowPhase;
+  if (phase == RowPhase::Press || !pressed_) return;
   const int id = *pressed_;
-  const bool lifted = phase != platform::RowPhase::Cancelled;
+  const bool lifted = phase != RowPhase::Cancelled;
+  // Scrolling stopped the timer, so a late release after a scroll is still a long press; an early one is no tap.
   const bool held = scope_.Milliseconds() - pressedAt_ > layout_.longReleaseMs;
   if (lifted && held) LongPress();
   EndPress();
-  if (lifted && !held) OnCellTap(id);
+  if (lifted && !held && phase != RowPhase::Scrolled) OnCellTap(id);
 }
 
 void CollectionPanel::EndPress() {
