@@ -9,6 +9,7 @@
 #include "tests/support/Player.hpp"
 #include "tests/support/TutorialFollower.hpp"
 #include "ui/GameShell.hpp"
+#include "ui/common/PanelConfirm.hpp"
 #include "utils/PetUtils.hpp"
 #include "utils/stringtools.hpp"
 
@@ -84,12 +85,14 @@ class Rambler : public Player {
     } else if (Scene() != kBattleScene) {
       return TapAnyOf({"btn_cancel", "btn_confirm", "easy_login.png"}) ||
              TapAnyOf({"main/006_1.png", "main/006_1_2.png", "010.png"});
-    } else if (Fighter fighter(*this); fighter.State().touchAllowed) {
+    } else if (Fighter fighter(*this); fighter.BoardOpen()) {
       fighter.MakeGoodMove();
       Wait(kGlanceMs);
     } else {
+      // Back to the board from the menu, and from the sound panel, which can only be confirmed.
       Wait(1000);
-      return TapAnyOf({"btn_cancel", "gamewon_cat.png", "gamelost_cat.png"});
+      return TapAnyOf({"btn_cancel", "gamewon_cat.png", "gamelost_cat.png", "returngame.png"}) ||
+             TapAnyOf({"btn_confirm"});
     }
     return true;
   }
@@ -178,6 +181,34 @@ TEST(RandomPlay, ALongSuspendOnATutorialResultKeepsTheVictory) {
   ASSERT_EQ(player.Services().globals.nTutorialStep, TUT_STEP::LEAD_BATTLE_2);
   player.Suspend().SkipSeconds(4000).Resume().Settle();
   EXPECT_EQ(player.Local().PlayerInv.GetNextNormalBattleID(), 3);
+}
+
+TEST(RandomPlay, TheMenuAndItsSoundPanelKeepTheBoardFromTheFighter) {
+  Player player;
+  player.Tap(kStoryButton).Settle().ScrollTo("normal_001").Tap("normal_001").Settle().Tap("normal_001_1").Settle();
+  player.Tap("friend").Tap("select").Settle().Tap("btn_battle").WaitForScene(kBattleScene);
+  Fighter fighter(player);
+  ASSERT_EQ(fighter.AwaitTurn(), Fighter::Outcome::MyTurn);
+  player.Tap("config.png").WaitFor("returngame.png").Wait(kGlanceMs);
+  EXPECT_FALSE(fighter.BoardOpen());
+  player.Tap("settingaudio.png").WaitFor("btnOn0.png").Wait(kGlanceMs);
+  EXPECT_FALSE(fighter.BoardOpen());
+  player.Tap("btn_confirm").Tap("returngame.png").Wait(1000);
+  EXPECT_TRUE(fighter.BoardOpen());
+}
+
+TEST(RandomPlay, TheGuidesFollowerSpendsOnlyWhereTheGuideAsks) {
+  Player player(Newcomer().AtTutorialStep(TUT_STEP::DRAW_HERO).From(StartAt::Game));
+  bool bought = false;
+  auto& question = player.Game().Get<ui::confirmToBuy>();
+  question.SetConfirmCallBack([&] { bought = true; });
+  question.Init(
+      {.title = player.Text("buy_energy"), .msg = utils::parseParams(player.Text("buy_energy_msg"), {{"cost", "5"}})});
+  FollowTheGuideUntil(player, [&] { return !question.IsShown(); });
+  EXPECT_FALSE(bought);
+  const int premium = player.Local().PlayerInv.bc;
+  FollowTheGuideUntil(player, [&] { return player.Services().globals.nTutorialStep > TUT_STEP::DRAW_HERO; });
+  EXPECT_LT(player.Local().PlayerInv.bc, premium);
 }
 
 TEST(RandomPlay, TheTabBarThatSlidesOutAfterALogoutOpensNothing) {

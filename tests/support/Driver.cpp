@@ -58,11 +58,11 @@ bool MatchesPattern(std::string_view text, std::string_view pattern) {
 
 bool Listens(const Node& node) { return !node.touch.Empty() || !node.tap.Empty(); }
 
-/// Whether nothing that listens lies above the object at that point.
+/// Whether nothing that listens lies above the object, or above what it holds, at that point.
 bool Reaches(const platform::Display::State& display, const Node& target, Point at) {
   if (display.touchesBlocked) return false;
   for (const auto& node : display.HitTest(at)) {
-    if (node.get() == &target) return true;
+    if (node->IsWithin(target)) return true;
     if (Listens(*node)) return false;
   }
   return false;
@@ -164,6 +164,11 @@ std::vector<Seen> Driver::FindTouchable(std::string_view name) const {
     return std::pair(std::round(seen.bounds.Centre().y / 10), seen.bounds.Centre().x);
   });
   return found;
+}
+
+bool Driver::TouchReaches(Point at, const platform::Object& object) const {
+  const Node* target = object.Live();
+  return target && Reaches(platform_->display.Internals(), *target, at);
 }
 
 Point Driver::Locate(std::string_view name, std::size_t nth) {

@@ -62,6 +62,8 @@ class Driver {
   bool Sees(std::string_view name) const { return !Find(name).empty(); }
   /// Those that a touch can reach, in reading order.
   std::vector<Seen> FindTouchable(std::string_view name) const;
+  /// Whether a touch there would go first to the object, or to something in it.
+  bool TouchReaches(Point at, const platform::Object& object) const;
   /// Waits until the nth of them, from 0, has come to rest, and answers its middle.
   Point Locate(std::string_view name, std::size_t nth = 0);
   /// Bottom to top.

@@ -83,10 +83,17 @@ BallPath PlanMove(const game::BattleState& state) {
 
 const game::BattleState& Fighter::State() const { return session_.Game().Get<game::Battle>().State(); }
 
+bool Fighter::BoardOpen() const {
+  if (!State().touchAllowed) return false;
+  const platform::Group board = session_.Game().Get<game::Battle>().game_GetDisplayObjects().ballArrayGroup;
+  return std::ranges::all_of(game::kCells,
+                             [&](Cell cell) { return session_.TouchReaches(game::CentreOf(cell), board); });
+}
+
 Fighter::Outcome Fighter::AwaitTurn() {
   for (double waited = 0; waited < kTurnLimitMs; waited += kLookEveryMs) {
     const game::BattleState& state = State();
-    if (state.touchAllowed) return Outcome::MyTurn;
+    if (BoardOpen()) return Outcome::MyTurn;
     if (!state.roundOpen || state.IsDefeated()) {
       const bool won = session_.Sees("gamewon_cat.png");
       if (won || session_.Sees("gamelost_cat.png")) {

@@ -25,6 +25,8 @@ class Fighter {
   explicit Fighter(Session& session) : session_(session) {}
 
   const game::BattleState& State() const;
+  /// It is the player's turn, and nothing lies over the board, such as the menu.
+  bool BoardOpen() const;
   /// Taps through the dialogues until the board is open, or the cat of the victory or the defeat can be touched.
   Outcome AwaitTurn();
   /// Leaves the finger down.

@@ -1,18 +1,62 @@
 #include "tests/support/TutorialFollower.hpp"
 
 #include "ui/tutorial/tutorialmask.hpp"
+#include "utils/globalVariables.hpp"
 
 namespace support {
 namespace {
 
 constexpr double kWholeTutorialMs = 600'000;
 constexpr double kMomentMs = 250;
-/// Holds no control on any screen, so a touch here only sends the guide on.
+/// How long a question may take to follow the touch that asks it.
+constexpr double kAnswerMs = 1000;
+/// A screen that asks for nothing for this long seems stuck, and gets a touch where no control is.
+constexpr double kStuckMs = 5000;
+/// Holds no control on any screen.
 constexpr Point kBareSpot{3, 3};
 constexpr Box kTopRowOfBoard{0, 400, 600, 500};
+/// The box of the guide's words, and of a speaker's in battle.
+constexpr platform::Size kSpeechBox{400, 200};
 
 bool IsPairOfBalls(const Box& hole) {
   return hole.top == kTopRowOfBoard.top && hole.bottom == kTopRowOfBoard.bottom && hole.Width() == 200;
+}
+
+bool IsQuestion(const Session& session) {
+  return !session.FindTouchable("btn_confirm").empty() && !session.FindTouchable("btn_cancel").empty();
+}
+
+/// A question that spends the premium currency names it.
+bool AsksToSpend(const Session& session) {
+  return !session.FindTouchable(fmt::format("{{before}}{}{{after}}", session.Text("bc"))).empty();
+}
+
+void Answer(Session& session, std::string_view button) {
+  session.Tap(session.FindTouchable(button).back().bounds.Centre());
+}
+
+/// Words that wait to be read: a touch anywhere sends them on, and they are where a reader touches.
+std::optional<Point> Speech(const Session& session) {
+  for (const Seen& box : session.FindTouchable("confirm/fr_confirm.png")) {
+    const Box& at = box.bounds;
+    if (std::abs(at.Width() - kSpeechBox.width) < 1 && std::abs(at.Height() - kSpeechBox.height) < 1 &&
+        std::abs(at.right - APP_WIDTH) < 1)
+      return at.Centre();
+  }
+  return std::nullopt;
+}
+
+bool AsksForAnything(const Session& session) {
+  return SpotlightHole(session) || Speech(session) || !session.FindTouchable("btn_confirm").empty();
+}
+
+/// The guide's own target may ask before it acts, even to spend what she has handed out for it.
+void TouchTheHole(Session& session, Point at) {
+  session.Tap(at);
+  for (double waited = 0; waited < kAnswerMs; waited += platform::kFrameMs) {
+    if (IsQuestion(session)) return Answer(session, "btn_confirm");
+    session.Wait(platform::kFrameMs);
+  }
 }
 
 }  // namespace
@@ -28,16 +72,22 @@ void FollowTheGuide(Session& session) {
   if (hole != SpotlightHole(session)) return;
 
   const bool onResult = session.Scene() == "ui.battle.screenLoot";
-  if (const auto buttons = session.FindTouchable("btn_confirm"); !buttons.empty() && !(onResult && hole)) {
-    session.Tap(buttons.back().bounds.Centre());
+  if (IsQuestion(session)) {
+    // Only the guide's target asks to spend, and that question has been answered as it came.
+    Answer(session, AsksToSpend(session) ? "btn_cancel" : "btn_confirm");
+  } else if (const auto notice = session.FindTouchable("btn_confirm"); !notice.empty() && !(onResult && hole)) {
+    session.Tap(notice.back().bounds.Centre());
+  } else if (const std::optional<Point> words = Speech(session); words && !hole) {
+    session.Tap(*words);
   } else if (!hole) {
-    session.Tap(kBareSpot);
+    session.Wait(kStuckMs);
+    if (!AsksForAnything(session)) session.Tap(kBareSpot);
   } else if (IsPairOfBalls(*hole)) {
     session.Drag(hole->Centre() + Point{50, 0}, hole->Centre() - Point{50, 0});
   } else if (const auto paw = session.FindTouchable("cathand2.png"); !paw.empty()) {
     session.Drag(paw.front().bounds.Centre() - Point{0, 90}, paw.front().bounds.Centre() + Point{0, 90});
   } else {
-    session.Tap(hole->Centre());
+    TouchTheHole(session, hole->Centre());
   }
 }
 

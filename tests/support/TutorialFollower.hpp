@@ -1,4 +1,6 @@
-// A new player who touches only what the tutorial shows: the spotlight's hole, the guide's words and the notices.
+// A new player who touches only what the tutorial shows: the spotlight's hole, the guide's words, the notices and the
+// questions that these bring. It spends the premium currency only where the hole asks for it, and touches a bare spot
+// only when the screen has long asked for nothing.
 #pragma once
 
 #include "tests/support/Session.hpp"
