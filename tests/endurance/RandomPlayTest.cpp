@@ -79,7 +79,7 @@ class Rambler : public Player {
 
   bool TryTheObvious() {
     if (InTutorial()) {
-      FollowTheGuide(*this);
+      return FollowTheGuide(*this);
     } else if (!FindTouchable("enter_your_name").empty()) {
       Fill(0, fmt::format("旅人{}", Local().UserID)).Confirm();
     } else if (Scene() != kBattleScene) {

@@ -16,6 +16,8 @@ using platform::Json;
 constexpr double kEntranceMs = 600;
 constexpr int kMostAttempts = 40;
 constexpr Point kAnywhere{300, 400};
+/// Holds no control on any screen.
+constexpr Point kBareSpot{3, 3};
 
 }  // namespace
 
@@ -56,9 +58,17 @@ void Survivor::FindTheWayOut() {
 
 void Survivor::FollowTheGuideTo(const std::function<bool()>& done) {
   constexpr int kMostTouches = 1200;
-  for (int touch = 0; !done(); ++touch) {
+  // A screen that has long asked for nothing, such as a battle whose report is unanswered, gets a touch.
+  constexpr int kPatientMoments = 10;
+  for (int touch = 0, idle = 0; !done(); ++touch) {
     if (touch == kMostTouches) Fail(fmt::format("the tutorial is stuck at step {}", Services().globals.nTutorialStep));
-    Scene() == "ui.SplashScreen" ? FindTheWayOut() : FollowTheGuide(*this);
+    if (Scene() == "ui.SplashScreen") {
+      FindTheWayOut();
+    } else if (FollowTheGuide(*this)) {
+      idle = 0;
+    } else if (++idle % kPatientMoments == 0) {
+      Tap(kBareSpot);
+    }
   }
 }
 

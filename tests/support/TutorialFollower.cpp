@@ -10,10 +10,6 @@ constexpr double kWholeTutorialMs = 600'000;
 constexpr double kMomentMs = 250;
 /// How long a question may take to follow the touch that asks it.
 constexpr double kAnswerMs = 1000;
-/// A screen that asks for nothing for this long seems stuck, and gets a touch where no control is.
-constexpr double kStuckMs = 5000;
-/// Holds no control on any screen.
-constexpr Point kBareSpot{3, 3};
 constexpr Box kTopRowOfBoard{0, 400, 600, 500};
 /// The box of the guide's words, and of a speaker's in battle.
 constexpr platform::Size kSpeechBox{400, 200};
@@ -46,10 +42,6 @@ std::optional<Point> Speech(const Session& session) {
   return std::nullopt;
 }
 
-bool AsksForAnything(const Session& session) {
-  return SpotlightHole(session) || Speech(session) || !session.FindTouchable("btn_confirm").empty();
-}
-
 /// The guide's own target may ask before it acts, even to spend what she has handed out for it.
 void TouchTheHole(Session& session, Point at) {
   session.Tap(at);
@@ -66,10 +58,10 @@ std::optional<Box> SpotlightHole(const Session& session) {
   return mask ? mask->OpenHole() : std::nullopt;
 }
 
-void FollowTheGuide(Session& session) {
+bool FollowTheGuide(Session& session) {
   const std::optional<Box> hole = SpotlightHole(session);
   session.Wait(2 * kMomentMs);
-  if (hole != SpotlightHole(session)) return;
+  if (hole != SpotlightHole(session)) return true;
 
   const bool onResult = session.Scene() == "ui.battle.screenLoot";
   if (IsQuestion(session)) {
@@ -80,8 +72,7 @@ void FollowTheGuide(Session& session) {
   } else if (const std::optional<Point> words = Speech(session); words && !hole) {
     session.Tap(*words);
   } else if (!hole) {
-    session.Wait(kStuckMs);
-    if (!AsksForAnything(session)) session.Tap(kBareSpot);
+    return false;
   } else if (IsPairOfBalls(*hole)) {
     session.Drag(hole->Centre() + Point{50, 0}, hole->Centre() - Point{50, 0});
   } else if (const auto paw = session.FindTouchable("cathand2.png"); !paw.empty()) {
@@ -89,6 +80,7 @@ void FollowTheGuide(Session& session) {
   } else {
     TouchTheHole(session, hole->Centre());
   }
+  return true;
 }
 
 void FollowTheGuideUntil(Session& session, const std::function<bool()>& done) {
