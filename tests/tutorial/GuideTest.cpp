@@ -4,8 +4,13 @@
 #include "tests/support/Player.hpp"
 #include "tests/support/TutorialFollower.hpp"
 #include "ui/bottomOverlay.hpp"
+#include "ui/common/PanelHeroSummary.hpp"
 #include "ui/common/fateEnhanceOption.hpp"
+#include "ui/screen1/AllyList.hpp"
+#include "ui/screen1/InstanceList.hpp"
+#include "ui/screen1/MissionList.hpp"
 #include "ui/screen4/MainList.hpp"
+#include "ui/screen5/MailList.hpp"
 #include "ui/tutorial/tutorial1.hpp"
 
 namespace {
@@ -86,6 +91,40 @@ TEST(Spotlight, APageTakesAwayOnlyItsOwnStepsAndTheTabBarsComesBackOnEveryVisit)
   player.OpenTab(Tab::Shop);
   EXPECT_EQ(SpotlightHole(player), drawIcon);
   FollowTheGuideUntil(player, [&] { return player.Services().globals.nTutorialStep > TUT_STEP::DRAW_HERO; });
+}
+
+template <class Page>
+bool Shows(Player& player) {
+  return player.Game().Get<Page>().IsShown();
+}
+
+TEST(Spotlight, ARowInTheHoleStaysThereWhenTheListUnderItIsDragged) {
+  struct Case {
+    std::string_view name;
+    Scenario scenario;
+    bool (*inTheList)(Player&);
+    bool (*tapped)(Player&);
+  };
+  // The last step, reached by way of an empty mailbox after the three tutorial battles.
+  const Scenario lastStep = Newcomer()
+                                .AtTutorialStep(TUT_STEP::DAILY_AWARD)
+                                .With([](server::Account& account) { account.player.highest_normal = 3; })
+                                .From(StartAt::Game);
+  const std::vector<Case> cases{
+      {"mail", Newcomer().AtTutorialStep(TUT_STEP::DAILY_AWARD).WithInbox().From(StartAt::Game),
+       Shows<ui::screen5::MailList>, [](Player& player) { return player.Local().MailInv.GetMailCount() == 13; }},
+      {"instances", lastStep, Shows<ui::screen1::InstanceList>, Shows<ui::screen1::MissionList>},
+      {"battles", lastStep, Shows<ui::screen1::MissionList>, Shows<ui::screen1::AllyList>},
+      {"allies", lastStep, Shows<ui::screen1::AllyList>, Shows<ui::PanelHeroSummary>},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Player player(c.scenario);
+    FollowTheGuideUntil(player, [&] { return c.inTheList(player) && SpotlightHole(player.Wait(500)).has_value(); });
+    const Box hole = *SpotlightHole(player);
+    player.Drag(hole.Centre(), hole.Centre() - Point{0, 80}).Wait(1000);
+    EXPECT_TRUE(c.tapped(player.Tap(hole.Centre()).Settle()));
+  }
 }
 
 TEST(Spotlight, TheTutorialsPremiumCurrencyIsKeptForItsDraw) {

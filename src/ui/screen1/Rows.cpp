@@ -5,7 +5,8 @@ namespace ui::screen1 {
 platform::TableView AddRowList(const Kit& kit, const Group& page, platform::TableOptions options) {
   options.box = kRowsBox;
   const platform::TableView list = kit.List(page, std::move(options));
-  list.SetLocked(kit.TutorialStep() < TUT_STEP::FINAL);
+  // The tutorial's spotlight sits on a row of these lists up to its last battle, and its hole does not follow a row.
+  list.SetLocked(kit.TutorialStep() <= TUT_STEP::FINAL);
   return list;
 }
 

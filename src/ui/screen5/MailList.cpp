@@ -20,10 +20,13 @@ void MailList::Build(const Group& page) {
   using namespace TUT_STEP;
   TitleStrip(page, Text("mail"), [this] { CloseAndRefresh(); });
   const std::vector<core::MailRecord> mails = Local().MailInv.GetMailList();
-  AddPanelList(*this, mails.size(), [this, mails](const Group& panel, std::size_t item) {
-    const Object collect = RenderRow(panel, mails[item]);
-    if (item == 0) AttachMaskTo(DAILY_AWARD, collect);
-  });
+  const platform::TableView list =
+      AddPanelList(*this, mails.size(), [this, mails](const Group& panel, std::size_t item) {
+        const Object collect = RenderRow(panel, mails[item]);
+        if (item == 0) AttachMaskTo(DAILY_AWARD, collect);
+      });
+  // The spotlight's hole stays where the first row was drawn, so that row must not be dragged away from it.
+  list.SetLocked(TutorialStep() == DAILY_AWARD);
   if (mails.empty() && TutorialStep() == DAILY_AWARD) {
     SaveStep(DAILY_AWARD);
     AttachMaskTo(FINAL, Get<btmOverlay>().GetBattleIcon(), {.text = kFinalStepText, .verticalArrow = true});

@@ -6,7 +6,8 @@
 
 namespace ui::screen5 {
 
-void AddPanelList(Frame& page, std::size_t count, std::function<void(const Group&, std::size_t)> render) {
+platform::TableView AddPanelList(Frame& page, std::size_t count,
+                                 std::function<void(const Group&, std::size_t)> render) {
   constexpr double kRowHeight = 138;
   auto renderRow = [&page, render = std::move(render)](const Group& row, int index) {
     const Group panel = row.AddGroup(RowCentre(kRowHeight));
@@ -14,9 +15,10 @@ void AddPanelList(Frame& page, std::size_t count, std::function<void(const Group
     page.uiUtils().AddButtonAnimationCallback(panel, {});
     render(panel, static_cast<std::size_t>(index - 1));
   };
-  page.Get<Kit>()
-      .List(page.GetGroup(), {.box = kListBox, .onRowRender = std::move(renderRow)})
-      .InsertRows(static_cast<int>(count), kRowHeight);
+  const platform::TableView list =
+      page.Get<Kit>().List(page.GetGroup(), {.box = kListBox, .onRowRender = std::move(renderRow)});
+  list.InsertRows(static_cast<int>(count), kRowHeight);
+  return list;
 }
 
 void LinkPortrait(Frame& page, const Image& portrait, const PetInstance& hero) {

@@ -8,7 +8,8 @@
 namespace ui::screen5 {
 
 /// A list under the title whose rows are panels without an action, which shake when tapped. Items count from 0.
-void AddPanelList(Frame& page, std::size_t count, std::function<void(const Group& panel, std::size_t item)> render);
+platform::TableView AddPanelList(Frame& page, std::size_t count,
+                                 std::function<void(const Group& panel, std::size_t item)> render);
 
 /// The first contact with the portrait opens the hero's page. That of a hero whom the data lacks is removed instead.
 void LinkPortrait(Frame& page, const Image& portrait, const PetInstance& hero);
