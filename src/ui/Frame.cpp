@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/common/Kit.hpp"
+#include "ui/tutorial/tutorialmask.hpp"
 
 namespace ui {
 namespace {
@@ -10,6 +11,13 @@ namespace {
 constexpr double kSlideMs = 400;
 constexpr double kTitleSpringMs = 1000;
 constexpr double kDialogPressScale = 1.1;
+
+bool Within(Object object, const Group& group) {
+  for (; object; object = object.Parent()) {
+    if (object == group) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -68,6 +76,7 @@ void Frame::CleanUp() {
   scope_.Cancel();
   transition_.Cancel();
   springs_.clear();
+  spotlights_.clear();
   group_.Remove();
 }
 
@@ -77,6 +86,38 @@ void Frame::Back() {
   if (!previous_) return;
   if (host_) host_->SetCurrentFrame(*previous_);
   previous_->OnEnterTransition();
+  previous_->ShowSpotlightAgain();
+}
+
+bool Frame::AttachMaskTo(int step, const Object& target, const MaskOptions& options) const {
+  spotlights_.insert_or_assign(step, Spotlight{target, options});
+  if (!Module::AttachMaskTo(step, target, options)) return false;
+  Get<tutorial::tutorialmask>().SetOwner(this);
+  return true;
+}
+
+bool Frame::AttachMaskTo(std::initializer_list<int> steps, const Object& target, const MaskOptions& options) const {
+  bool attached = false;
+  for (const int step : steps) attached = AttachMaskTo(step, target, options) || attached;
+  return attached;
+}
+
+void Frame::ShowSpotlightAgain() const {
+  const int step = TutorialStep();
+  const auto found = spotlights_.find(step);
+  if (found == spotlights_.end() || !found->second.target) return;
+  const auto& [target, options] = found->second;
+  Box hole = target.Bounds();
+  // The page may be sliding in; at rest its group is at x 0.
+  if (Within(target, group_)) {
+    hole.left -= group_.X();
+    hole.right -= group_.X();
+  }
+  auto& mask = Get<tutorial::tutorialmask>();
+  if ((mask.Owner() == this && mask.ShownStep() == step) || mask.Shows(step, hole)) return;
+  mask.Init(hole, options, step);
+  mask.AwaitArrival(target);
+  mask.SetOwner(this);
 }
 
 void Frame::CloseAndRefresh() {
@@ -104,6 +145,9 @@ Group Frame::TitleStrip(const Group& page, std::string_view title, Callback onRe
 
 void Dialog::Init() {
   Get<OpenedDialogs>().Add(*this);
+  const auto* mask = app_.Find<tutorial::tutorialmask>();
+  if (const Frame* owner = mask ? mask->Owner() : nullptr; owner != this) covered_ = owner;
+  handBack_.Cancel();
   Rebuild(Stage());
   buttons_.clear();
   Build(GetGroup());
@@ -117,8 +161,15 @@ void Dialog::OnEnterTransition() {
 
 void Dialog::OnLeaveTransition() {
   const double alpha = GetGroup().Alpha();
+  const bool pointed = IsShown() && AskedForSpotlight(TutorialStep());
   Frame::OnLeaveTransition();
   for (const Object& button : buttons_) uiUtils().DisableButton(button);
+  // A choice usually leaves the page too, right after.
+  if (pointed && covered_) {
+    handBack_.After(0, [this] {
+      if (covered_->IsShown()) covered_->ShowSpotlightAgain();
+    });
+  }
   if (fades_.out <= 0) return;
   GetGroup().SetAlpha(alpha);
   transition_.Animate(GetGroup(), {.time = fades_.out, .alpha = 0, .easing = easing::OutExpo});

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +44,14 @@ class Frame : public Module {
   Container* Getparent() const { return host_; }
   /// Entered, and neither left nor removed since.
   bool IsShown() const { return shown_ && group_; }
+
+  /// As the module's, and the page remembers what it pointed at for each step until it is rebuilt, so that it points
+  /// there again whenever it is shown again.
+  bool AttachMaskTo(int step, const Object& target, const MaskOptions& options = {}) const;
+  bool AttachMaskTo(std::initializer_list<int> steps, const Object& target, const MaskOptions& options = {}) const;
+  /// Points the spotlight again at what this page pointed at for the current step, measured with the page at rest,
+  /// unless it points there already. A page that had nothing for the step leaves the spotlight as it is.
+  void ShowSpotlightAgain() const;
 
   /// Leaves this page and registers the next with it, ready for its Init.
   template <class Next>
@@ -91,6 +100,8 @@ class Frame : public Module {
   void FadeIn(double time, platform::Easing curve = easing::OutExpo);
   /// Replaces the display group by an empty one in the parent.
   void Rebuild(const Group& parent);
+  /// Since the page was last built.
+  bool AskedForSpotlight(int step) const { return spotlights_.contains(step); }
 
   Kit& kit;
   /// The page's timers and transitions; cancelled when it is left, rebuilt or cleaned up.
@@ -106,10 +117,17 @@ class Frame : public Module {
     double time, delay;
   };
 
+  struct Spotlight {
+    Object target;
+    MaskOptions options;
+  };
+
   Frame* previous_ = nullptr;
   Container* host_ = nullptr;
   Group group_;
   std::vector<Spring> springs_;
+  /// By step, the last that the page asked for, whether or not the step was the current one.
+  mutable std::map<int, Spotlight> spotlights_;
 };
 
 /// A frame that is opened with options, and keeps them for an Init without any.
@@ -141,12 +159,14 @@ class Dialog : public Frame {
     bool atInit = false;
   };
 
-  Dialog(App& app, Fades fades) : Frame(app), fades_(fades) {}
-  explicit Dialog(App& app) : Frame(app) {}
+  Dialog(App& app, Fades fades) : Frame(app), fades_(fades), handBack_(Scheduler()) {}
+  explicit Dialog(App& app) : Dialog(app, Fades{}) {}
 
   /// Builds the dialog above everything and shows it at full opacity.
   void Init() override;
   void OnEnterTransition() override;
+  /// A dialog that pointed the spotlight at a control of its own hands it back to the page that it covered, if that
+  /// page is still shown once the closing has run its course.
   void OnLeaveTransition() override;
 
  protected:
@@ -158,6 +178,9 @@ class Dialog : public Frame {
  private:
   Fades fades_;
   std::vector<Object> buttons_;
+  /// The page whose spotlight was shown when the dialog opened.
+  const Frame* covered_ = nullptr;
+  Scope handBack_;
 };
 
 /// Every dialog that has been opened in this run. Dialogs belong to no scene, so this is how those still open are

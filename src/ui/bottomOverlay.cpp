@@ -1,10 +1,12 @@
 #include "ui/bottomOverlay.hpp"
 
 #include "platform/Platform.hpp"
+#include "ui/Frame.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/localdata/LocalData.hpp"
 #include "ui/mainOverlay.hpp"
+#include "ui/tutorial/tutorialmask.hpp"
 
 namespace ui {
 namespace {
@@ -71,6 +73,10 @@ void bottomOverlay::Show(bool shown) {
 void bottomOverlay::AttachSpotlights() const {
   using namespace TUT_STEP;
   if (!up_) return;
+  // A page that points at one of its own controls for the step keeps the spotlight.
+  const auto* mask = app_.Find<tutorial::tutorialmask>();
+  const Frame* page = mask ? mask->Owner() : nullptr;
+  if (page && page->IsShown() && mask->ShownStep() == TutorialStep()) return;
   AttachMaskTo({LEAD_BATTLE_1, LEAD_BATTLE_2, LEAD_BATTLE_3}, GetBattleIcon());
   AttachMaskTo(DRAW_HERO, GetDrawIcon(), {.verticalArrow = true});
   AttachMaskTo(DAILY_AWARD, GetConfigIcon(), {.verticalArrow = true});

@@ -17,7 +17,8 @@ class bottomOverlay : public Module {
 
   /// Slides the bar in or out. A slide in that is completed attaches the tutorial's spotlights.
   void Show(bool shown);
-  /// While the bar is up, points the tutorial's spotlight at the icon that the step leads to.
+  /// While the bar is up, points the tutorial's spotlight at the icon that the step leads to, unless a page that is
+  /// shown points at a control of its own for the step.
   void AttachSpotlights() const;
   /// Only dims the bar; it still takes touches.
   void Enable(bool enabled) const { group_.SetAlpha(enabled ? 1 : 0.5); }

@@ -127,6 +127,56 @@ TEST(Spotlight, ARowInTheHoleStaysThereWhenTheListUnderItIsDragged) {
   }
 }
 
+int Step(const Player& player) { return player.Services().globals.nTutorialStep; }
+
+/// Follows the guide until the page is shown at the step with its spotlight open, and answers where the hole is.
+Box FollowUntilSpotlit(Player& player, int step, std::string_view page) {
+  FollowTheGuideUntil(
+      player, [&] { return Step(player.Wait(500)) == step && player.Sees(page) && SpotlightHole(player).has_value(); });
+  return SpotlightHole(player).value();
+}
+
+TEST(Spotlight, ComesBackOnAPageThatThePlayerReturnsTo) {
+  struct Case {
+    std::string_view name;
+    int step;
+    /// Something that only the page shows, and something that only the page that the guide opens from it shows; the
+    /// player leaves it from there, or from the page itself when there is none.
+    std::string_view page, over;
+    std::function<void(Player&)> returnFrom;
+  };
+  const auto returnButton = [](Player& player) { player.Return(); };
+  const auto heroDetail = [](Player& player) { player.Tap(Point{86, 345}).Settle().Return(); };
+  // The hero list with a cell to empty the slot is the one that fills a slot of the team.
+  for (const auto& [name, step, page, over, returnFrom] : {
+           Case{"the hero list, from a hero's card", TUT_STEP::TEAM_FORMATION, "remove", "return_txt",
+                [](Player& player) { player.Tap("return_txt").Settle(); }},
+           Case{"the formation page, from the hero list", TUT_STEP::TEAM_FORMATION, "setteam", "remove", returnButton},
+           Case{"the preparation page, from the detail page that a press on the leader opens", TUT_STEP::LEAD_BATTLE_1,
+                "btn_battle", "", heroDetail},
+       }) {
+    SCOPED_TRACE(name);
+    Player player(Newcomer().AtTutorialStep(TUT_STEP::LEAD_BATTLE_1).From(StartAt::Game));
+    const Box hole = FollowUntilSpotlit(player, step, page);
+    if (!over.empty()) FollowUntilSpotlit(player, step, over);
+    // However the spotlight was lost there, the page points at its control again.
+    player.Game().Get<ui::screen4::MainList>().RemoveMask();
+    returnFrom(player);
+    EXPECT_EQ(SpotlightHole(player.Wait(500)), hole);
+    FollowTheGuideUntil(player, [&] { return Step(player) > step; });
+  }
+}
+
+TEST(Spotlight, ComesBackOnThePageUnderAChooserThatIsClosedBesideIt) {
+  Player player(Newcomer().AtTutorialStep(TUT_STEP::LEAD_BATTLE_1).From(StartAt::Game));
+  const Box source = FollowUntilSpotlit(player, TUT_STEP::FATE_TRANSFER, "btn_transfer");
+  FollowUntilSpotlit(player, TUT_STEP::FATE_TRANSFER, "fateenhance/bg.png");
+  player.Game().Get<ui::screen4::MainList>().RemoveMask();
+  EXPECT_FALSE(player.Tap(Point{300, 100}).Settle().Sees("fateenhance/bg.png"));
+  EXPECT_EQ(SpotlightHole(player.Wait(500)), source);
+  FollowTheGuideUntil(player, [&] { return Step(player) > TUT_STEP::FATE_TRANSFER; });
+}
+
 TEST(Spotlight, TheTutorialsPremiumCurrencyIsKeptForItsDraw) {
   Player player(Newcomer().AtTutorialStep(TUT_STEP::DRAW_HERO).WithStamina(3).From(StartAt::Game));
   const auto& hooks = player.Game().Get<ui::screen4::MainList>();

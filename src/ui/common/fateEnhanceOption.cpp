@@ -23,8 +23,10 @@ Object fateEnhanceOption::AddChoice(const Group& dialog, std::string_view image,
   });
 }
 
+void fateEnhanceOption::OnLeave() { RemoveMaskOf({TUT_STEP::FATE_TRANSFER, TUT_STEP::FATE_ENHACE}); }
+
 void fateEnhanceOption::OnLeaveTransition() {
-  RemoveMaskOf({TUT_STEP::FATE_TRANSFER, TUT_STEP::FATE_ENHACE});
+  Dialog::OnLeaveTransition();
   CleanUp();
 }
 

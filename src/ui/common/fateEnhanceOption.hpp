@@ -19,6 +19,7 @@ class fateEnhanceOption : public WithOptions<ListChoice, Dialog> {
 
  private:
   void Build(const Group& dialog) override;
+  void OnLeave() override;
   Object AddChoice(const Group& dialog, std::string_view image, double offset, const Callback& action);
 };
 

@@ -32,6 +32,7 @@ void tutorialmask::Init(Box hole, const MaskOptions& options, int step) {
   // A finger that went down before the covers did must not reach what lies under them when it lifts.
   Platform().display.CancelTouch();
   step_ = step;
+  owner_ = nullptr;
   hole_ = hole;
   options_ = options;
   group_ = Stage().AddGroup();

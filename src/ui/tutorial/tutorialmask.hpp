@@ -3,6 +3,10 @@
 
 #include "ui/tutorial/Guide.hpp"
 
+namespace ui {
+class Frame;
+}
+
 namespace ui::tutorial {
 
 /// Once a second, until the scope ends, moves an arrow to its tip from a little way back in the given direction.
@@ -22,6 +26,10 @@ class tutorialmask : public Module {
   bool IsShown() const { return static_cast<bool>(group_); }
   /// The step of the mask that is shown, if it belongs to one.
   std::optional<int> ShownStep() const { return IsShown() && step_ > 0 ? std::optional(step_) : std::nullopt; }
+  bool Shows(int step, Box hole) const { return ShownStep() == step && hole_ == hole; }
+  /// The page that put the mask that is shown there, if a page did; Init forgets it.
+  const Frame* Owner() const { return IsShown() ? owner_ : nullptr; }
+  void SetOwner(const Frame* owner) { owner_ = owner; }
   /// Where touches get through, once the hole is open.
   std::optional<Box> OpenHole() const;
 
@@ -38,6 +46,7 @@ class tutorialmask : public Module {
   Guide guide_;
   bool guideWaits_ = false;
   int step_ = 0;
+  const Frame* owner_ = nullptr;
 };
 
 }  // namespace ui::tutorial
