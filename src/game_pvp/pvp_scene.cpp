@@ -32,13 +32,13 @@ void pvp_scene::OnCreate(const Group& view, const std::any& params) {
 void pvp_scene::OnEnter(const std::any& /*params*/) {
   Start();
   Platform().native.idleTimer = false;
-  container_ = view_.AddGroup({0, TOP_BAR_HEIGHT + TOP_MARGIN});
+  pages_.Open(view_);
 }
 
 void pvp_scene::OnExit() {
   Get<pvp_result_simulator>().Stop();
-  if (Frame* frame = std::exchange(current_, nullptr)) frame->OnLeaveTransition();
-  container_.Remove();
+  pages_.Close();
+  pages_.GetGroup().Remove();
   panel_.Remove();
   ShowBars(true);
   Platform().native.idleTimer = true;
@@ -105,7 +105,7 @@ void pvp_scene::AddButtons() {
 }
 
 void pvp_scene::ViewOpponent() {
-  Get<pvp::viewInfo>().Open(*this,
+  Get<pvp::viewInfo>().Open(pages_,
                             {.opponent = record_.def_result ? record_.team1 : record_.team2, .prevGroup = panel_});
 }
 

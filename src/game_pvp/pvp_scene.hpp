@@ -2,21 +2,17 @@
 #pragma once
 
 #include "game_pvp/rules/PvPRecords.hpp"
-#include "platform/Scenes.hpp"
-#include "ui/Frame.hpp"
+#include "ui/HostScene.hpp"
 
 namespace game_pvp {
 
-class pvp_scene : public ui::Module, public platform::Scene, public ui::Container {
+class pvp_scene : public ui::Module, public platform::Scene {
  public:
   using Module::Module;
 
   /// Enters the scene afresh, with the `setting` of a reply. A fight that cannot be replayed gets the network-error
   /// notice instead.
   void Open(PvPBattleRecord record, const platform::Json& setting) const;
-
-  ui::Group GetGroup() const override { return container_; }
-  void SetCurrentFrame(ui::Frame& frame) override { current_ = &frame; }
 
   void OnCreate(const ui::Group& view, const std::any& params) override;
   void OnEnter(const std::any& params) override;
@@ -32,8 +28,9 @@ class pvp_scene : public ui::Module, public platform::Scene, public ui::Containe
   void ViewOpponent();
 
   PvPBattleRecord record_;
-  ui::Group view_, container_, panel_;
-  ui::Frame* current_ = nullptr;
+  ui::Group view_, panel_;
+  /// The opponent's team and the detail pages that it opens.
+  ui::PageHost pages_;
 };
 
 }  // namespace game_pvp

@@ -29,7 +29,7 @@ void Frame::RegisterScreen(Frame* previous, Container* host) {
 }
 
 void Frame::Rebuild(const Group& parent) {
-  Frame::CleanUp();
+  DropDisplay();
   group_ = parent.AddGroup();
 }
 
@@ -71,7 +71,7 @@ void Frame::OnLeaveTransition() {
   group_.SetAlpha(0);
 }
 
-void Frame::CleanUp() {
+void Frame::DropDisplay() {
   shown_ = false;
   scope_.Cancel();
   transition_.Cancel();

@@ -36,8 +36,10 @@ class Frame : public Module {
   virtual void OnEnterTransition();
   /// Hides the page at once and cancels its scope. The group stays, so that a back step can show it again.
   virtual void OnLeaveTransition();
-  /// Deletes the display group and cancels the scope.
-  virtual void CleanUp();
+  /// Deletes the display group and cancels the scope; the page keeps its choices for the next Init.
+  void DropDisplay();
+  /// Deletes the display group, and on the pages that keep lists or choices for it, those too.
+  virtual void CleanUp() { DropDisplay(); }
 
   Group GetGroup() const { return group_; }
   Frame* GetPrevious() const { return previous_; }

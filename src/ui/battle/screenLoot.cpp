@@ -50,8 +50,8 @@ bool HoldsTutorialGifts(const core::LocalData& local, bool firstBattle) {
 
 void screenLoot::OnCreate(const Group& view, const std::any& /*params*/) {
   view_ = view;
-  panels_.group = view.AddGroup({0, TOP_BAR_HEIGHT + TOP_MARGIN});
-  RegisterScreen(nullptr, &panels_);
+  pages_.Open(view);
+  RegisterScreen(nullptr, &pages_);
 }
 
 void screenLoot::OnEnter(const std::any& params) {
@@ -76,7 +76,7 @@ void screenLoot::OnEnter(const std::any& params) {
 }
 
 void screenLoot::OnExit() {
-  if (Frame* panel = std::exchange(panels_.current, nullptr); panel && panel != this) panel->OnLeaveTransition();
+  pages_.Close();
   Get<FriendLootConfirmBox>().CleanUp();
   animation_.Cancel();
   CleanUp();

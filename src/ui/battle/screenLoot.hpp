@@ -4,8 +4,7 @@
 
 #include <deque>
 
-#include "platform/Scenes.hpp"
-#include "ui/Frame.hpp"
+#include "ui/HostScene.hpp"
 #include "utils/PlayerRecord.hpp"
 
 namespace ui::battle {
@@ -21,13 +20,6 @@ class screenLoot : public Frame, public platform::Scene {
   void OnEnterTransition() override;
 
  private:
-  struct Panels : Container {
-    Group GetGroup() const override { return group; }
-    void SetCurrentFrame(Frame& frame) override { current = &frame; }
-
-    Group group;
-    Frame* current = nullptr;
-  };
   /// Draws one gained item around the origin of its icon.
   using Item = std::function<void(const Group& icon)>;
 
@@ -57,7 +49,8 @@ class screenLoot : public Frame, public platform::Scene {
   void EndEntrust();
 
   Group view_;
-  Panels panels_;
+  /// The detail pages that its icons open.
+  PageHost pages_;
   /// It goes on while a detail page hides the scene.
   Scope animation_;
 

@@ -47,7 +47,7 @@ void UpgradeFrame::OnLeave() {
 }
 
 void UpgradeFrame::CleanUp() {
-  Frame::CleanUp();
+  DropDisplay();
   EmptySlots();
 }
 

@@ -52,7 +52,7 @@ void FriendsList::RenderRow(const Group& row, const AllyRecord& ally) {
 }
 
 void FriendsList::CleanUp() {
-  Frame::CleanUp();
+  DropDisplay();
   friends_.clear();
 }
 
