@@ -182,11 +182,6 @@ void Sprite::Pause() const {
   if (auto* node = LiveAs<SpriteNode>(*this)) node->playing = false;
 }
 
-bool Sprite::Playing() const {
-  const auto* node = LiveAs<SpriteNode>(*this);
-  return node && node->playing;
-}
-
 void Sprite::SetSequence(std::string_view name) const {
   auto* node = LiveAs<SpriteNode>(*this);
   if (!node) return;
@@ -209,13 +204,6 @@ void Sprite::SetFrame(int frame) const {
   node->elapsed = node->Current().time * static_cast<double>(node->frame) / count;
   node->finished = false;
   node->Changed();
-}
-
-void Sprite::SetTint(Colour colour) const {
-  if (auto* node = LiveAs<SpriteNode>(*this)) {
-    node->tint = colour;
-    node->Changed();
-  }
 }
 
 Task Sprite::OnEnd(Callback callback) const {

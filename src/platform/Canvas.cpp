@@ -174,7 +174,7 @@ void Canvas::Visit(Node& node, Context context) {
     case Node::Kind::Sprite: {
       const auto& sprite = static_cast<SpriteNode&>(node);
       Texture* texture = sprite.textures[sprite.cell.width > 0 ? 0 : sprite.ShownCell()].get();
-      return AddImage(context, node.size, texture, sprite.tint, sprite.cell, sprite.ShownCell());
+      return AddImage(context, node.size, texture, Colour(), sprite.cell, sprite.ShownCell());
     }
     case Node::Kind::Rect:
       return AddRect(context, static_cast<RectNode&>(node));

@@ -69,7 +69,6 @@ void Display::SetBackground(Colour colour) {
 
 Task Display::OnTouch(TouchHandler handler) { return state_->touch.Add(std::move(handler)); }
 Task Display::OnTap(TapHandler handler) { return state_->tap.Add(std::move(handler)); }
-void Display::ClearFocus() { state_->focus = nullptr; }
 void Display::CancelTouch() { state_->CancelTouch(); }
 
 double Display::TextWidth(std::string_view text, double size, Face face) const {

@@ -32,7 +32,6 @@ class Display {
   /// Hears the touches that no object consumed.
   Task OnTouch(TouchHandler handler);
   Task OnTap(TapHandler handler);
-  void ClearFocus();
   /// Ends the touch under way as cancelled: whatever holds it springs back, and its lift does nothing.
   void CancelTouch();
 

@@ -65,10 +65,6 @@ Rect Group::AddRect(Box box, Colour fill) const {
   return Rect(node);
 }
 
-void Rect::SetFill(Colour colour) const {
-  Change<RectNode>(*this, [&](RectNode& node) { node.fill = colour; });
-}
-
 void Rect::SetOutline(double width, Colour colour) const {
   Change<RectNode>(*this, [&](RectNode& node) {
     node.outlineWidth = width;

@@ -119,7 +119,6 @@ struct SpriteNode : Node {
   std::size_t sequence = 0, frame = 0;
   double elapsed = 0, playedAt = 0;
   bool playing = false, finished = false, listed = false;
-  Colour tint;
   Listeners<void()> onEnd;
 };
 

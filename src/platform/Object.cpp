@@ -59,7 +59,6 @@ Box Object::Bounds() const {
   return node_->Extent(map).value_or(map(Box()));
 }
 
-Point Object::ToScreen(Point local) const { return Live() ? node_->ToScreen()(local) : Point(); }
 Point Object::FromScreen(Point screen) const { return Live() ? node_->ToScreen().Unmap(screen) : Point(); }
 
 Group Object::Parent() const { return Live() && node_->parent ? Group(node_->parent->shared_from_this()) : Group(); }

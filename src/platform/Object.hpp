@@ -94,8 +94,7 @@ class Object {
   void SetSize(Size size) const;
   /// The upright box around the object on the screen, whether or not it can be seen.
   Box Bounds() const;
-  /// Between the screen and the object's own space, whose origin is the centre, or a group's origin.
-  Point ToScreen(Point local) const;
+  /// From the screen into the object's own space, whose origin is the centre, or a group's origin.
   Point FromScreen(Point screen) const;
 
   Group Parent() const;
@@ -139,7 +138,6 @@ class Rect : public Object {
   using Object::Object;
 
   /// A transparent fill still takes touches.
-  void SetFill(Colour colour) const;
   void SetOutline(double width, Colour colour) const;
   void SetCornerRadius(double radius) const;
 };
@@ -200,7 +198,6 @@ class Sprite : public Object {
   /// Goes on from the shown frame, or starts again after the end.
   void Play() const;
   void Pause() const;
-  bool Playing() const;
   /// Pauses on the sequence's first frame.
   void SetSequence(std::string_view name) const;
   /// Within the sequence, from 1.
@@ -210,7 +207,6 @@ class Sprite : public Object {
     Pause();
     SetFrame(frame);
   }
-  void SetTint(Colour colour) const;
   /// Runs when the last loop's last frame has had its time.
   Task OnEnd(Callback callback) const;
   /// Plays, then removes the sprite and runs the callback.

@@ -38,7 +38,7 @@ struct Scenes::State {
   Scope effect;
   std::function<Scene*(std::string_view)> finder;
   std::map<std::string, Entry, std::less<>> scenes;
-  std::string current, previous;
+  std::string current;
   Group leaving;
   /// The parameters of the change under way.
   std::optional<std::any> entering;
@@ -64,7 +64,7 @@ void Scenes::State::Begin(const std::string& name, const SceneChange& change) {
   const auto old = scenes.find(current);
   leaving = old == scenes.end() ? Group() : old->second.view;
   if (old != scenes.end()) old->second.scene->OnExit();
-  previous = std::exchange(current, name);
+  current = name;
 
   const bool isNew = !scenes.contains(name);
   const Group view = isNew ? layer.AddGroup() : scenes[name].view;
@@ -128,7 +128,6 @@ void Scenes::RemoveScene(std::string_view name) {
 }
 
 const std::string& Scenes::CurrentName() const { return state_->current; }
-const std::string& Scenes::PreviousName() const { return state_->previous; }
 bool Scenes::Changing() const { return state_->entering.has_value(); }
 
 }  // namespace platform

@@ -54,7 +54,6 @@ class Scenes {
   void RemoveScene(std::string_view name);
   /// Empty before the first scene.
   const std::string& CurrentName() const;
-  const std::string& PreviousName() const;
   bool Changing() const;
 
  private:

@@ -193,18 +193,6 @@ void TableView::DeleteAllRows() const {
   ScrollTo(0);
 }
 
-void TableView::Reload() const {
-  auto* node = LiveAs<TableNode>(*this);
-  if (!node) return;
-  node->content.RemoveChildren();
-  node->Render();
-}
-
-int TableView::RowCount() const {
-  const auto* node = LiveAs<TableNode>(*this);
-  return node ? node->Count() : 0;
-}
-
 Group TableView::Row(int index) const {
   const auto* node = LiveAs<TableNode>(*this);
   return node && node->rows.contains(index) ? node->rows.at(index) : Group();

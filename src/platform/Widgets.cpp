@@ -69,11 +69,6 @@ void Button::SetEnabled(bool enabled) const {
   if (auto* node = LiveAs<ButtonNode>(*this)) node->enabled = enabled;
 }
 
-bool Button::Enabled() const {
-  const auto* node = LiveAs<ButtonNode>(*this);
-  return node && node->enabled;
-}
-
 Text Button::Label() const {
   const auto* node = LiveAs<ButtonNode>(*this);
   return node ? node->label : Text();

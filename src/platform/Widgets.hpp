@@ -31,7 +31,6 @@ class Button : public Group {
 
   /// A disabled button consumes touches and does nothing.
   void SetEnabled(bool enabled) const;
-  bool Enabled() const;
   Text Label() const;
 };
 
@@ -92,9 +91,6 @@ class TableView : public Group {
   void InsertRows(int count, double height) const;
   void InsertRow(double height) const { InsertRows(1, height); }
   void DeleteAllRows() const;
-  /// Renders the rows in view again.
-  void Reload() const;
-  int RowCount() const;
   /// Inert when the row is out of view.
   Group Row(int index) const;
 

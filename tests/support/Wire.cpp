@@ -45,7 +45,6 @@ Fault TimeOut() { return Answer(std::nullopt); }
 Fault Ret(int ret) { return Reply(Json::Object({{"ret", ret}})); }
 Fault Reply(Json reply) { return Answer(HttpResponse{200, reply.Dump()}); }
 Fault NotJson() { return Answer(HttpResponse{200, "<html>Please sign in to this network</html>"}); }
-Fault Status(int status) { return Answer(HttpResponse{status, "<html>Something went wrong</html>"}); }
 
 Fault ReplyLost() {
   return [](const auto& askServer) {

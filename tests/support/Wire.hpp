@@ -37,11 +37,10 @@ Fault Unreachable();
 /// The server acts, and its reply is lost.
 Fault ReplyLost();
 Fault TimeOut();
-/// The server hears nothing of these four.
+/// The server hears nothing of these three.
 Fault Ret(int ret);
 Fault Reply(platform::Json reply);
 Fault NotJson();
-Fault Status(int status);
 /// The server acts, and its reply is changed on the way.
 Fault Edit(std::function<void(platform::Json& reply)> edit);
 
