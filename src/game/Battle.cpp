@@ -12,6 +12,7 @@
 #include "ui/common/PetSkillCD.hpp"
 #include "ui/common/PetSkillConfirm.hpp"
 #include "utils/DateTimeParser.hpp"
+#include "utils/PetUtils.hpp"
 
 namespace game {
 namespace {

@@ -1,6 +1,8 @@
 #include "game/gameEndConfirm.hpp"
 
 #include "ui/common/Kit.hpp"
+#include "ui/httpHandler/Form.hpp"
+#include "ui/httpHandler/Reply.hpp"
 #include "ui/localdata/PlayerInv.hpp"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include "game_pvp/pvp_result_simulator.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/common/Kit.hpp"
+#include "ui/httpHandler/Form.hpp"
 #include "ui/ladder/ladderToday.hpp"
 #include "ui/pvp/viewInfo.hpp"
 

@@ -2,6 +2,7 @@
 
 #include "game_pvp/Elements.hpp"
 #include "ui/common/Kit.hpp"
+#include "utils/PetUtils.hpp"
 
 namespace game_pvp {
 namespace {

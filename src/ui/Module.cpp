@@ -7,9 +7,13 @@
 #include "ui/common/PanelNoticeSmall.hpp"
 #include "ui/common/UiUtils.hpp"
 #include "ui/common/WaitNetworkFrame.hpp"
+#include "ui/httpHandler/Form.hpp"
+#include "ui/httpHandler/Reply.hpp"
 #include "ui/topBar.hpp"
 #include "ui/tutorial/tutorialavatar.hpp"
 #include "ui/tutorial/tutorialmask.hpp"
+#include "utils/FateUtils.hpp"
+#include "utils/PetUtils.hpp"
 #include "utils/stringtools.hpp"
 
 namespace ui {
@@ -26,6 +30,8 @@ core::Globals& Module::Globals() const { return Services().globals; }
 core::LocalData& Module::Local() const { return Services().LocalData; }
 core::PlayerInv& Module::Player() const { return Local().PlayerInv; }
 const utils::GameData& Module::Data() const { return Services().gameData; }
+utils::PetUtils Module::Pets() const { return utils::PetUtils(Data()); }
+utils::FateUtils Module::Fates() const { return utils::FateUtils(Data()); }
 double Module::Constant(std::string_view key) const { return Data().Constant(key); }
 
 std::string Module::Text(std::string_view key, std::initializer_list<Param> params) const {

@@ -1,6 +1,10 @@
 // The base of everything that the App owns above the core: short ways to the services, the dialogs and the tutorial.
+// It names the types of those short ways without their headers, so that a change to one of them rebuilds only the
+// modules that use it: a page that posts includes ui/httpHandler/Form.hpp and Reply.hpp, one that asks Pets() or
+// Fates() includes utils/PetUtils.hpp or utils/FateUtils.hpp, and one that goes to a scene includes ui/Scenes.hpp.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -12,20 +16,24 @@
 #include "platform/Object.hpp"
 #include "platform/Scheduler.hpp"
 #include "ui/SceneId.hpp"
-#include "ui/httpHandler/Form.hpp"
-#include "ui/httpHandler/Reply.hpp"
-#include "utils/FateUtils.hpp"
-#include "utils/PetUtils.hpp"
+#include "utils/Instances.hpp"
 #include "utils/globalVariables.hpp"
 
 namespace platform {
 class Random;
 }
 namespace core {
+class Form;
+class Reply;
 struct Globals;
 class LocalData;
 class PlayerInv;
 }  // namespace core
+namespace utils {
+class FateUtils;
+class GameData;
+class PetUtils;
+}  // namespace utils
 
 namespace ui {
 
@@ -101,8 +109,8 @@ class Module {
   core::LocalData& Local() const;
   core::PlayerInv& Player() const;
   const utils::GameData& Data() const;
-  utils::PetUtils Pets() const { return utils::PetUtils(Data()); }
-  utils::FateUtils Fates() const { return utils::FateUtils(Data()); }
+  utils::PetUtils Pets() const;
+  utils::FateUtils Fates() const;
   /// A game constant.
   double Constant(std::string_view key) const;
 

@@ -1,6 +1,7 @@
 // What the server refuses, whatever the pages would have allowed.
 
 #include "tests/growth/Grower.hpp"
+#include "ui/httpHandler/Form.hpp"
 
 namespace support {
 namespace {

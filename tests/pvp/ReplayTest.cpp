@@ -5,6 +5,7 @@
 #include "game_pvp/rules/PvPFight.hpp"
 #include "server/Request.hpp"
 #include "tests/pvp/Duellist.hpp"
+#include "utils/PetUtils.hpp"
 
 namespace support {
 namespace {

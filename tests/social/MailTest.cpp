@@ -3,6 +3,8 @@
 #include "server/OtherEdition.hpp"
 #include "tests/social/Socialite.hpp"
 #include "ui/screen5/MailLoot.hpp"
+#include "utils/FateUtils.hpp"
+#include "utils/PetUtils.hpp"
 
 namespace support {
 namespace {

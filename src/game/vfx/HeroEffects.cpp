@@ -2,6 +2,8 @@
 
 #include "game/rules/petskills.hpp"
 #include "ui/common/Kit.hpp"
+#include "utils/GameData.hpp"
+#include "utils/PetUtils.hpp"
 
 namespace game::vfx {
 namespace {

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "platform/Random.hpp"
+#include "utils/PetUtils.hpp"
 #include "utils/stringtools.hpp"
 
 namespace game::vfx {

@@ -13,6 +13,8 @@
 #include "ui/localdata/LocalData.hpp"
 #include "ui/login/GameStart.hpp"
 #include "ui/screen1/PrepareBattleFrame.hpp"
+#include "utils/FateUtils.hpp"
+#include "utils/PetUtils.hpp"
 
 namespace ui::battle {
 namespace {

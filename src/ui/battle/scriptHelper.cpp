@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "ui/common/Kit.hpp"
+#include "utils/GameData.hpp"
+#include "utils/Records.hpp"
 
 namespace ui::battle {
 namespace {

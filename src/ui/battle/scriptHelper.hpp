@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/Module.hpp"
+#include "utils/Records.hpp"
 
 namespace ui::battle {
 

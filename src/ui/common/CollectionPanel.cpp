@@ -3,6 +3,8 @@
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
 #include "ui/common/heroSortFrame.hpp"
+#include "ui/httpHandler/Form.hpp"
+#include "ui/httpHandler/Reply.hpp"
 #include "ui/localdata/PlayerInv.hpp"
 
 namespace ui {

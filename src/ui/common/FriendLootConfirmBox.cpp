@@ -3,7 +3,10 @@
 #include "ui/Scenes.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PanelHeroDetail.hpp"
+#include "ui/httpHandler/Form.hpp"
+#include "ui/httpHandler/Reply.hpp"
 #include "ui/localdata/LocalData.hpp"
+#include "utils/PetUtils.hpp"
 
 namespace ui {
 namespace {

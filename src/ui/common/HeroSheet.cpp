@@ -2,6 +2,8 @@
 
 #include "game_pvp/rules/PvPUtils.hpp"
 #include "ui/common/Kit.hpp"
+#include "utils/FateUtils.hpp"
+#include "utils/PetUtils.hpp"
 
 namespace ui {
 namespace {

@@ -3,6 +3,9 @@
 #include <charconv>
 
 #include "ui/common/myScrollBar.hpp"
+#include "utils/FateUtils.hpp"
+#include "utils/PetUtils.hpp"
+#include "utils/Records.hpp"
 
 namespace ui {
 namespace {

@@ -3,7 +3,10 @@
 #include "game_pvp/rules/PvPUtils.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PanelLockNotice.hpp"
+#include "ui/httpHandler/Form.hpp"
+#include "ui/httpHandler/Reply.hpp"
 #include "ui/localdata/LocalData.hpp"
+#include "utils/FateUtils.hpp"
 
 namespace ui {
 namespace {

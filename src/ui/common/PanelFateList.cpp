@@ -2,7 +2,10 @@
 
 #include "ui/common/Kit.hpp"
 #include "ui/common/PanelFateDetail.hpp"
+#include "ui/httpHandler/Form.hpp"
+#include "ui/httpHandler/Reply.hpp"
 #include "ui/localdata/LocalData.hpp"
+#include "utils/FateUtils.hpp"
 
 namespace ui {
 namespace {

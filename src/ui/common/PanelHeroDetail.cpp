@@ -4,6 +4,7 @@
 #include "ui/bottomOverlay.hpp"
 #include "ui/common/HeroSheet.hpp"
 #include "ui/common/Kit.hpp"
+#include "utils/PetUtils.hpp"
 
 namespace ui {
 namespace {

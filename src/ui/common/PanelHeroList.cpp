@@ -4,6 +4,7 @@
 #include "ui/common/PanelHeroDetail.hpp"
 #include "ui/common/PanelHeroSummary.hpp"
 #include "ui/localdata/LocalData.hpp"
+#include "utils/PetUtils.hpp"
 
 namespace ui {
 namespace {

@@ -3,7 +3,11 @@
 #include "ui/common/Kit.hpp"
 #include "ui/common/PanelHeroDetail.hpp"
 #include "ui/common/PanelLockNotice.hpp"
+#include "ui/httpHandler/Form.hpp"
+#include "ui/httpHandler/Reply.hpp"
 #include "ui/localdata/LocalData.hpp"
+#include "utils/FateUtils.hpp"
+#include "utils/PetUtils.hpp"
 
 namespace ui {
 namespace {

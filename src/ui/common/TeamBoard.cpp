@@ -1,6 +1,7 @@
 #include "ui/common/TeamBoard.hpp"
 
 #include "ui/localdata/PlayerInv.hpp"
+#include "utils/PetUtils.hpp"
 #include "utils/PvEUtils.hpp"
 #include "utils/stringtools.hpp"
 

@@ -1,6 +1,7 @@
 #include "ui/ladder/LadderList.hpp"
 
 #include "ui/pvp/PvPKit.hpp"
+#include "utils/stringtools.hpp"
 
 namespace ui::ladder {
 

@@ -4,6 +4,7 @@
 #include "platform/Platform.hpp"
 #include "ui/localdata/LocalData.hpp"
 #include "utils/PetUtils.hpp"
+#include "utils/stringtools.hpp"
 
 namespace core {
 

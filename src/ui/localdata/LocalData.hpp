@@ -3,8 +3,6 @@
 #pragma once
 
 #include "platform/Scheduler.hpp"
-#include "ui/httpHandler/Form.hpp"
-#include "ui/httpHandler/Reply.hpp"
 #include "ui/localdata/ActivityInv.hpp"
 #include "ui/localdata/AllyStores.hpp"
 #include "ui/localdata/CountdownInv.hpp"
@@ -18,6 +16,9 @@
 #include "ui/localdata/petGalleryState.hpp"
 
 namespace core {
+
+class Form;
+class Reply;
 
 /// Values of `Account_Type`, besides -1 for none.
 constexpr int kDeviceAccount = 0;

@@ -2,8 +2,10 @@
 
 #include "core/Shell.hpp"
 #include "platform/Platform.hpp"
+#include "ui/httpHandler/Reply.hpp"
 #include "ui/localdata/LocalData.hpp"
 #include "utils/DateTimeParser.hpp"
+#include "utils/stringtools.hpp"
 
 namespace core {
 namespace {

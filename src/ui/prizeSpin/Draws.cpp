@@ -1,7 +1,10 @@
 #include "ui/prizeSpin/Draws.hpp"
 
+#include "ui/httpHandler/Form.hpp"
+#include "ui/httpHandler/Reply.hpp"
 #include "ui/localdata/LocalData.hpp"
 #include "ui/login/GameStart.hpp"
+#include "utils/PetUtils.hpp"
 
 namespace ui::prizeSpin {
 namespace {

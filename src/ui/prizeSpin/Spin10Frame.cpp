@@ -10,6 +10,8 @@
 #include "ui/common/PanelHeroDetail.hpp"
 #include "ui/prizeSpin/prizeSpin.hpp"
 #include "ui/topBar.hpp"
+#include "utils/FateUtils.hpp"
+#include "utils/PetUtils.hpp"
 
 namespace ui::prizeSpin {
 namespace {

@@ -1,6 +1,8 @@
 #include "ui/pvp/buy_times_confirm.hpp"
 
 #include "ui/common/Kit.hpp"
+#include "ui/httpHandler/Form.hpp"
+#include "ui/httpHandler/Reply.hpp"
 #include "ui/localdata/LocalData.hpp"
 
 namespace ui::pvp {

@@ -2,12 +2,16 @@
 
 #include "game_pvp/pvp_scene.hpp"
 #include "ui/Scenes.hpp"
+#include "ui/httpHandler/Form.hpp"
+#include "ui/httpHandler/Reply.hpp"
 #include "ui/ladder/ladderToday.hpp"
 #include "ui/localdata/LocalData.hpp"
 #include "ui/pvp/MyTeam.hpp"
 #include "ui/pvp/PvPKit.hpp"
 #include "ui/pvp/buy_times_confirm.hpp"
 #include "ui/pvp/pvpTeamSetup.hpp"
+#include "utils/FateUtils.hpp"
+#include "utils/PetUtils.hpp"
 
 namespace ui::pvp {
 namespace {

@@ -5,6 +5,7 @@
 #include "ui/localdata/LocalData.hpp"
 #include "ui/pvp/MyTeam.hpp"
 #include "ui/pvp/PvPKit.hpp"
+#include "utils/FateUtils.hpp"
 
 namespace ui::pvp {
 

@@ -1,8 +1,11 @@
 #include "ui/pvp/rankUpgradeFrame.hpp"
 
+#include "ui/httpHandler/Form.hpp"
+#include "ui/httpHandler/Reply.hpp"
 #include "ui/localdata/LocalData.hpp"
 #include "ui/pvp/PvPKit.hpp"
 #include "ui/pvp/pvpmain.hpp"
+#include "utils/Records.hpp"
 #include "utils/stringtools.hpp"
 
 namespace ui::pvp {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/pvp/TabHost.hpp"
+#include "utils/Records.hpp"
 
 namespace ui::pvp {
 

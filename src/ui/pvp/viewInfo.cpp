@@ -7,6 +7,7 @@
 #include "ui/common/PanelHeroDetail.hpp"
 #include "ui/ladder/ladderToday.hpp"
 #include "ui/pvp/PvPKit.hpp"
+#include "utils/FateUtils.hpp"
 
 namespace ui::pvp {
 

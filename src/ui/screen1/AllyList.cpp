@@ -5,6 +5,7 @@
 #include "ui/localdata/LocalData.hpp"
 #include "ui/screen1/PrepareBattleFrame.hpp"
 #include "ui/screen1/Rows.hpp"
+#include "utils/PetUtils.hpp"
 
 namespace ui::screen1 {
 namespace {

@@ -8,6 +8,7 @@
 #include "ui/screen1/Rows.hpp"
 #include "ui/screen2/Screen_Formation.hpp"
 #include "ui/screen5/MailList.hpp"
+#include "utils/FateUtils.hpp"
 
 namespace ui::screen1 {
 namespace {

@@ -6,9 +6,13 @@
 #include "ui/common/PanelConfirm.hpp"
 #include "ui/common/PanelHeroDetail.hpp"
 #include "ui/common/TeamBoard.hpp"
+#include "ui/httpHandler/Form.hpp"
+#include "ui/httpHandler/Reply.hpp"
 #include "ui/localdata/LocalData.hpp"
 #include "ui/screen1/Rows.hpp"
 #include "ui/screen2/Screen_Formation.hpp"
+#include "utils/FateUtils.hpp"
+#include "utils/PetUtils.hpp"
 #include "utils/PvEUtils.hpp"
 
 namespace ui::screen1 {

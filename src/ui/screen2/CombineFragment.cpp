@@ -5,8 +5,12 @@
 #include "ui/common/PanelFateDetail.hpp"
 #include "ui/common/PanelFateList.hpp"
 #include "ui/common/PanelHeroDetail.hpp"
+#include "ui/httpHandler/Form.hpp"
+#include "ui/httpHandler/Reply.hpp"
 #include "ui/localdata/LocalData.hpp"
 #include "ui/screen2/DecomposeFragment.hpp"
+#include "utils/FateUtils.hpp"
+#include "utils/PetUtils.hpp"
 
 namespace ui::screen2 {
 namespace {

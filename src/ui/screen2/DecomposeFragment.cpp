@@ -2,8 +2,11 @@
 
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
+#include "ui/httpHandler/Form.hpp"
+#include "ui/httpHandler/Reply.hpp"
 #include "ui/localdata/LocalData.hpp"
 #include "ui/screen2/CombineFragment.hpp"
+#include "utils/PetUtils.hpp"
 
 namespace ui::screen2 {
 namespace {

@@ -3,8 +3,11 @@
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
 #include "ui/common/PanelFateDetail.hpp"
+#include "ui/httpHandler/Form.hpp"
+#include "ui/httpHandler/Reply.hpp"
 #include "ui/localdata/LocalData.hpp"
 #include "ui/screen2/FateLvlupAnimation.hpp"
+#include "utils/FateUtils.hpp"
 
 namespace ui::screen2 {
 

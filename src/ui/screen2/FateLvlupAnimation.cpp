@@ -3,6 +3,8 @@
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
 #include "ui/common/uiVFX.hpp"
+#include "utils/FateUtils.hpp"
+#include "utils/PetUtils.hpp"
 
 namespace ui::screen2 {
 namespace {

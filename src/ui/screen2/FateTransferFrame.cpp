@@ -4,8 +4,11 @@
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
 #include "ui/common/uiVFX.hpp"
+#include "ui/httpHandler/Form.hpp"
+#include "ui/httpHandler/Reply.hpp"
 #include "ui/localdata/LocalData.hpp"
 #include "ui/login/GameStart.hpp"
+#include "utils/FateUtils.hpp"
 
 namespace ui::screen2 {
 namespace {

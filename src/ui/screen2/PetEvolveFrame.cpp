@@ -7,6 +7,7 @@
 #include "ui/common/uiVFX.hpp"
 #include "ui/localdata/LocalData.hpp"
 #include "utils/GrowthUtils.hpp"
+#include "utils/PetUtils.hpp"
 
 namespace ui::screen2 {
 namespace {

@@ -4,8 +4,11 @@
 #include "ui/common/PageTools.hpp"
 #include "ui/common/PanelHeroDetail.hpp"
 #include "ui/common/PanelHeroList.hpp"
+#include "ui/httpHandler/Form.hpp"
+#include "ui/httpHandler/Reply.hpp"
 #include "ui/localdata/LocalData.hpp"
 #include "ui/screen2/PetEvolveFrame.hpp"
+#include "utils/PetUtils.hpp"
 
 namespace ui::screen2 {
 namespace {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/screen2/EvolutionPage.hpp"
+#include "utils/PetUtils.hpp"
 
 namespace ui::screen2 {
 

@@ -4,7 +4,11 @@
 #include "ui/common/Kit.hpp"
 #include "ui/common/PanelHeroList.hpp"
 #include "ui/common/TeamBoard.hpp"
+#include "ui/httpHandler/Form.hpp"
+#include "ui/httpHandler/Reply.hpp"
 #include "ui/localdata/LocalData.hpp"
+#include "utils/FateUtils.hpp"
+#include "utils/PetUtils.hpp"
 #include "utils/PvEUtils.hpp"
 
 namespace ui::screen2 {

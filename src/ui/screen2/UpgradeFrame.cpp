@@ -5,9 +5,12 @@
 #include "ui/common/PageTools.hpp"
 #include "ui/common/PanelHeroList.hpp"
 #include "ui/common/uiVFX.hpp"
+#include "ui/httpHandler/Form.hpp"
+#include "ui/httpHandler/Reply.hpp"
 #include "ui/localdata/LocalData.hpp"
 #include "ui/login/GameStart.hpp"
 #include "ui/screen2/lvlupanimation.hpp"
+#include "utils/PetUtils.hpp"
 
 namespace ui::screen2 {
 namespace {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/screen2/FeedingPage.hpp"
+#include "utils/PetUtils.hpp"
 
 namespace ui::screen2 {
 

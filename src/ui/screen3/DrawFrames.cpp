@@ -5,6 +5,7 @@
 #include "ui/common/PanelHeroDetail.hpp"
 #include "ui/localdata/LocalData.hpp"
 #include "ui/prizeSpin/Spin10Frame.hpp"
+#include "utils/stringtools.hpp"
 
 namespace ui::screen3 {
 namespace {

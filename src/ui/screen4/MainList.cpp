@@ -1,6 +1,8 @@
 #include "ui/screen4/MainList.hpp"
 
 #include "ui/common/Kit.hpp"
+#include "ui/httpHandler/Form.hpp"
+#include "ui/httpHandler/Reply.hpp"
 #include "ui/localdata/PlayerInv.hpp"
 
 namespace ui::screen4 {

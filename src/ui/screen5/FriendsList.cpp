@@ -6,6 +6,7 @@
 #include "ui/common/heroSortFrame.hpp"
 #include "ui/localdata/LocalData.hpp"
 #include "ui/screen5/Rows.hpp"
+#include "utils/PetUtils.hpp"
 
 namespace ui::screen5 {
 namespace {

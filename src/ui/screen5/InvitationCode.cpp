@@ -1,6 +1,8 @@
 #include "ui/screen5/InvitationCode.hpp"
 
 #include "ui/common/Kit.hpp"
+#include "ui/httpHandler/Form.hpp"
+#include "ui/httpHandler/Reply.hpp"
 #include "ui/localdata/LocalData.hpp"
 #include "utils/DateTimeParser.hpp"
 

@@ -2,6 +2,8 @@
 
 #include "ui/bottomOverlay.hpp"
 #include "ui/common/Kit.hpp"
+#include "ui/httpHandler/Form.hpp"
+#include "ui/httpHandler/Reply.hpp"
 #include "ui/localdata/LocalData.hpp"
 #include "ui/prizeSpin/Spin10Frame.hpp"
 #include "ui/screen5/MailLoot.hpp"

@@ -1,8 +1,11 @@
 #include "ui/screen5/RequestList.hpp"
 
 #include "ui/common/Kit.hpp"
+#include "ui/httpHandler/Form.hpp"
+#include "ui/httpHandler/Reply.hpp"
 #include "ui/localdata/LocalData.hpp"
 #include "ui/screen5/Rows.hpp"
+#include "utils/FateUtils.hpp"
 
 namespace ui::screen5 {
 namespace {

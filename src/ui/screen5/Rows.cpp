@@ -3,6 +3,7 @@
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
 #include "ui/common/PanelHeroDetail.hpp"
+#include "utils/PetUtils.hpp"
 
 namespace ui::screen5 {
 

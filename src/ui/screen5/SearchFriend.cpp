@@ -5,6 +5,8 @@
 #include "ui/common/FriendLootConfirmBox.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
+#include "ui/httpHandler/Form.hpp"
+#include "ui/httpHandler/Reply.hpp"
 #include "ui/localdata/LocalData.hpp"
 
 namespace ui::screen5 {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/screen6/DimmingPage.hpp"
+#include "utils/GameData.hpp"
 
 namespace ui::screen6 {
 

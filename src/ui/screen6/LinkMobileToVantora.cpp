@@ -2,6 +2,8 @@
 
 #include "ui/Scenes.hpp"
 #include "ui/common/Kit.hpp"
+#include "ui/httpHandler/Form.hpp"
+#include "ui/httpHandler/Reply.hpp"
 #include "ui/localdata/LocalData.hpp"
 #include "ui/login/CredentialRules.hpp"
 

@@ -4,8 +4,12 @@
 #include "ui/common/Kit.hpp"
 #include "ui/common/PanelFateDetail.hpp"
 #include "ui/common/PanelHeroDetail.hpp"
+#include "ui/httpHandler/Form.hpp"
+#include "ui/httpHandler/Reply.hpp"
 #include "ui/localdata/LocalData.hpp"
 #include "ui/screen6/AwardDetail.hpp"
+#include "utils/FateUtils.hpp"
+#include "utils/PetUtils.hpp"
 #include "utils/PlayerRecord.hpp"
 
 namespace ui::screen6 {

@@ -1,6 +1,8 @@
 #include "ui/screen6/ManageAccountFrame.hpp"
 
 #include "ui/GameShell.hpp"
+#include "ui/httpHandler/Form.hpp"
+#include "ui/httpHandler/Reply.hpp"
 #include "ui/localdata/LocalData.hpp"
 #include "ui/login/ChangeAccountPassword.hpp"
 #include "ui/login/NewAccountUser.hpp"

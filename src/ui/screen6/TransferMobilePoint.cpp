@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "ui/common/PageTools.hpp"
+#include "ui/httpHandler/Form.hpp"
+#include "ui/httpHandler/Reply.hpp"
 #include "ui/localdata/LocalData.hpp"
 #include "ui/login/CredentialRules.hpp"
 #include "ui/screen6/Menus.hpp"
