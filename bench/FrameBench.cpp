@@ -4,7 +4,7 @@
 
 #include "bench/Playing.hpp"
 #include "bench/Timing.hpp"
-#include "ui/localdata/LocalData.hpp"
+#include "core/localdata/LocalData.hpp"
 
 namespace bench {
 namespace {

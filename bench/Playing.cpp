@@ -1,8 +1,8 @@
 #include "bench/Playing.hpp"
 
 #include "bench/Timing.hpp"
+#include "core/localdata/LocalData.hpp"
 #include "tests/support/Fighter.hpp"
-#include "ui/localdata/LocalData.hpp"
 
 namespace bench {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "utils/PlayerRecord.hpp"
-#include "utils/globalVariables.hpp"
+#include "rules/utils/PlayerRecord.hpp"
+#include "rules/utils/globalVariables.hpp"
 
 namespace server {
 

@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "platform/Json.hpp"
-#include "utils/PlayerRecord.hpp"
+#include "rules/utils/PlayerRecord.hpp"
 
 namespace server::archive {
 

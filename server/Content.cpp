@@ -1,6 +1,6 @@
 #include "server/Content.hpp"
 
-#include "utils/stringtools.hpp"
+#include "rules/utils/stringtools.hpp"
 
 namespace server {
 

@@ -1,7 +1,7 @@
 #include "server/Draws.hpp"
 
+#include "rules/utils/stringtools.hpp"
 #include "server/Events.hpp"
-#include "utils/stringtools.hpp"
 
 namespace server {
 namespace {

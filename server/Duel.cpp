@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "game_pvp/rules/PvPFight.hpp"
+#include "rules/game_pvp/PvPFight.hpp"
 
 namespace server {
 

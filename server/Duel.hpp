@@ -1,7 +1,7 @@
 // Fights between two players' teams, which the arena and the ladder share.
 #pragma once
 
-#include "game_pvp/rules/PvPRecords.hpp"
+#include "rules/game_pvp/PvPRecords.hpp"
 #include "server/Request.hpp"
 
 namespace server {

@@ -2,8 +2,8 @@
 
 #include <tuple>
 
+#include "rules/utils/PlayerRecord.hpp"
 #include "server/Content.hpp"
-#include "utils/PlayerRecord.hpp"
 
 namespace server {
 namespace {

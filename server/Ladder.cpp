@@ -1,6 +1,6 @@
 #include "server/Ladder.hpp"
 
-#include "utils/pvpRankUtils.hpp"
+#include "rules/utils/pvpRankUtils.hpp"
 
 namespace server {
 namespace {

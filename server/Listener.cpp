@@ -5,7 +5,7 @@
 #include <atomic>
 #include <thread>
 
-#include "repository/setting/RequestKey.hpp"
+#include "rules/repository/setting/RequestKey.hpp"
 #include "server/Server.hpp"
 
 namespace server {

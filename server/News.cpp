@@ -1,7 +1,7 @@
 #include "server/News.hpp"
 
+#include "rules/utils/DateTimeParser.hpp"
 #include "server/Content.hpp"
-#include "utils/DateTimeParser.hpp"
 
 namespace server {
 namespace {

@@ -1,10 +1,10 @@
 #include "server/Players.hpp"
 
+#include "rules/utils/PetUtils.hpp"
+#include "rules/utils/stringtools.hpp"
 #include "server/Content.hpp"
 #include "server/Events.hpp"
 #include "server/Request.hpp"
-#include "utils/PetUtils.hpp"
-#include "utils/stringtools.hpp"
 
 namespace server {
 namespace {

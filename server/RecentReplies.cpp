@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/Random.hpp"
-#include "repository/setting/RequestKey.hpp"
+#include "rules/repository/setting/RequestKey.hpp"
 
 namespace server {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "utils/stringtools.hpp"
+#include "rules/utils/stringtools.hpp"
 
 namespace server {
 namespace {

@@ -3,13 +3,13 @@
 #include <mutex>
 
 #include "platform/Log.hpp"
+#include "rules/utils/stringtools.hpp"
 #include "server/Content.hpp"
 #include "server/Events.hpp"
 #include "server/News.hpp"
 #include "server/Players.hpp"
 #include "server/RecentReplies.hpp"
 #include "server/Routes.hpp"
-#include "utils/stringtools.hpp"
 
 namespace server {
 namespace {

@@ -6,10 +6,10 @@
 
 #include "platform/Files.hpp"
 #include "platform/Random.hpp"
+#include "rules/utils/stringtools.hpp"
 #include "server/Listener.hpp"
 #include "server/Secret.hpp"
 #include "server/Server.hpp"
-#include "utils/stringtools.hpp"
 
 namespace {
 

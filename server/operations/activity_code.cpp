@@ -1,8 +1,8 @@
 // activity_code/: the codes of server/codes.json. A player may use each activity code once, and one invitation.
 
+#include "rules/utils/DateTimeParser.hpp"
 #include "server/Content.hpp"
 #include "server/Routes.hpp"
-#include "utils/DateTimeParser.hpp"
 
 namespace server {
 namespace {

@@ -1,10 +1,10 @@
 // battle/: the start and the two ends of a monster battle, and the paid continue. The server never sees the moves; it
 // rolls the monsters' drops at the start and pays them once at the end.
 
+#include "rules/utils/DateTimeParser.hpp"
 #include "server/Content.hpp"
 #include "server/Events.hpp"
 #include "server/Routes.hpp"
-#include "utils/DateTimeParser.hpp"
 
 namespace server {
 namespace {

@@ -1,11 +1,11 @@
 // What the bags themselves do: selling, locking and decomposing.
 
+#include "rules/utils/FateUtils.hpp"
+#include "rules/utils/FragmentUtils.hpp"
+#include "rules/utils/PetUtils.hpp"
+#include "rules/utils/stringtools.hpp"
 #include "server/Bags.hpp"
 #include "server/Routes.hpp"
-#include "utils/FateUtils.hpp"
-#include "utils/FragmentUtils.hpp"
-#include "utils/PetUtils.hpp"
-#include "utils/stringtools.hpp"
 
 namespace server {
 namespace {

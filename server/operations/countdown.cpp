@@ -1,8 +1,8 @@
 // countdown/: buying the stamp of a day that was missed.
 
+#include "rules/utils/stringtools.hpp"
 #include "server/Events.hpp"
 #include "server/Routes.hpp"
-#include "utils/stringtools.hpp"
 
 namespace server {
 namespace {

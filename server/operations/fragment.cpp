@@ -1,7 +1,7 @@
 // fragment/: heroes into ash, ash into all-fit fragments, and fragments into heroes and cards.
 
+#include "rules/utils/GrowthUtils.hpp"
 #include "server/Routes.hpp"
-#include "utils/GrowthUtils.hpp"
 
 namespace server {
 namespace {

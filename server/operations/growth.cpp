@@ -1,13 +1,13 @@
 // What makes heroes and fates stronger, and the teams that they stand in. What is used up leaves its bag before the
 // target is looked up, so nothing can be fed to itself.
 
+#include "rules/utils/FateUtils.hpp"
+#include "rules/utils/GrowthUtils.hpp"
+#include "rules/utils/PetUtils.hpp"
+#include "rules/utils/stringtools.hpp"
 #include "server/Bags.hpp"
 #include "server/GrowthDice.hpp"
 #include "server/Routes.hpp"
-#include "utils/FateUtils.hpp"
-#include "utils/GrowthUtils.hpp"
-#include "utils/PetUtils.hpp"
-#include "utils/stringtools.hpp"
 
 namespace server {
 namespace {

@@ -1,10 +1,10 @@
 // pvp/: arena fights and attempts, the PvP rank and the rewards.
 
 #include "platform/Log.hpp"
+#include "rules/utils/pvpRankUtils.hpp"
 #include "server/Content.hpp"
 #include "server/Duel.hpp"
 #include "server/Routes.hpp"
-#include "utils/pvpRankUtils.hpp"
 
 namespace server {
 namespace {

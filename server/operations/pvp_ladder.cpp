@@ -1,8 +1,8 @@
 // pvp/: the ladder's fights, lists, prayers, box and defence replays.
 
+#include "rules/utils/stringtools.hpp"
 #include "server/Ladder.hpp"
 #include "server/Routes.hpp"
-#include "utils/stringtools.hpp"
 
 namespace server {
 namespace {

@@ -1,8 +1,8 @@
 // shop/: the draws, the stamina refill and the larger bags.
 
+#include "rules/utils/FragmentUtils.hpp"
 #include "server/Draws.hpp"
 #include "server/Routes.hpp"
-#include "utils/FragmentUtils.hpp"
 
 namespace server {
 namespace {

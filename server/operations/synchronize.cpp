@@ -1,11 +1,11 @@
 // user/synchronize_data.php: the ten categories of a player's data.
 
+#include "rules/utils/DateTimeParser.hpp"
+#include "rules/utils/stringtools.hpp"
 #include "server/Events.hpp"
 #include "server/Friendship.hpp"
 #include "server/News.hpp"
 #include "server/Routes.hpp"
-#include "utils/DateTimeParser.hpp"
-#include "utils/stringtools.hpp"
 
 namespace server {
 namespace {

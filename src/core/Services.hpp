@@ -3,13 +3,13 @@
 
 #include "core/Shell.hpp"
 #include "core/gameConfig.hpp"
+#include "core/httpHandler/HttpHandler.hpp"
+#include "core/localdata/LocalData.hpp"
 #include "core/localization.hpp"
+#include "core/patching/VersionDisplay.hpp"
+#include "core/patching/VersionManager.hpp"
+#include "core/patching/VersionRepository.hpp"
 #include "core/soundManager.hpp"
-#include "ui/httpHandler/HttpHandler.hpp"
-#include "ui/localdata/LocalData.hpp"
-#include "ui/patching/VersionDisplay.hpp"
-#include "ui/patching/VersionManager.hpp"
-#include "ui/patching/VersionRepository.hpp"
 
 namespace core {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "utils/globalVariables.hpp"
+#include "rules/utils/globalVariables.hpp"
 
 namespace platform {
 class Platform;

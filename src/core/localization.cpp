@@ -1,8 +1,8 @@
 #include "core/localization.hpp"
 
+#include "core/patching/VersionRepository.hpp"
 #include "platform/Log.hpp"
-#include "ui/patching/VersionRepository.hpp"
-#include "utils/globalVariables.hpp"
+#include "rules/utils/globalVariables.hpp"
 
 namespace core {
 

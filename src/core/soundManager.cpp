@@ -1,7 +1,7 @@
 #include "core/soundManager.hpp"
 
 #include "platform/Log.hpp"
-#include "utils/stringtools.hpp"
+#include "rules/utils/stringtools.hpp"
 
 namespace core {
 namespace {

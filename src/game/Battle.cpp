@@ -3,16 +3,16 @@
 #include "core/Services.hpp"
 #include "game/chains/Fight.hpp"
 #include "game/gameState.hpp"
-#include "game/rules/lineup.hpp"
-#include "game/rules/petskills.hpp"
-#include "game/rules/status.hpp"
 #include "platform/Platform.hpp"
+#include "rules/game/lineup.hpp"
+#include "rules/game/petskills.hpp"
+#include "rules/game/status.hpp"
+#include "rules/utils/DateTimeParser.hpp"
+#include "rules/utils/PetUtils.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/bottomOverlay.hpp"
 #include "ui/common/PetSkillCD.hpp"
 #include "ui/common/PetSkillConfirm.hpp"
-#include "utils/DateTimeParser.hpp"
-#include "utils/PetUtils.hpp"
 
 namespace game {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "game/BattleContext.hpp"
 #include "game/SkillDialogs.hpp"
-#include "game/rules/BattleState.hpp"
-#include "game/rules/SavedBattle.hpp"
+#include "rules/game/BattleState.hpp"
+#include "rules/game/SavedBattle.hpp"
 #include "ui/Module.hpp"
 
 namespace game {

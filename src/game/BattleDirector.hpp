@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "game/rules/Board.hpp"
 #include "platform/Task.hpp"
+#include "rules/game/Board.hpp"
 
 namespace game {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/rules/BattleSetup.hpp"
-#include "game/rules/BattleTables.hpp"
 #include "platform/Object.hpp"
+#include "rules/game/BattleSetup.hpp"
+#include "rules/game/BattleTables.hpp"
 
 namespace game {
 

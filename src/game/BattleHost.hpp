@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "game/rules/BattleSetup.hpp"
 #include "platform/Task.hpp"
+#include "rules/game/BattleSetup.hpp"
 
 namespace game {
 

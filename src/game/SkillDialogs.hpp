@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "game/rules/BattleState.hpp"
 #include "platform/Task.hpp"
+#include "rules/game/BattleState.hpp"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 
 #include "game/BattleContext.hpp"
 #include "game/BattleEffects.hpp"
-#include "game/rules/BattleState.hpp"
-#include "game/rules/Reel.hpp"
 #include "platform/Scheduler.hpp"
+#include "rules/game/BattleState.hpp"
+#include "rules/game/Reel.hpp"
 
 namespace game {
 

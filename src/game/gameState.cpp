@@ -1,9 +1,9 @@
 #include "game/gameState.hpp"
 
 #include "core/gameConfig.hpp"
+#include "core/localdata/LocalData.hpp"
 #include "platform/Log.hpp"
 #include "platform/Platform.hpp"
-#include "ui/localdata/LocalData.hpp"
 
 namespace game {
 namespace {

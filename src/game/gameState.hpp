@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "game/rules/SavedBattle.hpp"
+#include "rules/game/SavedBattle.hpp"
 #include "ui/Module.hpp"
 
 namespace game {

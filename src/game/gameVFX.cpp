@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/localdata/LocalData.hpp"
+#include "core/localdata/LocalData.hpp"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "game_pvp/Reel.hpp"
 
 #include "game_pvp/Elements.hpp"
-#include "utils/globalVariables.hpp"
+#include "rules/utils/globalVariables.hpp"
 
 namespace game_pvp {
 namespace {

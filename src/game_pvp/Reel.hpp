@@ -1,9 +1,9 @@
 // One side's ball reel in the PvP replay: six columns that spin, slow down and stop on the colours that were rolled.
 #pragma once
 
-#include "game_pvp/rules/PvPState.hpp"
 #include "platform/Object.hpp"
 #include "platform/Random.hpp"
+#include "rules/game_pvp/PvPState.hpp"
 
 namespace game_pvp {
 

@@ -2,10 +2,10 @@
 
 #include <numbers>
 
+#include "core/localdata/LocalData.hpp"
 #include "game_pvp/Elements.hpp"
-#include "ui/localdata/LocalData.hpp"
-#include "utils/PetUtils.hpp"
-#include "utils/globalVariables.hpp"
+#include "rules/utils/PetUtils.hpp"
+#include "rules/utils/globalVariables.hpp"
 
 namespace game_pvp {
 namespace {

@@ -2,8 +2,8 @@
 // board's speed factor: 1, 1/2 or 1/3.
 #pragma once
 
-#include "game_pvp/rules/PvPState.hpp"
 #include "game_pvp/vfxExplode.hpp"
+#include "rules/game_pvp/PvPState.hpp"
 #include "ui/Module.hpp"
 
 namespace game_pvp {

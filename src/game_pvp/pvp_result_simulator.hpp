@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game_pvp/pvp_visual.hpp"
-#include "game_pvp/rules/PvPFight.hpp"
+#include "rules/game_pvp/PvPFight.hpp"
 
 namespace game_pvp {
 

@@ -1,9 +1,9 @@
 #include "game_pvp/pvp_scene.hpp"
 
+#include "core/httpHandler/Form.hpp"
 #include "game_pvp/pvp_result_simulator.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/common/Kit.hpp"
-#include "ui/httpHandler/Form.hpp"
 #include "ui/ladder/ladderToday.hpp"
 #include "ui/pvp/viewInfo.hpp"
 

@@ -1,7 +1,7 @@
 // The scene that replays one PvP fight, then shows the server's outcome on the result panel.
 #pragma once
 
-#include "game_pvp/rules/PvPRecords.hpp"
+#include "rules/game_pvp/PvPRecords.hpp"
 #include "ui/HostScene.hpp"
 
 namespace game_pvp {

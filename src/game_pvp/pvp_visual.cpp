@@ -1,8 +1,8 @@
 #include "game_pvp/pvp_visual.hpp"
 
 #include "game_pvp/Elements.hpp"
+#include "rules/utils/PetUtils.hpp"
 #include "ui/common/Kit.hpp"
-#include "utils/PetUtils.hpp"
 
 namespace game_pvp {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "game_pvp/PlayerBar.hpp"
 #include "game_pvp/Reel.hpp"
-#include "game_pvp/rules/PvPRecords.hpp"
+#include "rules/game_pvp/PvPRecords.hpp"
 
 namespace game_pvp {
 

@@ -1,5 +1,5 @@
 #include "game_pvp/pvp_visual.hpp"
-#include "game_pvp/rules/pvpSideeffects.hpp"
+#include "rules/game_pvp/pvpSideeffects.hpp"
 
 namespace game_pvp {
 namespace {

@@ -1,6 +1,6 @@
 #include "game_pvp/vfxExplode.hpp"
 
-#include "utils/globalVariables.hpp"
+#include "rules/utils/globalVariables.hpp"
 
 namespace game_pvp {
 namespace {

@@ -1,20 +1,20 @@
 #include "ui/Module.hpp"
 
 #include "core/Services.hpp"
+#include "core/httpHandler/Form.hpp"
+#include "core/httpHandler/Reply.hpp"
 #include "platform/Platform.hpp"
+#include "rules/utils/FateUtils.hpp"
+#include "rules/utils/PetUtils.hpp"
+#include "rules/utils/stringtools.hpp"
 #include "ui/bottomOverlay.hpp"
 #include "ui/common/PanelConfirm.hpp"
 #include "ui/common/PanelNoticeSmall.hpp"
 #include "ui/common/UiUtils.hpp"
 #include "ui/common/WaitNetworkFrame.hpp"
-#include "ui/httpHandler/Form.hpp"
-#include "ui/httpHandler/Reply.hpp"
 #include "ui/topBar.hpp"
 #include "ui/tutorial/tutorialavatar.hpp"
 #include "ui/tutorial/tutorialmask.hpp"
-#include "utils/FateUtils.hpp"
-#include "utils/PetUtils.hpp"
-#include "utils/stringtools.hpp"
 
 namespace ui {
 

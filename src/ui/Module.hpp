@@ -15,9 +15,9 @@
 #include "platform/Clock.hpp"
 #include "platform/Object.hpp"
 #include "platform/Scheduler.hpp"
+#include "rules/utils/Instances.hpp"
+#include "rules/utils/globalVariables.hpp"
 #include "ui/SceneId.hpp"
-#include "utils/Instances.hpp"
-#include "utils/globalVariables.hpp"
 
 namespace platform {
 class Random;

@@ -1,10 +1,10 @@
 #include "ui/bottomOverlay.hpp"
 
+#include "core/localdata/LocalData.hpp"
 #include "platform/Platform.hpp"
 #include "ui/Frame.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/common/Kit.hpp"
-#include "ui/localdata/LocalData.hpp"
 #include "ui/mainOverlay.hpp"
 #include "ui/tutorial/tutorialmask.hpp"
 

@@ -1,7 +1,7 @@
 #include "ui/helperInfo.hpp"
 
+#include "rules/utils/stringtools.hpp"
 #include "ui/common/Kit.hpp"
-#include "utils/stringtools.hpp"
 
 namespace ui {
 namespace {

@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
 #include "core/Services.hpp"
+#include "core/localdata/LocalData.hpp"
 #include "game/gameVFX.hpp"
 #include "tests/support/Player.hpp"
-#include "ui/localdata/LocalData.hpp"
 
 namespace game {
 namespace {

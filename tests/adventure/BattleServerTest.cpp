@@ -1,8 +1,8 @@
 // The server's rules around a monster battle, whatever the pages would have allowed.
 
+#include "core/localdata/LocalData.hpp"
 #include "platform/Random.hpp"
 #include "tests/adventure/Adventurer.hpp"
-#include "ui/localdata/LocalData.hpp"
 
 namespace {
 

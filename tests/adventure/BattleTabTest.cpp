@@ -1,7 +1,7 @@
 // The battle tab's pages, and the ways from them into the rest of the game and back.
 
+#include "core/localdata/LocalData.hpp"
 #include "tests/adventure/Adventurer.hpp"
-#include "ui/localdata/LocalData.hpp"
 
 namespace {
 

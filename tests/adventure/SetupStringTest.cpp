@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "rules/utils/GameData.hpp"
 #include "ui/battle/BattleSceneParams.hpp"
-#include "utils/GameData.hpp"
 
 namespace ui::battle {
 namespace {

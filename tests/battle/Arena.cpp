@@ -2,7 +2,7 @@
 
 #include "core/Services.hpp"
 #include "game/gameState.hpp"
-#include "game/rules/scoring.hpp"
+#include "rules/game/scoring.hpp"
 #include "ui/battle/BattleSceneParams.hpp"
 
 namespace test {

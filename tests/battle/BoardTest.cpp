@@ -1,5 +1,5 @@
-#include "game/rules/Reel.hpp"
-#include "game/rules/scoring.hpp"
+#include "rules/game/Reel.hpp"
+#include "rules/game/scoring.hpp"
 #include "tests/battle/Skirmish.hpp"
 
 namespace test {

@@ -1,7 +1,7 @@
 #include "tests/battle/Catalogue.hpp"
 
-#include "utils/GameData.hpp"
-#include "utils/PetUtils.hpp"
+#include "rules/utils/GameData.hpp"
+#include "rules/utils/PetUtils.hpp"
 
 namespace test {
 namespace {

@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/rules/BattleState.hpp"
 #include "platform/Json.hpp"
+#include "rules/game/BattleState.hpp"
 
 namespace test {
 

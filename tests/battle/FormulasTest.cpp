@@ -1,6 +1,6 @@
-#include "game/rules/attacks.hpp"
-#include "game/rules/fateskills.hpp"
-#include "game/rules/status.hpp"
+#include "rules/game/attacks.hpp"
+#include "rules/game/fateskills.hpp"
+#include "rules/game/status.hpp"
 #include "tests/battle/Skirmish.hpp"
 
 namespace test {

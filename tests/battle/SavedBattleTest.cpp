@@ -1,4 +1,4 @@
-#include "game/rules/status.hpp"
+#include "rules/game/status.hpp"
 #include "tests/battle/Skirmish.hpp"
 
 namespace test {

@@ -1,6 +1,6 @@
-#include "game/rules/monsterskills.hpp"
-#include "game/rules/petskills.hpp"
-#include "game/rules/status.hpp"
+#include "rules/game/monsterskills.hpp"
+#include "rules/game/petskills.hpp"
+#include "rules/game/status.hpp"
 #include "tests/battle/Skirmish.hpp"
 
 namespace test {

@@ -1,7 +1,7 @@
 // A battle's state with no display and no clock, for the tests of the rules.
 #pragma once
 
-#include "game/rules/lineup.hpp"
+#include "rules/game/lineup.hpp"
 #include "tests/battle/Catalogue.hpp"
 
 namespace test {

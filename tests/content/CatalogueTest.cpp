@@ -1,8 +1,8 @@
+#include "rules/utils/FateUtils.hpp"
+#include "rules/utils/FragmentUtils.hpp"
+#include "rules/utils/PetUtils.hpp"
+#include "rules/utils/stringtools.hpp"
 #include "tests/content/Shipped.hpp"
-#include "utils/FateUtils.hpp"
-#include "utils/FragmentUtils.hpp"
-#include "utils/PetUtils.hpp"
-#include "utils/stringtools.hpp"
 
 namespace utils {
 namespace {

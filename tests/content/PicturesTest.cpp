@@ -1,7 +1,7 @@
+#include "rules/utils/FateUtils.hpp"
+#include "rules/utils/PetUtils.hpp"
+#include "rules/utils/pvpRankUtils.hpp"
 #include "tests/content/Shipped.hpp"
-#include "utils/FateUtils.hpp"
-#include "utils/PetUtils.hpp"
-#include "utils/pvpRankUtils.hpp"
 
 namespace utils {
 namespace {

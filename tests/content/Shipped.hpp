@@ -7,9 +7,9 @@
 #include <set>
 
 #include "platform/Files.hpp"
-#include "utils/GameData.hpp"
-#include "utils/globalVariables.hpp"
-#include "utils/stringtools.hpp"
+#include "rules/utils/GameData.hpp"
+#include "rules/utils/globalVariables.hpp"
+#include "rules/utils/stringtools.hpp"
 
 namespace test {
 

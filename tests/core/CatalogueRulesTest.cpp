@@ -1,7 +1,7 @@
+#include "rules/utils/FateUtils.hpp"
+#include "rules/utils/FragmentUtils.hpp"
+#include "rules/utils/MonsterUtils.hpp"
 #include "tests/core/RulesFixture.hpp"
-#include "utils/FateUtils.hpp"
-#include "utils/FragmentUtils.hpp"
-#include "utils/MonsterUtils.hpp"
 
 namespace utils {
 namespace {

@@ -1,7 +1,7 @@
+#include "rules/utils/PetUtils.hpp"
+#include "rules/utils/PvEUtils.hpp"
+#include "rules/utils/pvpRankUtils.hpp"
 #include "tests/core/RulesFixture.hpp"
-#include "utils/PetUtils.hpp"
-#include "utils/PvEUtils.hpp"
-#include "utils/pvpRankUtils.hpp"
 
 namespace utils {
 namespace {

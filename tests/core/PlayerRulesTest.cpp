@@ -1,5 +1,5 @@
+#include "rules/utils/PlayerRecord.hpp"
 #include "tests/core/RulesFixture.hpp"
-#include "utils/PlayerRecord.hpp"
 
 namespace utils {
 namespace {

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "utils/GameData.hpp"
+#include "rules/utils/GameData.hpp"
 
 namespace test {
 

@@ -7,12 +7,12 @@
 
 #include "platform/Files.hpp"
 #include "platform/Log.hpp"
+#include "rules/utils/DateTimeParser.hpp"
+#include "rules/utils/PlayerRecord.hpp"
 #include "server/Listener.hpp"
 #include "server/Players.hpp"
 #include "server/Secret.hpp"
 #include "server/Server.hpp"
-#include "utils/DateTimeParser.hpp"
-#include "utils/PlayerRecord.hpp"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "utils/DateTimeParser.hpp"
-#include "utils/stringtools.hpp"
+#include "rules/utils/DateTimeParser.hpp"
+#include "rules/utils/stringtools.hpp"
 
 namespace utils {
 namespace {

@@ -1,8 +1,8 @@
 #include "core/Services.hpp"
+#include "rules/utils/FateUtils.hpp"
+#include "rules/utils/PetUtils.hpp"
 #include "tests/support/Player.hpp"
 #include "ui/screen3/DrawFrames.hpp"
-#include "utils/FateUtils.hpp"
-#include "utils/PetUtils.hpp"
 
 namespace {
 

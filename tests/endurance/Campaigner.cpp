@@ -1,10 +1,10 @@
 #include "tests/endurance/Campaigner.hpp"
 
 #include "core/Services.hpp"
+#include "rules/utils/FateUtils.hpp"
+#include "rules/utils/GrowthUtils.hpp"
 #include "tests/support/Fighter.hpp"
 #include "tests/support/TutorialFollower.hpp"
-#include "utils/FateUtils.hpp"
-#include "utils/GrowthUtils.hpp"
 
 namespace support {
 namespace {

@@ -2,8 +2,8 @@
 // and no continue; between battles the mail, the draws, the team and its feeding.
 #pragma once
 
+#include "rules/utils/PetUtils.hpp"
 #include "tests/support/Player.hpp"
-#include "utils/PetUtils.hpp"
 
 namespace support {
 

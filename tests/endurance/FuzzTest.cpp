@@ -4,13 +4,13 @@
 #include <chrono>
 
 #include "core/Services.hpp"
-#include "game/rules/SavedBattle.hpp"
-#include "game_pvp/rules/PvPFight.hpp"
+#include "rules/game/SavedBattle.hpp"
+#include "rules/game_pvp/PvPFight.hpp"
+#include "rules/utils/PetUtils.hpp"
 #include "server/Routes.hpp"
 #include "tests/support/Player.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/battle/BattleSceneParams.hpp"
-#include "utils/PetUtils.hpp"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <cstdlib>
 
 #include "core/Services.hpp"
+#include "rules/utils/PetUtils.hpp"
+#include "rules/utils/stringtools.hpp"
 #include "tests/support/Fighter.hpp"
 #include "tests/support/Player.hpp"
 #include "tests/support/TutorialFollower.hpp"
 #include "ui/GameShell.hpp"
 #include "ui/common/PanelConfirm.hpp"
-#include "utils/PetUtils.hpp"
-#include "utils/stringtools.hpp"
 
 namespace support {
 namespace {

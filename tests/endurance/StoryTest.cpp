@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "core/Services.hpp"
+#include "rules/utils/stringtools.hpp"
 #include "tests/endurance/Campaigner.hpp"
-#include "utils/stringtools.hpp"
 
 namespace support {
 namespace {

@@ -1,7 +1,7 @@
 // Decomposing into ash, and combining.
 
+#include "rules/utils/GrowthUtils.hpp"
 #include "tests/growth/Grower.hpp"
-#include "utils/GrowthUtils.hpp"
 
 namespace support {
 namespace {

@@ -1,9 +1,9 @@
 // A player with a small bag of known uids, and the ways into the hero tab's pages.
 #pragma once
 
+#include "core/localdata/LocalData.hpp"
 #include "server/GrowthDice.hpp"
 #include "tests/support/Player.hpp"
-#include "ui/localdata/LocalData.hpp"
 
 namespace support {
 

@@ -1,7 +1,7 @@
 // What the server refuses, whatever the pages would have allowed.
 
+#include "core/httpHandler/Form.hpp"
 #include "tests/growth/Grower.hpp"
-#include "ui/httpHandler/Form.hpp"
 
 namespace support {
 namespace {

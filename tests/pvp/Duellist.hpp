@@ -1,9 +1,9 @@
 // A veteran with a PvP team, and the steps that the arena's and the ladder's tests share.
 #pragma once
 
+#include "core/localdata/LocalData.hpp"
 #include "server/Ladder.hpp"
 #include "tests/support/Player.hpp"
-#include "ui/localdata/LocalData.hpp"
 
 namespace support {
 

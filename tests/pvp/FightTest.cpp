@@ -1,7 +1,7 @@
 // The fight rules, against numbers that were worked out apart from them: by hand, and by fight_model.py.
-#include "game_pvp/rules/PvPFight.hpp"
-#include "game_pvp/rules/pvpFateskills.hpp"
 #include "platform/Files.hpp"
+#include "rules/game_pvp/PvPFight.hpp"
+#include "rules/game_pvp/pvpFateskills.hpp"
 
 namespace game_pvp {
 namespace {

@@ -2,10 +2,10 @@
 #include "core/Services.hpp"
 #include "game_pvp/Reel.hpp"
 #include "game_pvp/pvp_scene.hpp"
-#include "game_pvp/rules/PvPFight.hpp"
+#include "rules/game_pvp/PvPFight.hpp"
+#include "rules/utils/PetUtils.hpp"
 #include "server/Request.hpp"
 #include "tests/pvp/Duellist.hpp"
-#include "utils/PetUtils.hpp"
 
 namespace support {
 namespace {

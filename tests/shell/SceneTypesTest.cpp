@@ -1,7 +1,7 @@
 // A page can go to a scene only with the parameters that the scene reads; the rest does not compile.
 
 #include "game/Battle.hpp"
-#include "game_pvp/rules/PvPRecords.hpp"
+#include "rules/game_pvp/PvPRecords.hpp"
 #include "ui/Module.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/battle/BattleSceneParams.hpp"

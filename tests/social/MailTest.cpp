@@ -1,10 +1,10 @@
 // The mailbox and the codes.
 
+#include "rules/utils/FateUtils.hpp"
+#include "rules/utils/PetUtils.hpp"
 #include "server/OtherEdition.hpp"
 #include "tests/social/Socialite.hpp"
 #include "ui/screen5/MailLoot.hpp"
-#include "utils/FateUtils.hpp"
-#include "utils/PetUtils.hpp"
 
 namespace support {
 namespace {

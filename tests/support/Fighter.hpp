@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "game/rules/BattleState.hpp"
+#include "rules/game/BattleState.hpp"
 #include "tests/support/Session.hpp"
 
 namespace support {

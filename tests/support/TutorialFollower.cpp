@@ -1,7 +1,7 @@
 #include "tests/support/TutorialFollower.hpp"
 
+#include "rules/utils/globalVariables.hpp"
 #include "ui/tutorial/tutorialmask.hpp"
-#include "utils/globalVariables.hpp"
 
 namespace support {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <iostream>
 
+#include "rules/utils/DateTimeParser.hpp"
 #include "tests/support/Session.hpp"
-#include "utils/DateTimeParser.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/chains/Fight.hpp"
-#include "game/rules/fateskills.hpp"
+#include "rules/game/fateskills.hpp"
 
 namespace game::chains {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/chains/Chain.hpp"
-#include "game/rules/scoring.hpp"
+#include "rules/game/scoring.hpp"
 
 namespace game::chains {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/chains/Chain.hpp"
-#include "game/rules/petskills.hpp"
+#include "rules/game/petskills.hpp"
 
 namespace game::chains {
 

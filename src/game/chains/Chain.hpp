@@ -3,9 +3,9 @@
 #pragma once
 
 #include "game/BattleContext.hpp"
-#include "game/rules/BattleState.hpp"
 #include "platform/Object.hpp"
 #include "platform/Scheduler.hpp"
+#include "rules/game/BattleState.hpp"
 
 namespace game::chains {
 

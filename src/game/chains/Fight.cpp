@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "core/localdata/PlayerInv.hpp"
 #include "core/soundManager.hpp"
-#include "game/rules/status.hpp"
-#include "ui/localdata/PlayerInv.hpp"
+#include "rules/game/status.hpp"
 
 namespace game::chains {
 

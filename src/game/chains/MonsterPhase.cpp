@@ -4,8 +4,8 @@
 
 #include "game/chains/Fight.hpp"
 #include "game/gameState.hpp"
-#include "game/rules/fateskills.hpp"
-#include "game/rules/status.hpp"
+#include "rules/game/fateskills.hpp"
+#include "rules/game/status.hpp"
 
 namespace game::chains {
 namespace {

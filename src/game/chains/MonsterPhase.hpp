@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "game/chains/Chain.hpp"
-#include "game/rules/monsterskills.hpp"
+#include "rules/game/monsterskills.hpp"
 
 namespace game::chains {
 

@@ -1,8 +1,8 @@
 #include "game/chains/Move.hpp"
 
 #include "game/chains/Fight.hpp"
-#include "game/rules/scoring.hpp"
-#include "game/rules/status.hpp"
+#include "rules/game/scoring.hpp"
+#include "rules/game/status.hpp"
 
 namespace game::chains {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/chains/Chain.hpp"
-#include "game/rules/attacks.hpp"
+#include "rules/game/attacks.hpp"
 
 namespace game::chains {
 

@@ -2,8 +2,8 @@
 
 #include "game/chains/Fight.hpp"
 #include "game/gameState.hpp"
-#include "game/rules/lineup.hpp"
-#include "game/rules/status.hpp"
+#include "rules/game/lineup.hpp"
+#include "rules/game/status.hpp"
 
 namespace game::chains {
 namespace {

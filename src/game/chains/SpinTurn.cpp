@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/localdata/PlayerInv.hpp"
 #include "game/chains/Fight.hpp"
-#include "ui/localdata/PlayerInv.hpp"
 
 namespace game::chains {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "game/BattleEffects.hpp"
 #include "game/chains/Chain.hpp"
-#include "game/rules/attacks.hpp"
+#include "rules/game/attacks.hpp"
 
 namespace game::chains {
 

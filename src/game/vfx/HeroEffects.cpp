@@ -1,9 +1,9 @@
 #include "game/vfx/HeroEffects.hpp"
 
-#include "game/rules/petskills.hpp"
+#include "rules/game/petskills.hpp"
+#include "rules/utils/GameData.hpp"
+#include "rules/utils/PetUtils.hpp"
 #include "ui/common/Kit.hpp"
-#include "utils/GameData.hpp"
-#include "utils/PetUtils.hpp"
 
 namespace game::vfx {
 namespace {

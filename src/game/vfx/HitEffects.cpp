@@ -6,8 +6,8 @@
 #include <numbers>
 
 #include "platform/Random.hpp"
-#include "utils/PetUtils.hpp"
-#include "utils/stringtools.hpp"
+#include "rules/utils/PetUtils.hpp"
+#include "rules/utils/stringtools.hpp"
 
 namespace game::vfx {
 namespace {

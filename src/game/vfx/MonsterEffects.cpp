@@ -1,7 +1,7 @@
 #include "game/vfx/MonsterEffects.hpp"
 
 #include "core/gameConfig.hpp"
-#include "utils/PetUtils.hpp"
+#include "rules/utils/PetUtils.hpp"
 
 namespace game::vfx {
 namespace {

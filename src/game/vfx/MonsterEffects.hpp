@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/vfx/Effect.hpp"
-#include "utils/MonsterUtils.hpp"
+#include "rules/utils/MonsterUtils.hpp"
 
 namespace game::vfx {
 

@@ -1,7 +1,7 @@
 #include "game/view/BoardView.hpp"
 
-#include "game/rules/BattleState.hpp"
-#include "game/rules/Drag.hpp"
+#include "rules/game/BattleState.hpp"
+#include "rules/game/Drag.hpp"
 
 namespace game::view {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "game/BattleContext.hpp"
 #include "game/BattleEffects.hpp"
-#include "game/rules/Board.hpp"
+#include "rules/game/Board.hpp"
 
 namespace game::view {
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/soundManager.hpp"
-#include "utils/globalVariables.hpp"
+#include "rules/utils/globalVariables.hpp"
 
 namespace game::view {
 namespace {

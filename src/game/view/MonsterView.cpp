@@ -4,8 +4,8 @@
 
 #include "game/BattleEffects.hpp"
 #include "platform/Random.hpp"
+#include "rules/utils/MonsterUtils.hpp"
 #include "ui/common/UiUtils.hpp"
-#include "utils/MonsterUtils.hpp"
 
 namespace game::view {
 namespace {

@@ -7,8 +7,8 @@
 #include <set>
 
 #include "game/BattleContext.hpp"
-#include "game/rules/BattleState.hpp"
 #include "platform/Scheduler.hpp"
+#include "rules/game/BattleState.hpp"
 
 namespace game::view {
 

@@ -3,9 +3,9 @@
 
 #include "game/BattleContext.hpp"
 #include "game/BattleEffects.hpp"
-#include "game/rules/BattleState.hpp"
 #include "platform/Scheduler.hpp"
-#include "utils/globalVariables.hpp"
+#include "rules/game/BattleState.hpp"
+#include "rules/utils/globalVariables.hpp"
 
 namespace game::view {
 

@@ -5,7 +5,7 @@
 
 #include "game/BattleContext.hpp"
 #include "game/BattleEffects.hpp"
-#include "game/rules/BattleState.hpp"
+#include "rules/game/BattleState.hpp"
 
 namespace game::view {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "App.hpp"
-#include "game/rules/SavedBattle.hpp"
 #include "platform/Platform.hpp"
+#include "rules/game/SavedBattle.hpp"
+#include "rules/utils/GameData.hpp"
+#include "rules/utils/stringtools.hpp"
 #include "ui/Scenes.hpp"
-#include "utils/GameData.hpp"
-#include "utils/stringtools.hpp"
 
 namespace ui::battle {
 namespace {

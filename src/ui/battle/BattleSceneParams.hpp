@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/rules/BattleSetup.hpp"
+#include "rules/game/BattleSetup.hpp"
 
 class App;
 namespace game {

@@ -6,6 +6,7 @@
 #include "game/gameNoob.hpp"
 #include "game/gameVFX.hpp"
 #include "platform/Platform.hpp"
+#include "rules/utils/stringtools.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/battle/BattleSceneParams.hpp"
 #include "ui/battle/battleMenu.hpp"
@@ -17,7 +18,6 @@
 #include "ui/screen6/LogInAward.hpp"
 #include "ui/screen6/SettingPanels.hpp"
 #include "ui/topBar.hpp"
-#include "utils/stringtools.hpp"
 
 namespace ui::battle {
 namespace {

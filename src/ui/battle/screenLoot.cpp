@@ -1,8 +1,11 @@
 #include "ui/battle/screenLoot.hpp"
 
 #include "core/gameConfig.hpp"
+#include "core/localdata/LocalData.hpp"
 #include "game/Battle.hpp"
 #include "platform/Platform.hpp"
+#include "rules/utils/FateUtils.hpp"
+#include "rules/utils/PetUtils.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/bottomOverlay.hpp"
 #include "ui/common/FriendLootConfirmBox.hpp"
@@ -10,11 +13,8 @@
 #include "ui/common/PanelFateDetail.hpp"
 #include "ui/common/PanelHeroDetail.hpp"
 #include "ui/common/PlayerUtils.hpp"
-#include "ui/localdata/LocalData.hpp"
 #include "ui/login/GameStart.hpp"
 #include "ui/screen1/PrepareBattleFrame.hpp"
-#include "utils/FateUtils.hpp"
-#include "utils/PetUtils.hpp"
 
 namespace ui::battle {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <deque>
 
+#include "rules/utils/PlayerRecord.hpp"
 #include "ui/HostScene.hpp"
-#include "utils/PlayerRecord.hpp"
 
 namespace ui::battle {
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "rules/utils/GameData.hpp"
+#include "rules/utils/Records.hpp"
 #include "ui/common/Kit.hpp"
-#include "utils/GameData.hpp"
-#include "utils/Records.hpp"
 
 namespace ui::battle {
 namespace {

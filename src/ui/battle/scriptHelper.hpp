@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/utils/Records.hpp"
 #include "ui/Module.hpp"
-#include "utils/Records.hpp"
 
 namespace ui::battle {
 

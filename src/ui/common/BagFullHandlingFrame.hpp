@@ -1,8 +1,8 @@
 // Stops a battle while a bag holds more than its size, and offers the ways out: grow, sell, or buy more room.
 #pragma once
 
+#include "rules/utils/FragmentUtils.hpp"
 #include "ui/Frame.hpp"
-#include "utils/FragmentUtils.hpp"
 
 namespace ui {
 

@@ -1,11 +1,11 @@
 #include "ui/common/CollectionPanel.hpp"
 
+#include "core/httpHandler/Form.hpp"
+#include "core/httpHandler/Reply.hpp"
+#include "core/localdata/PlayerInv.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
 #include "ui/common/heroSortFrame.hpp"
-#include "ui/httpHandler/Form.hpp"
-#include "ui/httpHandler/Reply.hpp"
-#include "ui/localdata/PlayerInv.hpp"
 
 namespace ui {
 namespace {

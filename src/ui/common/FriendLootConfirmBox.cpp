@@ -1,12 +1,12 @@
 #include "ui/common/FriendLootConfirmBox.hpp"
 
+#include "core/httpHandler/Form.hpp"
+#include "core/httpHandler/Reply.hpp"
+#include "core/localdata/LocalData.hpp"
+#include "rules/utils/PetUtils.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PanelHeroDetail.hpp"
-#include "ui/httpHandler/Form.hpp"
-#include "ui/httpHandler/Reply.hpp"
-#include "ui/localdata/LocalData.hpp"
-#include "utils/PetUtils.hpp"
 
 namespace ui {
 namespace {

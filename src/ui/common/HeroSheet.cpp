@@ -1,9 +1,9 @@
 #include "ui/common/HeroSheet.hpp"
 
-#include "game_pvp/rules/PvPUtils.hpp"
+#include "rules/game_pvp/PvPUtils.hpp"
+#include "rules/utils/FateUtils.hpp"
+#include "rules/utils/PetUtils.hpp"
 #include "ui/common/Kit.hpp"
-#include "utils/FateUtils.hpp"
-#include "utils/PetUtils.hpp"
 
 namespace ui {
 namespace {

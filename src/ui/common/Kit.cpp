@@ -2,10 +2,10 @@
 
 #include <charconv>
 
+#include "rules/utils/FateUtils.hpp"
+#include "rules/utils/PetUtils.hpp"
+#include "rules/utils/Records.hpp"
 #include "ui/common/myScrollBar.hpp"
-#include "utils/FateUtils.hpp"
-#include "utils/PetUtils.hpp"
-#include "utils/Records.hpp"
 
 namespace ui {
 namespace {

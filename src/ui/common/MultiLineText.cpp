@@ -1,7 +1,7 @@
 #include "ui/common/MultiLineText.hpp"
 
+#include "rules/utils/stringtools.hpp"
 #include "ui/Module.hpp"
-#include "utils/stringtools.hpp"
 
 namespace ui {
 

@@ -1,12 +1,12 @@
 #include "ui/common/PanelFateDetail.hpp"
 
-#include "game_pvp/rules/PvPUtils.hpp"
+#include "core/httpHandler/Form.hpp"
+#include "core/httpHandler/Reply.hpp"
+#include "core/localdata/LocalData.hpp"
+#include "rules/game_pvp/PvPUtils.hpp"
+#include "rules/utils/FateUtils.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PanelLockNotice.hpp"
-#include "ui/httpHandler/Form.hpp"
-#include "ui/httpHandler/Reply.hpp"
-#include "ui/localdata/LocalData.hpp"
-#include "utils/FateUtils.hpp"
 
 namespace ui {
 namespace {

@@ -1,11 +1,11 @@
 #include "ui/common/PanelFateList.hpp"
 
+#include "core/httpHandler/Form.hpp"
+#include "core/httpHandler/Reply.hpp"
+#include "core/localdata/LocalData.hpp"
+#include "rules/utils/FateUtils.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PanelFateDetail.hpp"
-#include "ui/httpHandler/Form.hpp"
-#include "ui/httpHandler/Reply.hpp"
-#include "ui/localdata/LocalData.hpp"
-#include "utils/FateUtils.hpp"
 
 namespace ui {
 namespace {

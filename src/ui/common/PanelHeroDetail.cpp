@@ -1,10 +1,10 @@
 #include "ui/common/PanelHeroDetail.hpp"
 
+#include "rules/utils/PetUtils.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/bottomOverlay.hpp"
 #include "ui/common/HeroSheet.hpp"
 #include "ui/common/Kit.hpp"
-#include "utils/PetUtils.hpp"
 
 namespace ui {
 namespace {

@@ -1,10 +1,10 @@
 #include "ui/common/PanelHeroList.hpp"
 
+#include "core/localdata/LocalData.hpp"
+#include "rules/utils/PetUtils.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PanelHeroDetail.hpp"
 #include "ui/common/PanelHeroSummary.hpp"
-#include "ui/localdata/LocalData.hpp"
-#include "utils/PetUtils.hpp"
 
 namespace ui {
 namespace {

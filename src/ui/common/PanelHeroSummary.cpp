@@ -1,13 +1,13 @@
 #include "ui/common/PanelHeroSummary.hpp"
 
+#include "core/httpHandler/Form.hpp"
+#include "core/httpHandler/Reply.hpp"
+#include "core/localdata/LocalData.hpp"
+#include "rules/utils/FateUtils.hpp"
+#include "rules/utils/PetUtils.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PanelHeroDetail.hpp"
 #include "ui/common/PanelLockNotice.hpp"
-#include "ui/httpHandler/Form.hpp"
-#include "ui/httpHandler/Reply.hpp"
-#include "ui/localdata/LocalData.hpp"
-#include "utils/FateUtils.hpp"
-#include "utils/PetUtils.hpp"
 
 namespace ui {
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/common/PlayerUtils.hpp"
 
+#include "core/localdata/LocalData.hpp"
 #include "ui/common/BagFullHandlingFrame.hpp"
-#include "ui/localdata/LocalData.hpp"
 #include "ui/screen4/MainList.hpp"
 
 namespace ui {

@@ -1,8 +1,8 @@
 // The check that a battle may start: enough stamina, and neither bag over its size.
 #pragma once
 
+#include "rules/utils/FragmentUtils.hpp"
 #include "ui/Frame.hpp"
-#include "utils/FragmentUtils.hpp"
 
 namespace ui {
 

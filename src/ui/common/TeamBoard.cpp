@@ -1,9 +1,9 @@
 #include "ui/common/TeamBoard.hpp"
 
-#include "ui/localdata/PlayerInv.hpp"
-#include "utils/PetUtils.hpp"
-#include "utils/PvEUtils.hpp"
-#include "utils/stringtools.hpp"
+#include "core/localdata/PlayerInv.hpp"
+#include "rules/utils/PetUtils.hpp"
+#include "rules/utils/PvEUtils.hpp"
+#include "rules/utils/stringtools.hpp"
 
 namespace ui {
 

@@ -1,8 +1,8 @@
 #include "ui/common/WaitNetworkFrame.hpp"
 
 #include "platform/Random.hpp"
+#include "rules/utils/GameData.hpp"
 #include "ui/common/Kit.hpp"
-#include "utils/GameData.hpp"
 
 namespace ui {
 namespace {

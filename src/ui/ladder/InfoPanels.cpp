@@ -1,7 +1,7 @@
 #include "ui/ladder/InfoPanels.hpp"
 
+#include "rules/utils/GameData.hpp"
 #include "ui/common/Kit.hpp"
-#include "utils/GameData.hpp"
 
 namespace ui::ladder {
 

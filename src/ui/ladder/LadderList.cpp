@@ -1,7 +1,7 @@
 #include "ui/ladder/LadderList.hpp"
 
+#include "rules/utils/stringtools.hpp"
 #include "ui/pvp/PvPKit.hpp"
-#include "utils/stringtools.hpp"
 
 namespace ui::ladder {
 

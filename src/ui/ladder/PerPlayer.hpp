@@ -1,7 +1,7 @@
 // A page's memory of one player, which starts afresh when another logs in.
 #pragma once
 
-#include "ui/localdata/LocalData.hpp"
+#include "core/localdata/LocalData.hpp"
 
 namespace ui::ladder {
 

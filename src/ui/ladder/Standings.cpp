@@ -1,12 +1,12 @@
 #include "ui/ladder/Standings.hpp"
 
-#include "ui/httpHandler/Form.hpp"
-#include "ui/httpHandler/Reply.hpp"
+#include "core/httpHandler/Form.hpp"
+#include "core/httpHandler/Reply.hpp"
+#include "rules/utils/stringtools.hpp"
 #include "ui/ladder/InfoPanels.hpp"
 #include "ui/ladder/records.hpp"
 #include "ui/pvp/PvPKit.hpp"
 #include "ui/pvp/viewInfo.hpp"
-#include "utils/stringtools.hpp"
 
 namespace ui::ladder {
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/ladder/ladderToday.hpp"
 
-#include "ui/httpHandler/Form.hpp"
-#include "ui/httpHandler/Reply.hpp"
+#include "core/httpHandler/Form.hpp"
+#include "core/httpHandler/Reply.hpp"
 #include "ui/pvp/PvPKit.hpp"
 #include "ui/pvp/preparepvpFrame.hpp"
 #include "ui/pvp/viewInfo.hpp"

@@ -1,8 +1,8 @@
 #include "ui/ladder/records.hpp"
 
+#include "core/httpHandler/Form.hpp"
+#include "core/httpHandler/Reply.hpp"
 #include "game_pvp/pvp_scene.hpp"
-#include "ui/httpHandler/Form.hpp"
-#include "ui/httpHandler/Reply.hpp"
 #include "ui/ladder/ladderToday.hpp"
 #include "ui/pvp/PvPKit.hpp"
 

@@ -1,7 +1,7 @@
 #include "ui/login/CredentialRules.hpp"
 
+#include "rules/utils/stringtools.hpp"
 #include "ui/common/PanelNoticeSmall.hpp"
-#include "utils/stringtools.hpp"
 
 namespace ui::login {
 namespace {

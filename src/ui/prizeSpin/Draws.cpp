@@ -1,10 +1,10 @@
 #include "ui/prizeSpin/Draws.hpp"
 
-#include "ui/httpHandler/Form.hpp"
-#include "ui/httpHandler/Reply.hpp"
-#include "ui/localdata/LocalData.hpp"
+#include "core/httpHandler/Form.hpp"
+#include "core/httpHandler/Reply.hpp"
+#include "core/localdata/LocalData.hpp"
+#include "rules/utils/PetUtils.hpp"
 #include "ui/login/GameStart.hpp"
-#include "utils/PetUtils.hpp"
 
 namespace ui::prizeSpin {
 namespace {

@@ -1,9 +1,9 @@
 // A draw's request and the taking over of its reply, which the draw pages and the reveal's draw-again button share.
 #pragma once
 
+#include "rules/utils/FragmentUtils.hpp"
+#include "rules/utils/PlayerRecord.hpp"
 #include "ui/Module.hpp"
-#include "utils/FragmentUtils.hpp"
-#include "utils/PlayerRecord.hpp"
 
 namespace ui::prizeSpin {
 

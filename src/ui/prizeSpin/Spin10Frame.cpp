@@ -3,6 +3,8 @@
 #include <numbers>
 
 #include "core/Services.hpp"
+#include "rules/utils/FateUtils.hpp"
+#include "rules/utils/PetUtils.hpp"
 #include "ui/bottomOverlay.hpp"
 #include "ui/common/FlyingParticles.hpp"
 #include "ui/common/Kit.hpp"
@@ -10,8 +12,6 @@
 #include "ui/common/PanelHeroDetail.hpp"
 #include "ui/prizeSpin/prizeSpin.hpp"
 #include "ui/topBar.hpp"
-#include "utils/FateUtils.hpp"
-#include "utils/PetUtils.hpp"
 
 namespace ui::prizeSpin {
 namespace {

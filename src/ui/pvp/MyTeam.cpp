@@ -1,6 +1,6 @@
 #include "ui/pvp/MyTeam.hpp"
 
-#include "ui/localdata/LocalData.hpp"
+#include "core/localdata/LocalData.hpp"
 
 namespace ui::pvp {
 

@@ -1,7 +1,7 @@
 // The player's own PvP team, as a fight and the pages need it.
 #pragma once
 
-#include "game_pvp/rules/PvPUtils.hpp"
+#include "rules/game_pvp/PvPUtils.hpp"
 #include "ui/Module.hpp"
 
 namespace ui::pvp {

@@ -1,6 +1,6 @@
 #include "ui/pvp/PvPKit.hpp"
 
-#include "utils/pvpRankUtils.hpp"
+#include "rules/utils/pvpRankUtils.hpp"
 
 namespace ui::pvp {
 

@@ -1,7 +1,7 @@
 // The pieces that the arena's and the ladder's pages share.
 #pragma once
 
-#include "game_pvp/rules/PvPRecords.hpp"
+#include "rules/game_pvp/PvPRecords.hpp"
 #include "ui/common/Kit.hpp"
 
 namespace ui::pvp {

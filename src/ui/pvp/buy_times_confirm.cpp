@@ -1,9 +1,9 @@
 #include "ui/pvp/buy_times_confirm.hpp"
 
+#include "core/httpHandler/Form.hpp"
+#include "core/httpHandler/Reply.hpp"
+#include "core/localdata/LocalData.hpp"
 #include "ui/common/Kit.hpp"
-#include "ui/httpHandler/Form.hpp"
-#include "ui/httpHandler/Reply.hpp"
-#include "ui/localdata/LocalData.hpp"
 
 namespace ui::pvp {
 

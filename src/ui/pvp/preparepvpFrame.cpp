@@ -1,17 +1,17 @@
 #include "ui/pvp/preparepvpFrame.hpp"
 
+#include "core/httpHandler/Form.hpp"
+#include "core/httpHandler/Reply.hpp"
+#include "core/localdata/LocalData.hpp"
 #include "game_pvp/pvp_scene.hpp"
+#include "rules/utils/FateUtils.hpp"
+#include "rules/utils/PetUtils.hpp"
 #include "ui/Scenes.hpp"
-#include "ui/httpHandler/Form.hpp"
-#include "ui/httpHandler/Reply.hpp"
 #include "ui/ladder/ladderToday.hpp"
-#include "ui/localdata/LocalData.hpp"
 #include "ui/pvp/MyTeam.hpp"
 #include "ui/pvp/PvPKit.hpp"
 #include "ui/pvp/buy_times_confirm.hpp"
 #include "ui/pvp/pvpTeamSetup.hpp"
-#include "utils/FateUtils.hpp"
-#include "utils/PetUtils.hpp"
 
 namespace ui::pvp {
 namespace {

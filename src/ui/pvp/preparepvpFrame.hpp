@@ -1,7 +1,7 @@
 // The last page before a fight in the arena or on the ladder: it shows the PvP team, checks it and asks for the fight.
 #pragma once
 
-#include "game_pvp/rules/PvPRecords.hpp"
+#include "rules/game_pvp/PvPRecords.hpp"
 #include "ui/pvp/TabHost.hpp"
 
 namespace ui::pvp {

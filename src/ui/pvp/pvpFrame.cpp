@@ -1,6 +1,6 @@
 #include "ui/pvp/pvpFrame.hpp"
 
-#include "ui/localdata/LocalData.hpp"
+#include "core/localdata/LocalData.hpp"
 #include "ui/pvp/MyTeam.hpp"
 #include "ui/pvp/PvPKit.hpp"
 #include "ui/pvp/preparepvpFrame.hpp"

@@ -1,11 +1,11 @@
 #include "ui/pvp/pvpTeamSetup.hpp"
 
+#include "core/localdata/LocalData.hpp"
 #include "game_pvp/Elements.hpp"
+#include "rules/utils/FateUtils.hpp"
 #include "ui/common/PanelHeroList.hpp"
-#include "ui/localdata/LocalData.hpp"
 #include "ui/pvp/MyTeam.hpp"
 #include "ui/pvp/PvPKit.hpp"
-#include "utils/FateUtils.hpp"
 
 namespace ui::pvp {
 

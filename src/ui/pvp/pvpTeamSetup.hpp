@@ -1,9 +1,9 @@
 // Edits the five heroes of the PvP team. Every choice is saved at once, on the device only.
 #pragma once
 
-#include "game_pvp/rules/PvPRecords.hpp"
+#include "rules/game_pvp/PvPRecords.hpp"
+#include "rules/utils/PlayerRecord.hpp"
 #include "ui/pvp/TabHost.hpp"
-#include "utils/PlayerRecord.hpp"
 
 namespace ui::pvp {
 

@@ -1,7 +1,7 @@
 #include "ui/pvp/pvpmain.hpp"
 
+#include "core/localdata/LocalData.hpp"
 #include "ui/common/Kit.hpp"
-#include "ui/localdata/LocalData.hpp"
 #include "ui/pvp/pvpFrame.hpp"
 #include "ui/pvp/rankUpgradeFrame.hpp"
 #include "ui/pvp/rewardFrame.hpp"

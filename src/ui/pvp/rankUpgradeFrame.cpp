@@ -1,12 +1,12 @@
 #include "ui/pvp/rankUpgradeFrame.hpp"
 
-#include "ui/httpHandler/Form.hpp"
-#include "ui/httpHandler/Reply.hpp"
-#include "ui/localdata/LocalData.hpp"
+#include "core/httpHandler/Form.hpp"
+#include "core/httpHandler/Reply.hpp"
+#include "core/localdata/LocalData.hpp"
+#include "rules/utils/Records.hpp"
+#include "rules/utils/stringtools.hpp"
 #include "ui/pvp/PvPKit.hpp"
 #include "ui/pvp/pvpmain.hpp"
-#include "utils/Records.hpp"
-#include "utils/stringtools.hpp"
 
 namespace ui::pvp {
 namespace {

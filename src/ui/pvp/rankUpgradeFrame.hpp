@@ -1,8 +1,8 @@
 // The arena's second tab: the player's PvP rank beside the next one, which gold buys once the honour suffices.
 #pragma once
 
+#include "rules/utils/Records.hpp"
 #include "ui/pvp/TabHost.hpp"
-#include "utils/Records.hpp"
 
 namespace ui::pvp {
 

@@ -1,12 +1,12 @@
 #include "ui/pvp/rewardFrame.hpp"
 
-#include "ui/httpHandler/Form.hpp"
-#include "ui/httpHandler/Reply.hpp"
-#include "ui/localdata/LocalData.hpp"
+#include "core/httpHandler/Form.hpp"
+#include "core/httpHandler/Reply.hpp"
+#include "core/localdata/LocalData.hpp"
+#include "rules/utils/FateUtils.hpp"
+#include "rules/utils/PetUtils.hpp"
 #include "ui/pvp/PvPKit.hpp"
 #include "ui/pvp/pvpmain.hpp"
-#include "utils/FateUtils.hpp"
-#include "utils/PetUtils.hpp"
 
 namespace ui::pvp {
 namespace {

@@ -1,13 +1,13 @@
 #include "ui/pvp/viewInfo.hpp"
 
-#include "game_pvp/rules/PvPUtils.hpp"
 #include "platform/Platform.hpp"
+#include "rules/game_pvp/PvPUtils.hpp"
+#include "rules/utils/FateUtils.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/bottomOverlay.hpp"
 #include "ui/common/PanelHeroDetail.hpp"
 #include "ui/ladder/ladderToday.hpp"
 #include "ui/pvp/PvPKit.hpp"
-#include "utils/FateUtils.hpp"
 
 namespace ui::pvp {
 

@@ -1,7 +1,7 @@
 // Another player's PvP team, shown over a fight's result panel or one of the ladder's lists.
 #pragma once
 
-#include "game_pvp/rules/PvPRecords.hpp"
+#include "rules/game_pvp/PvPRecords.hpp"
 #include "ui/Frame.hpp"
 
 namespace ui::pvp {

@@ -1,6 +1,6 @@
 #include "ui/screen1/ActivityList.hpp"
 
-#include "ui/localdata/LocalData.hpp"
+#include "core/localdata/LocalData.hpp"
 #include "ui/screen1/InstanceList.hpp"
 #include "ui/screen1/Rows.hpp"
 #include "ui/screen3/DrawFrames.hpp"

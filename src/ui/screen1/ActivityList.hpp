@@ -1,8 +1,8 @@
 // The events that run, are about to open or have ended, each with a button to join it.
 #pragma once
 
+#include "core/localdata/ActivityInv.hpp"
 #include "ui/Frame.hpp"
-#include "ui/localdata/ActivityInv.hpp"
 
 namespace ui::screen1 {
 

@@ -1,11 +1,11 @@
 #include "ui/screen1/AllyList.hpp"
 
+#include "core/localdata/LocalData.hpp"
+#include "rules/utils/PetUtils.hpp"
 #include "ui/common/PanelHeroSummary.hpp"
 #include "ui/common/heroSortFrame.hpp"
-#include "ui/localdata/LocalData.hpp"
 #include "ui/screen1/PrepareBattleFrame.hpp"
 #include "ui/screen1/Rows.hpp"
-#include "utils/PetUtils.hpp"
 
 namespace ui::screen1 {
 namespace {

@@ -1,9 +1,9 @@
 #include "ui/screen1/InstanceList.hpp"
 
 #include "core/gameConfig.hpp"
-#include "ui/localdata/LocalData.hpp"
+#include "core/localdata/LocalData.hpp"
+#include "rules/utils/stringtools.hpp"
 #include "ui/screen1/Rows.hpp"
-#include "utils/stringtools.hpp"
 
 namespace ui::screen1 {
 namespace {

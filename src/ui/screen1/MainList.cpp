@@ -1,14 +1,14 @@
 #include "ui/screen1/MainList.hpp"
 
 #include "core/gameConfig.hpp"
+#include "core/localdata/LocalData.hpp"
+#include "rules/utils/FateUtils.hpp"
 #include "ui/Scenes.hpp"
-#include "ui/localdata/LocalData.hpp"
 #include "ui/screen1/ActivityList.hpp"
 #include "ui/screen1/InstanceList.hpp"
 #include "ui/screen1/Rows.hpp"
 #include "ui/screen2/Screen_Formation.hpp"
 #include "ui/screen5/MailList.hpp"
-#include "utils/FateUtils.hpp"
 
 namespace ui::screen1 {
 namespace {

@@ -1,8 +1,8 @@
 #include "ui/screen1/MissionList.hpp"
 
 #include "core/gameConfig.hpp"
+#include "core/localdata/LocalData.hpp"
 #include "ui/common/PlayerUtils.hpp"
-#include "ui/localdata/LocalData.hpp"
 #include "ui/screen1/AllyList.hpp"
 #include "ui/screen1/Rows.hpp"
 

@@ -1,9 +1,9 @@
 // The battles of the instance `Instance_ID`, the newest first, and the checks before one is chosen.
 #pragma once
 
+#include "core/localdata/ActivityInv.hpp"
+#include "rules/utils/PlayerRecord.hpp"
 #include "ui/Frame.hpp"
-#include "ui/localdata/ActivityInv.hpp"
-#include "utils/PlayerRecord.hpp"
 
 namespace ui::screen1 {
 

@@ -1,19 +1,19 @@
 #include "ui/screen1/PrepareBattleFrame.hpp"
 
 #include "core/gameConfig.hpp"
+#include "core/httpHandler/Form.hpp"
+#include "core/httpHandler/Reply.hpp"
+#include "core/localdata/LocalData.hpp"
+#include "rules/utils/FateUtils.hpp"
+#include "rules/utils/PetUtils.hpp"
+#include "rules/utils/PvEUtils.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/battle/BattleSceneParams.hpp"
 #include "ui/common/PanelConfirm.hpp"
 #include "ui/common/PanelHeroDetail.hpp"
 #include "ui/common/TeamBoard.hpp"
-#include "ui/httpHandler/Form.hpp"
-#include "ui/httpHandler/Reply.hpp"
-#include "ui/localdata/LocalData.hpp"
 #include "ui/screen1/Rows.hpp"
 #include "ui/screen2/Screen_Formation.hpp"
-#include "utils/FateUtils.hpp"
-#include "utils/PetUtils.hpp"
-#include "utils/PvEUtils.hpp"
 
 namespace ui::screen1 {
 namespace {

@@ -1,16 +1,16 @@
 #include "ui/screen2/CombineFragment.hpp"
 
+#include "core/httpHandler/Form.hpp"
+#include "core/httpHandler/Reply.hpp"
+#include "core/localdata/LocalData.hpp"
+#include "rules/utils/FateUtils.hpp"
+#include "rules/utils/PetUtils.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
 #include "ui/common/PanelFateDetail.hpp"
 #include "ui/common/PanelFateList.hpp"
 #include "ui/common/PanelHeroDetail.hpp"
-#include "ui/httpHandler/Form.hpp"
-#include "ui/httpHandler/Reply.hpp"
-#include "ui/localdata/LocalData.hpp"
 #include "ui/screen2/DecomposeFragment.hpp"
-#include "utils/FateUtils.hpp"
-#include "utils/PetUtils.hpp"
 
 namespace ui::screen2 {
 namespace {

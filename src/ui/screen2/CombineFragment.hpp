@@ -1,7 +1,7 @@
 // Combining fragments into a hero or a card, and ash into an all-fit fragment.
 #pragma once
 
-#include "ui/localdata/FragmentInv.hpp"
+#include "core/localdata/FragmentInv.hpp"
 #include "ui/screen2/FragmentPage.hpp"
 
 namespace ui::screen2 {

@@ -1,12 +1,12 @@
 #include "ui/screen2/DecomposeFragment.hpp"
 
+#include "core/httpHandler/Form.hpp"
+#include "core/httpHandler/Reply.hpp"
+#include "core/localdata/LocalData.hpp"
+#include "rules/utils/PetUtils.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
-#include "ui/httpHandler/Form.hpp"
-#include "ui/httpHandler/Reply.hpp"
-#include "ui/localdata/LocalData.hpp"
 #include "ui/screen2/CombineFragment.hpp"
-#include "utils/PetUtils.hpp"
 
 namespace ui::screen2 {
 namespace {

@@ -1,13 +1,13 @@
 #include "ui/screen2/FateLvlUpFrame.hpp"
 
+#include "core/httpHandler/Form.hpp"
+#include "core/httpHandler/Reply.hpp"
+#include "core/localdata/LocalData.hpp"
+#include "rules/utils/FateUtils.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
 #include "ui/common/PanelFateDetail.hpp"
-#include "ui/httpHandler/Form.hpp"
-#include "ui/httpHandler/Reply.hpp"
-#include "ui/localdata/LocalData.hpp"
 #include "ui/screen2/FateLvlupAnimation.hpp"
-#include "utils/FateUtils.hpp"
 
 namespace ui::screen2 {
 

@@ -1,14 +1,14 @@
 #include "ui/screen2/FateTransferFrame.hpp"
 
+#include "core/httpHandler/Form.hpp"
+#include "core/httpHandler/Reply.hpp"
+#include "core/localdata/LocalData.hpp"
+#include "rules/utils/FateUtils.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
 #include "ui/common/uiVFX.hpp"
-#include "ui/httpHandler/Form.hpp"
-#include "ui/httpHandler/Reply.hpp"
-#include "ui/localdata/LocalData.hpp"
 #include "ui/login/GameStart.hpp"
-#include "utils/FateUtils.hpp"
 
 namespace ui::screen2 {
 namespace {

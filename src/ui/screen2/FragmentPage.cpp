@@ -1,7 +1,7 @@
 #include "ui/screen2/FragmentPage.hpp"
 
+#include "core/localdata/LocalData.hpp"
 #include "ui/common/Kit.hpp"
-#include "ui/localdata/LocalData.hpp"
 
 namespace ui::screen2 {
 namespace {

@@ -1,8 +1,8 @@
 #include "ui/screen2/GrowthPage.hpp"
 
 #include "core/Services.hpp"
+#include "core/localdata/PlayerInv.hpp"
 #include "ui/common/Kit.hpp"
-#include "ui/localdata/PlayerInv.hpp"
 
 namespace ui::screen2 {
 namespace {

@@ -2,8 +2,8 @@
 // and the ways to the lists and to the server.
 #pragma once
 
+#include "rules/utils/GrowthUtils.hpp"
 #include "ui/Frame.hpp"
-#include "utils/GrowthUtils.hpp"
 
 namespace ui::screen2 {
 

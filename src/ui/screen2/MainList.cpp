@@ -1,10 +1,10 @@
 #include "ui/screen2/MainList.hpp"
 
+#include "core/localdata/LocalData.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
 #include "ui/common/PanelFateList.hpp"
 #include "ui/common/PanelHeroList.hpp"
-#include "ui/localdata/LocalData.hpp"
 #include "ui/screen2/CombineFragment.hpp"
 #include "ui/screen2/FateEnhanceFrame.hpp"
 #include "ui/screen2/FateLvlUpFrame.hpp"

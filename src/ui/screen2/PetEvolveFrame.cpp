@@ -1,13 +1,13 @@
 #include "ui/screen2/PetEvolveFrame.hpp"
 
+#include "core/localdata/LocalData.hpp"
+#include "rules/utils/GrowthUtils.hpp"
+#include "rules/utils/PetUtils.hpp"
 #include "ui/bottomOverlay.hpp"
 #include "ui/common/HeroSheet.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
 #include "ui/common/uiVFX.hpp"
-#include "ui/localdata/LocalData.hpp"
-#include "utils/GrowthUtils.hpp"
-#include "utils/PetUtils.hpp"
 
 namespace ui::screen2 {
 namespace {

@@ -1,14 +1,14 @@
 #include "ui/screen2/RebornFrame.hpp"
 
+#include "core/httpHandler/Form.hpp"
+#include "core/httpHandler/Reply.hpp"
+#include "core/localdata/LocalData.hpp"
+#include "rules/utils/PetUtils.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
 #include "ui/common/PanelHeroDetail.hpp"
 #include "ui/common/PanelHeroList.hpp"
-#include "ui/httpHandler/Form.hpp"
-#include "ui/httpHandler/Reply.hpp"
-#include "ui/localdata/LocalData.hpp"
 #include "ui/screen2/PetEvolveFrame.hpp"
-#include "utils/PetUtils.hpp"
 
 namespace ui::screen2 {
 namespace {

@@ -1,8 +1,8 @@
 // Reincarnating a hero that has reached its highest level into its next form.
 #pragma once
 
+#include "rules/utils/PetUtils.hpp"
 #include "ui/screen2/EvolutionPage.hpp"
-#include "utils/PetUtils.hpp"
 
 namespace ui::screen2 {
 

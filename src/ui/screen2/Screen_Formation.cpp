@@ -1,15 +1,15 @@
 #include "ui/screen2/Screen_Formation.hpp"
 
+#include "core/httpHandler/Form.hpp"
+#include "core/httpHandler/Reply.hpp"
+#include "core/localdata/LocalData.hpp"
+#include "rules/utils/FateUtils.hpp"
+#include "rules/utils/PetUtils.hpp"
+#include "rules/utils/PvEUtils.hpp"
 #include "ui/bottomOverlay.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PanelHeroList.hpp"
 #include "ui/common/TeamBoard.hpp"
-#include "ui/httpHandler/Form.hpp"
-#include "ui/httpHandler/Reply.hpp"
-#include "ui/localdata/LocalData.hpp"
-#include "utils/FateUtils.hpp"
-#include "utils/PetUtils.hpp"
-#include "utils/PvEUtils.hpp"
 
 namespace ui::screen2 {
 namespace {

@@ -2,8 +2,8 @@
 // player's own team follows only once the server has agreed.
 #pragma once
 
+#include "rules/utils/PlayerRecord.hpp"
 #include "ui/Frame.hpp"
-#include "utils/PlayerRecord.hpp"
 
 namespace ui::screen2 {
 

@@ -1,16 +1,16 @@
 #include "ui/screen2/UpgradeFrame.hpp"
 
+#include "core/httpHandler/Form.hpp"
+#include "core/httpHandler/Reply.hpp"
+#include "core/localdata/LocalData.hpp"
+#include "rules/utils/PetUtils.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
 #include "ui/common/PanelHeroList.hpp"
 #include "ui/common/uiVFX.hpp"
-#include "ui/httpHandler/Form.hpp"
-#include "ui/httpHandler/Reply.hpp"
-#include "ui/localdata/LocalData.hpp"
 #include "ui/login/GameStart.hpp"
 #include "ui/screen2/lvlupanimation.hpp"
-#include "utils/PetUtils.hpp"
 
 namespace ui::screen2 {
 namespace {

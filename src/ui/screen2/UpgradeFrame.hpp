@@ -1,8 +1,8 @@
 // Feeding: a hero's figures as they are and as they will be, its foods, and the bar that runs up level by level.
 #pragma once
 
+#include "rules/utils/PetUtils.hpp"
 #include "ui/screen2/FeedingPage.hpp"
-#include "utils/PetUtils.hpp"
 
 namespace ui::screen2 {
 

@@ -1,11 +1,11 @@
 #include "ui/screen3/DrawFrames.hpp"
 
+#include "core/localdata/LocalData.hpp"
+#include "rules/utils/stringtools.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PanelFateDetail.hpp"
 #include "ui/common/PanelHeroDetail.hpp"
-#include "ui/localdata/LocalData.hpp"
 #include "ui/prizeSpin/Spin10Frame.hpp"
-#include "utils/stringtools.hpp"
 
 namespace ui::screen3 {
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/screen3/MainList.hpp"
 
+#include "core/localdata/PlayerInv.hpp"
 #include "ui/common/Kit.hpp"
-#include "ui/localdata/PlayerInv.hpp"
 #include "ui/screen3/DrawFrames.hpp"
 
 namespace ui::screen3 {

@@ -1,9 +1,9 @@
 #include "ui/screen4/MainList.hpp"
 
+#include "core/httpHandler/Form.hpp"
+#include "core/httpHandler/Reply.hpp"
+#include "core/localdata/PlayerInv.hpp"
 #include "ui/common/Kit.hpp"
-#include "ui/httpHandler/Form.hpp"
-#include "ui/httpHandler/Reply.hpp"
-#include "ui/localdata/PlayerInv.hpp"
 
 namespace ui::screen4 {
 namespace {

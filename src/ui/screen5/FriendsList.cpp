@@ -1,12 +1,12 @@
 #include "ui/screen5/FriendsList.hpp"
 
+#include "core/localdata/LocalData.hpp"
+#include "rules/utils/PetUtils.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
 #include "ui/common/PanelHeroSummary.hpp"
 #include "ui/common/heroSortFrame.hpp"
-#include "ui/localdata/LocalData.hpp"
 #include "ui/screen5/Rows.hpp"
-#include "utils/PetUtils.hpp"
 
 namespace ui::screen5 {
 namespace {

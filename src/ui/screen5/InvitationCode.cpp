@@ -1,10 +1,10 @@
 #include "ui/screen5/InvitationCode.hpp"
 
+#include "core/httpHandler/Form.hpp"
+#include "core/httpHandler/Reply.hpp"
+#include "core/localdata/LocalData.hpp"
+#include "rules/utils/DateTimeParser.hpp"
 #include "ui/common/Kit.hpp"
-#include "ui/httpHandler/Form.hpp"
-#include "ui/httpHandler/Reply.hpp"
-#include "ui/localdata/LocalData.hpp"
-#include "utils/DateTimeParser.hpp"
 
 namespace ui::screen5 {
 namespace {

@@ -1,10 +1,10 @@
 #include "ui/screen5/MailList.hpp"
 
+#include "core/httpHandler/Form.hpp"
+#include "core/httpHandler/Reply.hpp"
+#include "core/localdata/LocalData.hpp"
 #include "ui/bottomOverlay.hpp"
 #include "ui/common/Kit.hpp"
-#include "ui/httpHandler/Form.hpp"
-#include "ui/httpHandler/Reply.hpp"
-#include "ui/localdata/LocalData.hpp"
 #include "ui/prizeSpin/Spin10Frame.hpp"
 #include "ui/screen5/MailLoot.hpp"
 #include "ui/screen5/Rows.hpp"

@@ -1,8 +1,8 @@
 #include "ui/screen5/MailLoot.hpp"
 
-#include "utils/FateUtils.hpp"
-#include "utils/FragmentUtils.hpp"
-#include "utils/PetUtils.hpp"
+#include "rules/utils/FateUtils.hpp"
+#include "rules/utils/FragmentUtils.hpp"
+#include "rules/utils/PetUtils.hpp"
 
 namespace ui::screen5 {
 namespace {

@@ -1,8 +1,8 @@
 #include "ui/screen5/MainList.hpp"
 
+#include "core/localdata/LocalData.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/common/Kit.hpp"
-#include "ui/localdata/LocalData.hpp"
 #include "ui/screen5/FriendsList.hpp"
 #include "ui/screen5/InvitationCode.hpp"
 #include "ui/screen5/MailList.hpp"

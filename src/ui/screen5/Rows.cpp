@@ -1,9 +1,9 @@
 #include "ui/screen5/Rows.hpp"
 
+#include "rules/utils/PetUtils.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
 #include "ui/common/PanelHeroDetail.hpp"
-#include "utils/PetUtils.hpp"
 
 namespace ui::screen5 {
 

@@ -2,12 +2,12 @@
 
 #include <charconv>
 
+#include "core/httpHandler/Form.hpp"
+#include "core/httpHandler/Reply.hpp"
+#include "core/localdata/LocalData.hpp"
 #include "ui/common/FriendLootConfirmBox.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
-#include "ui/httpHandler/Form.hpp"
-#include "ui/httpHandler/Reply.hpp"
-#include "ui/localdata/LocalData.hpp"
 
 namespace ui::screen5 {
 namespace {

@@ -1,8 +1,8 @@
 // The pop-up that names a day's currency award while the finger rests on its icon.
 #pragma once
 
+#include "core/localdata/CountdownInv.hpp"
 #include "ui/Frame.hpp"
-#include "ui/localdata/CountdownInv.hpp"
 
 namespace ui::screen6 {
 

@@ -1,9 +1,9 @@
 #include "ui/screen6/Guides.hpp"
 
+#include "core/localdata/PlayerInv.hpp"
+#include "rules/utils/pvpRankUtils.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
-#include "ui/localdata/PlayerInv.hpp"
-#include "utils/pvpRankUtils.hpp"
 
 namespace ui::screen6 {
 namespace {

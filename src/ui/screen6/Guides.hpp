@@ -2,8 +2,8 @@
 // the settings menu.
 #pragma once
 
+#include "rules/utils/GameData.hpp"
 #include "ui/screen6/DimmingPage.hpp"
-#include "utils/GameData.hpp"
 
 namespace ui::screen6 {
 

@@ -1,16 +1,16 @@
 #include "ui/screen6/LogInAward.hpp"
 
+#include "core/httpHandler/Form.hpp"
+#include "core/httpHandler/Reply.hpp"
+#include "core/localdata/LocalData.hpp"
+#include "rules/utils/FateUtils.hpp"
+#include "rules/utils/PetUtils.hpp"
+#include "rules/utils/PlayerRecord.hpp"
 #include "ui/bottomOverlay.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PanelFateDetail.hpp"
 #include "ui/common/PanelHeroDetail.hpp"
-#include "ui/httpHandler/Form.hpp"
-#include "ui/httpHandler/Reply.hpp"
-#include "ui/localdata/LocalData.hpp"
 #include "ui/screen6/AwardDetail.hpp"
-#include "utils/FateUtils.hpp"
-#include "utils/PetUtils.hpp"
-#include "utils/PlayerRecord.hpp"
 
 namespace ui::screen6 {
 namespace {

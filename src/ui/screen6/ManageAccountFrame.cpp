@@ -1,9 +1,9 @@
 #include "ui/screen6/ManageAccountFrame.hpp"
 
+#include "core/httpHandler/Form.hpp"
+#include "core/httpHandler/Reply.hpp"
+#include "core/localdata/LocalData.hpp"
 #include "ui/GameShell.hpp"
-#include "ui/httpHandler/Form.hpp"
-#include "ui/httpHandler/Reply.hpp"
-#include "ui/localdata/LocalData.hpp"
 #include "ui/login/ChangeAccountPassword.hpp"
 #include "ui/login/NewAccountUser.hpp"
 #include "ui/screen6/ConfirmDeleteAccountFrame.hpp"

@@ -2,10 +2,10 @@
 
 #include <charconv>
 
+#include "core/httpHandler/Form.hpp"
+#include "core/httpHandler/Reply.hpp"
+#include "core/localdata/LocalData.hpp"
 #include "ui/common/PageTools.hpp"
-#include "ui/httpHandler/Form.hpp"
-#include "ui/httpHandler/Reply.hpp"
-#include "ui/localdata/LocalData.hpp"
 #include "ui/login/CredentialRules.hpp"
 #include "ui/screen6/Menus.hpp"
 

@@ -1,11 +1,11 @@
 #include "ui/tutorial/tutorial1.hpp"
 
+#include "core/httpHandler/Form.hpp"
+#include "core/httpHandler/Reply.hpp"
+#include "core/localdata/LocalData.hpp"
+#include "rules/utils/PetUtils.hpp"
 #include "ui/common/Kit.hpp"
-#include "ui/httpHandler/Form.hpp"
-#include "ui/httpHandler/Reply.hpp"
-#include "ui/localdata/LocalData.hpp"
 #include "ui/login/GameStart.hpp"
-#include "utils/PetUtils.hpp"
 
 namespace ui::tutorial {
 namespace {

@@ -1,0 +1,127 @@
+#include "core/httpHandler/HttpHandler.hpp"
+
+#include "core/Shell.hpp"
+#include "core/localdata/LocalData.hpp"
+#include "platform/Log.hpp"
+#include "platform/Platform.hpp"
+#include "rules/repository/setting/RequestKey.hpp"
+#include "rules/repository/setting/returncode.hpp"
+
+namespace core {
+namespace {
+
+using platform::Json;
+using repository::ReturnCode;
+
+constexpr int kMaxRetries = 3;
+constexpr int kMaxRelogins = 3;
+constexpr double kRetryAfterMs = 1000;
+/// 128 bits: a server may tell requests apart by the key alone, so no two devices may ever send the same one.
+constexpr std::size_t kRequestKeyDigits = 32;
+
+}  // namespace
+
+HttpHandler::HttpHandler(platform::Platform& platform, std::string baseAddress, const Globals& globals, Shell& shell,
+                         LocalData& localData)
+    : platform_(platform),
+      baseAddress_(std::move(baseAddress)),
+      globals_(globals),
+      shell_(shell),
+      localData_(localData),
+      scope_(platform.scheduler) {}
+
+bool HttpHandler::SendRequest(std::string_view path, const Form& form, OnReply callback, bool alwaysRetry) {
+  if (busy_) return false;
+  path_ = path;
+  body_ = form.Body();
+  key_ = platform::SecretHex(kRequestKeyDigits);
+  callback_ = std::move(callback);
+  alwaysRetry_ = alwaysRetry;
+  retries_ = 0;
+  Post();
+  return true;
+}
+
+void HttpHandler::WhenFree(platform::Callback action) {
+  if (!busy_) return action();
+  scope_.After(0, [this, action = std::move(action)] { WhenFree(action); });
+}
+
+void HttpHandler::Post() {
+  const platform::HttpRequest request{
+      .method = "POST", .url = baseAddress_ + path_, .body = body_, .headers = {{repository::kRequestKeyHeader, key_}}};
+  scope_.Hold(
+      platform_.network.Send(request, [this](const platform::HttpResponse& response) { OnResponse(response); }));
+  SetBusy();
+}
+
+void HttpHandler::RetryLastRequest() {
+  retries_ = std::min(retries_ + 1, kMaxRetries);
+  Post();
+}
+
+void HttpHandler::SetBusy() {
+  busy_ = true;
+  shell_.ShowNetworkWait(true);
+}
+
+void HttpHandler::SetFree() {
+  busy_ = false;
+  shell_.ShowNetworkWait(false);
+}
+
+void HttpHandler::OnResponse(const platform::HttpResponse& response) {
+  SetFree();
+  if (response.IsError() && (retries_ < kMaxRetries || alwaysRetry_)) {
+    SetBusy();
+    scope_.After(kRetryAfterMs, [this] { RetryLastRequest(); });
+    return;
+  }
+  const OnReply callback = std::exchange(callback_, {});
+  const Json reply = Json::Parse(response.body).value_or(Json());
+  const auto code = static_cast<ReturnCode>(reply["ret"].Int());
+  switch (code) {
+    case ReturnCode::success:
+    case ReturnCode::user_input_error:
+      relogins_ = 0;
+      if (callback) callback(Reply(reply, code == ReturnCode::success));
+      return;
+    case ReturnCode::version_old:
+      return OnVersionOld(reply["link"].Text());
+    case ReturnCode::user_auth_fail:
+      return OnAuthFail(reply["uid"].AsInt());
+    case ReturnCode::no_net_work:
+    case ReturnCode::db_busy:
+      break;
+  }
+  platform::log::Info("{} failed: status {}, code {}", path_, response.status, static_cast<int>(code));
+  shell_.ErrorConnection();
+}
+
+void HttpHandler::OnVersionOld(const std::string& link) {
+  shell_.ShowNotice("version_old", [this, link] { platform_.native.OpenUrl(link); });
+  shell_.ReturnToTitle();
+}
+
+void HttpHandler::OnAuthFail(std::optional<int> uid) {
+  shell_.ErrorConnection();
+  if (!globals_.LOADING_COMPLETE) return;
+  if (relogins_ < kMaxRelogins) return UpdatePubCode(uid);
+  if (localData_.Account_Type == kNamedAccount) shell_.ShowNotice("account_login_auth_fail");
+  localData_.ClearAccountData();
+  shell_.ReturnToTitle();
+  relogins_ = 0;
+}
+
+void HttpHandler::UpdatePubCode(std::optional<int> uid, OnReply callback) {
+  // A code that the server never hears of would fail the next operation, so it is made only when it can be sent.
+  WhenFree([this, uid, callback = std::move(callback)] {
+    const int user = uid.value_or(localData_.UserID);
+    if (user == utils::kNone) return;
+    localData_.UpdateLocalPassword();
+    SendRequest("login/easy_login.php", localData_.LoginForm("uid", std::to_string(user)), callback);
+    ++relogins_;
+  });
+}
+
+}  // namespace core

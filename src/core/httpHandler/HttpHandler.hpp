@@ -1,0 +1,65 @@
+// The only road to the game server: one request at a time, with retries, and with every return code but a success
+// and a refusal handled here.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/httpHandler/Form.hpp"
+#include "core/httpHandler/Reply.hpp"
+#include "platform/Scheduler.hpp"
+
+namespace platform {
+class Platform;
+struct HttpResponse;
+}  // namespace platform
+
+namespace core {
+
+class LocalData;
+class Shell;
+struct Globals;
+
+class HttpHandler {
+ public:
+  using OnReply = std::function<void(const Reply&)>;
+
+  HttpHandler(platform::Platform& platform, std::string baseAddress, const Globals& globals, Shell& shell,
+              LocalData& localData);
+
+  /// False when the client is busy; the request is then dropped, and never calls back.
+  bool SendRequest(std::string_view path, const Form& form, OnReply callback = {}, bool alwaysRetry = false);
+  bool IsBusy() const { return busy_; }
+  /// Runs at once, or in the first frame in which no request is in flight.
+  void WhenFree(platform::Callback action);
+  /// Makes a new session code and tells the server, as soon as a request can go out. Does nothing without an account.
+  void UpdatePubCode(std::optional<int> uid = {}, OnReply callback = {});
+
+ private:
+  void Post();
+  void RetryLastRequest();
+  void SetBusy();
+  void SetFree();
+  void OnResponse(const platform::HttpResponse& response);
+  void OnVersionOld(const std::string& link);
+  void OnAuthFail(std::optional<int> uid);
+
+  platform::Platform& platform_;
+  std::string baseAddress_;
+  const Globals& globals_;
+  Shell& shell_;
+  LocalData& localData_;
+  platform::Scope scope_;
+
+  bool busy_ = false;
+  std::string path_, body_;
+  /// The same for every post of one request, so that a lost reply does not make the server act again.
+  std::string key_;
+  OnReply callback_;
+  bool alwaysRetry_ = false;
+  int retries_ = 0;
+  int relogins_ = 0;
+};
+
+}  // namespace core

@@ -1,0 +1,77 @@
+#include "core/localdata/ActivityInv.hpp"
+
+#include "core/localization.hpp"
+#include "platform/Platform.hpp"
+#include "rules/utils/DateTimeParser.hpp"
+
+namespace core {
+
+using platform::EpochSeconds;
+using platform::Json;
+
+ActivityInv::Activities ActivityInv::Read(const Json& records, bool isInstance) const {
+  const EpochSeconds now = context_.platform.clock.Now();
+  Activities activities;
+  for (const auto& [name, record] : records.Members()) {
+    activities[name] = {.name = name,
+                        .isInstance = isInstance,
+                        .startTime = utils::parseDateTime(record["validTime"]["start"].Text(), now),
+                        .endTime = utils::parseDateTime(record["validTime"]["end"].Text(), now),
+                        .type = record["type"].Text(),
+                        .balls = record["balls"].Text(),
+                        .detail = record["detail"].Text(),
+                        .times = record["times"].AsInt(),
+                        .dailytimes = record["dailytimes"].AsInt(),
+                        .value = record["value"].Number(),
+                        .target = record["target"].Text(),
+                        .notice = record["notice"].Text()};
+  }
+  return activities;
+}
+
+void ActivityInv::InitInventory(const Json& payload) {
+  instances_ = Read(payload["instance_activity"], true);
+  others_ = Read(payload["other_activity"], false);
+  for (const auto& [key, record] : payload["record"].Members()) {
+    records_[key] = {record["current_times"].Int(), record["daily_times"].Int()};
+  }
+}
+
+std::optional<ActivityStatus> ActivityInv::StatusOf(const Activities& activities, const std::string& name) const {
+  const Activity* activity = utils::Find(activities, name);
+  if (!activity) return std::nullopt;
+  const EpochSeconds now = context_.platform.clock.Now();
+  ActivityStatus status{*activity};
+  status.on = now >= status.startTime && now < status.endTime;
+  if (now < status.startTime) status.time = status.startTime - now;
+  if (status.on) status.time = status.endTime - now;
+  status.desc = GetActivityDescription(status.type);
+  return status;
+}
+
+std::optional<BattleRecord> ActivityInv::GetBattleRecord(const std::string& key) const {
+  const BattleRecord* record = utils::Find(records_, key);
+  return record ? std::optional(*record) : std::nullopt;
+}
+
+std::string ActivityInv::GetActivityDescription(std::string_view type) const {
+  if (type == "normal") return context_.texts.Get("instance_open");
+  if (type == "gold") return context_.texts.Get("instance_gold_up");
+  if (type == "drop") return context_.texts.Get("instance_drop_up");
+  return type == "stamina" ? context_.texts.Get("instance_stamina_down") : "";
+}
+
+std::vector<Activity> ActivityInv::GetListedActivity() const {
+  const EpochSeconds horizon = context_.platform.clock.Now() + 2 * utils::kSecondsPerDay;
+  std::vector<Activity> listed;
+  for (const Activities* activities : {&instances_, &others_}) {
+    for (const auto& [name, activity] : *activities) {
+      if (activity.startTime < horizon && (!activity.isInstance || name.starts_with("activity")))
+        listed.push_back(activity);
+    }
+  }
+  SortBy(listed, [](const Activity& activity) { return activity.startTime; });
+  return listed;
+}
+
+}  // namespace core

@@ -1,0 +1,129 @@
+// The single owner of the player's data on the client: the account, the local settings, the session code, and the
+// stores with their synchronisation.
+#pragma once
+
+#include "core/localdata/ActivityInv.hpp"
+#include "core/localdata/AllyStores.hpp"
+#include "core/localdata/CountdownInv.hpp"
+#include "core/localdata/FateInv.hpp"
+#include "core/localdata/FragmentInv.hpp"
+#include "core/localdata/MailInv.hpp"
+#include "core/localdata/PetsInv.hpp"
+#include "core/localdata/PlayerInv.hpp"
+#include "core/localdata/PvPInv.hpp"
+#include "core/localdata/ServerSetting.hpp"
+#include "core/localdata/petGalleryState.hpp"
+#include "platform/Scheduler.hpp"
+
+namespace core {
+
+class Form;
+class Reply;
+
+/// Values of `Account_Type`, besides -1 for none.
+constexpr int kDeviceAccount = 0;
+constexpr int kNamedAccount = 1;
+constexpr double kDefaultVolume = 0.6;
+
+class LocalData {
+  Context context_;
+
+ public:
+  explicit LocalData(const Context& context);
+
+  /// Reads the account files and the device id.
+  void Init();
+  void SaveAccountInfo();
+  /// The per-account file. Reading it never lowers the tutorial's step.
+  void LoadIndividualAccunt();
+  void SaveIndividualAccunt();
+  /// Takes the id that a login gave. Another player's starts from nothing, as after a logout.
+  void SetUser(int uid);
+  /// Logs out.
+  void ClearAccountData();
+
+  void UpdateLocalPassword();
+  void PauseCodeTimer() { codeTimer_.Pause(); }
+  void ResumeCodeTimer() { codeTimer_.Resume(); }
+  bool IsCodeExpired() const;
+  std::string GenerateHashedPassword() const;
+  /// Begins with the user id and the session hash.
+  Form SignedForm() const;
+  /// Names the account, and tells the server the session code.
+  Form LoginForm(std::string_view field, std::string_view account) const;
+
+  /// An unknown name marks "player".
+  void MarkDataDirty(std::string_view category);
+  /// Fetches the stale categories one by one. The completion replaces a pending one, and may run within this call.
+  void ResynchronizeData(platform::Callback onDone = {});
+  /// The same, as the pass of a login.
+  void SynchronizeAtLogin(platform::Callback onDone);
+  void CheckAndResynchronize();
+  /// Renews an expired session code, then fetches what has grown old.
+  void CheckDataStatus();
+
+  void SetTeamPref(int team);
+  int GetTeamPref() const { return teamPref; }
+  utils::Team& GetPVPTeam() { return PvPTeam; }
+  /// False when two of its heroes are of one kind.
+  bool ValidPvPTeam() const;
+  void GetHelperFromDB();
+  /// The usable friends, then the helpers.
+  std::vector<AllyRecord> GetSortAllyList(std::string_view key) const;
+  /// Stores the heroes, cards and fragments; the gains are the caller's to add.
+  void AddLootItems(const utils::Loot& loot);
+  /// Changes whenever the player does, so that a page can tell that what it kept is another's.
+  int Generation() const { return generation_; }
+
+  int Account_Type = kNone;
+  int UserID = kNone;
+  std::string UserName, UserPassword, DeviceID;
+  /// The session code, and when it was made.
+  int LocalPassword = kNone;
+  platform::EpochSeconds PasswordTime = kNone;
+  double BGM_VOLUME = kDefaultVolume, SOUND_VOLUME = kDefaultVolume;
+  int preload_option = 1;
+  int tutstep = 1;
+  int teamPref = 1;
+  bool NewDayLogin = false;
+  utils::Team PvPTeam = utils::Team(utils::kTeamSize, kNone);
+  /// When each friend's hero was last borrowed.
+  std::map<int, platform::EpochSeconds> UsedFriends;
+
+  petGalleryState gallery{context_, *this};
+  core::PlayerInv PlayerInv{context_, *this};
+  core::PetsInv PetsInv{context_.data, gallery};
+  core::FateInv FateInv{context_.data};
+  core::FragmentInv FragmentInv;
+  core::FriendsInv FriendsInv{context_, *this};
+  core::HelperInv HelperInv{*this};
+  core::FriendRequestInv FriendRequestInv{context_.shell};
+  core::MailInv MailInv{context_.shell};
+  core::ActivityInv ActivityInv{context_};
+  core::CountdownInv CountdownInv{context_};
+  core::ServerSetting ServerSetting{context_};
+  core::PvPInv PvPInv{context_, *this};
+
+ private:
+  static constexpr std::size_t kCategoryCount = 10;
+  struct Category {
+    bool loaded = false;
+    platform::EpochSeconds loadedAt = 0;
+  };
+
+  void LoadAccountInfo();
+  void ForgetPlayer();
+  void RenewPubCode();
+  void Synchronize();
+  void Receive(std::size_t category, const Reply& reply);
+
+  platform::Scope scope_;
+  platform::Task codeTimer_;
+  std::array<Category, kCategoryCount> categories_;
+  std::size_t cursor_ = 0;
+  platform::Callback onSynchronized_;
+  bool loggingIn_ = false;
+  int generation_ = 0;
+};
+
+}  // namespace core

@@ -1,0 +1,43 @@
+// The mails that wait in the player's mailbox.
+#pragma once
+
+#include "core/Shell.hpp"
+#include "core/localdata/Store.hpp"
+
+namespace core {
+
+struct MailRecord {
+  int uid = kNone;
+  int fromserver = 0, senderid = 0;
+  /// The attachment, as JSON text.
+  std::string loot;
+  /// The two lines; each is a text, or "#" and a text key.
+  std::string content, params;
+};
+
+class MailInv : public Store<MailRecord> {
+ public:
+  explicit MailInv(Shell& shell) : shell_(shell) {}
+
+  void InitInventory(const platform::Json& list) {
+    ClearInventory();
+    for (const platform::Json& mail : list.Items()) {
+      Put({mail["uid"].Int(kNone), mail["fromserver"].Int(), mail["senderid"].Int(), mail["loot"].Text(),
+           mail["content"].Text(), mail["params"].Text()});
+    }
+    shell_.OnMailboxChanged();
+  }
+
+  void RemoveMailByUID(int uid) {
+    Erase(uid);
+    shell_.OnMailboxChanged();
+  }
+
+  std::vector<MailRecord> GetMailList() const { return All(); }
+  int GetMailCount() const { return Count(); }
+
+ private:
+  Shell& shell_;
+};
+
+}  // namespace core

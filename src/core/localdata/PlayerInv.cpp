@@ -1,0 +1,115 @@
+#include "core/localdata/PlayerInv.hpp"
+
+#include "core/Shell.hpp"
+#include "core/httpHandler/Reply.hpp"
+#include "core/localdata/LocalData.hpp"
+#include "platform/Platform.hpp"
+#include "rules/utils/DateTimeParser.hpp"
+#include "rules/utils/stringtools.hpp"
+
+namespace core {
+namespace {
+
+constexpr int kLevelPastTutorial = 4;
+constexpr int kTutorialBattles = 3;
+
+bool IsTeamNumber(int team) { return team >= 1 && team <= utils::kTeamCount; }
+
+}  // namespace
+
+void PlayerInv::InitInventory(const platform::Json& payload, bool atLogin) {
+  // A field that is missing or no number keeps what it had, rather than emptying the player's purse.
+  const Reply fields(payload, true);
+  nickname = payload["nickname"].Text(nickname);
+  for (const auto& [key, field] : {std::pair("bc", &bc),
+                                   {"gold", &gold},
+                                   {"fp", &fp},
+                                   {"exp", &exp},
+                                   {"bagexpand", &bagexpand},
+                                   {"fateexpand", &fateexpand},
+                                   {"friendexpand", &friendexpand},
+                                   {"energy", &energy},
+                                   {"mobilepoint", &mobilepoint},
+                                   {"vteventpoint", &vteventpoint}}) {
+    fields.Take(key, *field);
+  }
+  fields.Take("level", level);
+  const int wonSoFar = highest_normal;
+  fields.Take("highest_normal", highest_normal);
+  fields.Take("pvp_rank", pvp_rank);
+  for (int i = 0; i < utils::kTeamCount; ++i)
+    teams[i] = utils::splitToInt(payload[fmt::format("t{}", i + 1)].Text(), ";");
+  instanceid = payload["instanceid"].Text();
+
+  const platform::EpochSeconds now = context_.platform.clock.Now();
+  energyupdatetime = utils::parseDateTime(payload["energyupdatetime"].Text(), now);
+  vipexpiry.reset();
+  if (payload.Has("vipexpiry")) vipexpiry = utils::parseDateTime(payload["vipexpiry"].Text(), now);
+  vtlinkstatus = payload["vtlinkstatus"].Int();
+  vtusername = payload["vtusername"].Text();
+  unlinkmobiletxid = payload["unlinkmobiletxid"].Text();
+
+  FollowTutorial(payload["tutstep"].Int(), atLogin);
+  // Between a tutorial battle's victory and the next step, only a login may take the victory back.
+  if (!atLogin && wonSoFar <= kTutorialBattles) highest_normal = std::max(highest_normal, wonSoFar);
+  CalculateNormalInstanceProgress();
+  context_.shell.OnPlayerChanged();
+}
+
+void PlayerInv::FollowTutorial(int serverStep, bool atLogin) {
+  int& stored = owner_.tutstep;
+  int& step = context_.globals.nTutorialStep;
+  stored = std::max(stored, serverStep);
+  if (level >= kLevelPastTutorial) {
+    stored = std::max(stored, TUT_STEP::BIND_ACC);
+    highest_normal = std::max(highest_normal, kTutorialBattles);
+  }
+  step = atLogin || step == TUT_STEP::kUnknown ? stored : std::max(step, stored);
+  // The step decides which tutorial battle is next, whatever the server has seen of them.
+  if (step == TUT_STEP::LEAD_BATTLE_3) highest_normal = 2;
+  if (step == TUT_STEP::LEAD_BATTLE_2) highest_normal = 1;
+  if (step <= TUT_STEP::LEAD_BATTLE_1) highest_normal = 0;
+}
+
+utils::Team PlayerInv::GetTeam(int team) const {
+  utils::Team slots = IsTeamNumber(team) ? teams[team - 1] : utils::Team();
+  slots.resize(utils::kTeamSize, kNone);
+  return slots;
+}
+
+void PlayerInv::UpdateTeamInfo(int team, const utils::Team& slots) {
+  if (IsTeamNumber(team)) teams[team - 1] = slots;
+}
+
+void PlayerInv::UpdatePlayerTeam(int team, int slot, int uid) {
+  utils::Team slots = GetTeam(team);
+  if (slot >= 1 && slot <= utils::kTeamSize) slots[slot - 1] = uid;
+  UpdateTeamInfo(team, slots);
+}
+
+bool PlayerInv::IsInTeam(int uid, std::optional<int> team) const {
+  const auto holds = [uid](const utils::Team& slots) { return std::ranges::count(slots, uid) > 0; };
+  return team ? holds(GetTeam(*team)) : std::ranges::any_of(teams, holds) || holds(owner_.PvPTeam);
+}
+
+bool PlayerInv::IsVIP() const { return vipexpiry && *vipexpiry > context_.platform.clock.Now(); }
+
+bool PlayerInv::CheckGold(utils::Amount price) const {
+  if (price > gold) context_.shell.ShowNotice("not_enough_gold");
+  return price <= gold;
+}
+
+bool PlayerInv::CheckBC(utils::Amount price) const {
+  if (!MaySpendBC()) return false;
+  if (price > bc) context_.shell.ShowNotice("not_enough_bc");
+  return price <= bc;
+}
+
+bool PlayerInv::MaySpendBC(bool onTheTutorialsDraw) const {
+  const int step = context_.globals.nTutorialStep;
+  const bool may = !KeepsPremiumForTheDraw(step) || (onTheTutorialsDraw && step == TUT_STEP::DRAW_HERO);
+  if (!may) context_.shell.ShowNotice(kPremiumKeptForTheDraw);
+  return may;
+}
+
+}  // namespace core

@@ -1,0 +1,59 @@
+// The player's profile on the client. Screens write reply values straight into its fields.
+#pragma once
+
+#include "core/localdata/Store.hpp"
+#include "rules/utils/PlayerRecord.hpp"
+
+namespace core {
+
+class LocalData;
+
+class PlayerInv : public utils::PlayerRecord {
+ public:
+  PlayerInv(const Context& context, LocalData& owner) : context_(context), owner_(owner) {}
+
+  /// Only the synchronisation of a login may lower the tutorial's step.
+  void InitInventory(const platform::Json& payload, bool atLogin);
+
+  /// Teams and slots count from 1. The team always has five slots; an unknown team is empty.
+  utils::Team GetTeam(int team) const;
+  void UpdateTeamInfo(int team, const utils::Team& slots);
+  void UpdatePlayerTeam(int team, int slot, int uid);
+  /// Without a number: in any of the five teams, or in the PvP team.
+  bool IsInTeam(int uid, std::optional<int> team = {}) const;
+
+  int GetMaxEnergy() const { return Limits().energy; }
+  int GetMaxCost() const { return Limits().cost; }
+  int GetMaxHeroBag() const { return Limits().heroBag; }
+  int GetMaxHeroBagAllowed() const { return Limits().heroBagAllowed; }
+  int GetMaxFateBag() const { return Limits().fateBag; }
+  int GetMaxFateBagAllowed() const { return Limits().fateBagAllowed; }
+  int GetMaxFriendBag() const { return Limits().friendBag; }
+  int GetMaxFriendBagAllowed() const { return Limits().friendBagAllowed; }
+
+  bool IsVIP() const;
+  bool IsLinkToVantora() const { return vtlinkstatus == 1; }
+  const std::string& GetVTUsername() const { return vtusername; }
+  const std::string& GetUnlinkMobileTxID() const { return unlinkmobiletxid; }
+
+  void CalculateNormalInstanceProgress() { next_ = utils::NextNormalBattle(context_.data, highest_normal); }
+  int GetNextNormalInstanceID() const { return next_.instance; }
+  int GetNextNormalBattleID() const { return next_.battle; }
+
+  /// Each shows its own notice when the player cannot pay.
+  bool CheckGold(utils::Amount price) const;
+  /// Also refuses while the tutorial keeps the premium currency for its draw.
+  bool CheckBC(utils::Amount price) const;
+  /// False, with a notice, while the tutorial keeps the premium currency for its draw.
+  bool MaySpendBC(bool onTheTutorialsDraw = false) const;
+
+ private:
+  utils::PlayerLimits Limits() const { return utils::LimitsOf(context_.data, *this); }
+  void FollowTutorial(int serverStep, bool atLogin);
+
+  const Context& context_;
+  LocalData& owner_;
+  utils::NormalBattle next_;
+};
+
+}  // namespace core

@@ -1,0 +1,53 @@
+// The player's arena and ladder counters. They are no category of the synchronisation: this store fetches its own.
+#pragma once
+
+#include <functional>
+
+#include "core/localdata/Store.hpp"
+#include "platform/Clock.hpp"
+#include "platform/Task.hpp"
+
+namespace core {
+
+class LocalData;
+
+struct PvPCounters {
+  int honor = 0, win_point = 0;
+  /// Keys of the win-point rewards.
+  std::vector<int> collected_award;
+  int ladder_times = 0, arena_times = 0, arena_buy_times = 0, atk_up_times = 0, bc_box = 0;
+  bool pvp_bc_collected = true;
+  std::int64_t win_count = 0, total_count = 0;
+  bool dataDirty = true;
+};
+
+struct PvPPlayerInfo {
+  /// The record as the server sent it, for the reader that fights share.
+  platform::Json opponent;
+  int playeruid = kNone;
+};
+
+class PvPInv : public PvPCounters {
+ public:
+  PvPInv(const Context& context, const LocalData& owner) : context_(context), owner_(owner) {}
+
+  /// Whether it had to fetch; only then does it call back.
+  bool CheckPvPDataStatus(platform::Callback onDone = {});
+  void MarkDataDirty() { dataDirty = true; }
+  bool HasNewPVPReward() const;
+  bool CanRankUpgrade() const;
+  int GetDailyRewardBC() const;
+  /// The list is "today", "this_week", "last_week" or "legend".
+  void GetPlayerPVPInfo(int rank, std::function<void(const PvPPlayerInfo&)> callback, std::string_view mode) const;
+
+ private:
+  void RequestDataFromDB();
+  bool IsStale() const;
+
+  const Context& context_;
+  const LocalData& owner_;
+  platform::EpochSeconds fetchedAt_ = 0;
+  platform::Callback onFetched_;
+};
+
+}  // namespace core

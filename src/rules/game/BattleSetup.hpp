@@ -1,0 +1,46 @@
+// What a battle is built from: the server's monsters and drops, the team and the ally.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rules/utils/Instances.hpp"
+
+namespace game {
+
+constexpr int kMonsterSlots = 5;
+
+struct LootDrop {
+  /// "coin", "pet", "petplus" or "fate".
+  std::string lootType;
+  /// The amount of coins, or the kind.
+  int lootID = 0;
+
+  bool operator==(const LootDrop&) const = default;
+};
+
+/// The monster id of each slot; 0 for an empty one.
+using RoundMonsters = std::array<int, kMonsterSlots>;
+using RoundDrops = std::array<std::optional<LootDrop>, kMonsterSlots>;
+
+struct BattleSetup {
+  std::string instanceID;
+  /// A round with no monster ends the battle's rounds.
+  std::vector<RoundMonsters> battleSetup;
+  /// Rounds that it lacks drop nothing.
+  std::vector<RoundDrops> lootSetup;
+  /// Five slots, the leader first; an empty one has the `petid` -1.
+  std::vector<utils::PetInstance> petsSetup;
+  std::optional<utils::AllyRecord> allyData;
+};
+
+/// The battle scene's three counters.
+struct LootCounters {
+  int gold = 0, petcount = 0, fatecount = 0;
+
+  bool operator==(const LootCounters&) const = default;
+};
+
+}  // namespace game

@@ -1,0 +1,62 @@
+// A PvP fight as the server describes it: the two teams, the seed with the modifiers, and the outcome.
+#pragma once
+
+#include "rules/utils/GameData.hpp"
+#include "rules/utils/Instances.hpp"
+
+namespace game_pvp {
+
+using PvPPetRecord = utils::PetInstance;
+/// In slot order; the first leads, and an empty slot has the `petid` -1.
+using PvPPets = std::vector<PvPPetRecord>;
+
+struct PvPTeamRecord {
+  std::string nickname;
+  int pvp_rank = 0;
+  int atk_up_times = 0;
+  PvPPets pets;
+  /// By slot, what the reading of a reply leaves in `petlevel`. Only a mismatch report carries it.
+  std::vector<std::optional<int>> petlevel;
+
+  /// Leaves in `petlevel` the number in the named field of each entry, or nothing without a name.
+  static PvPTeamRecord FromReply(const platform::Json& team, std::string_view leftOver = "petlevel");
+  /// As a server sends it.
+  platform::Json ToReply() const;
+  /// The kind of the first hero present.
+  int LeaderId() const;
+};
+
+struct PvPBattleSetting {
+  double seed = 0;
+  double damageModifier = 1, skillModifier = 1, singleSkillModifier = 1, retaliateModifier = 1, healModifier = 1;
+  /// At 1 and at 0, the game's constants apply instead.
+  double hpModifier = 1, extraHP = 0;
+
+  /// Nothing unless all eight numbers are there.
+  static std::optional<PvPBattleSetting> FromReply(const platform::Json& setting);
+  platform::Json ToReply() const;
+};
+
+enum class BattleType { Arena, Ladder };
+
+struct PvPBattleRecord {
+  BattleType battle_type = BattleType::Arena;
+  /// Side 1 attacks, and moves first.
+  PvPTeamRecord team1, team2;
+  PvPBattleSetting setting;
+  /// 1 or 2, as the server decided.
+  int winner = 0;
+  std::optional<int> honor_gain, win_point_gain, ladder_rank;
+  /// Both are set for the replay of a defence, in which the player is side 2.
+  bool def_result = false, is_ladder_record = false;
+
+  /// The `pvp_params` of a mismatch report.
+  platform::Json ToReport() const;
+};
+
+/// Whether there are one to five heroes, and the data knows them all and the leader's fate.
+bool KnowsHeroes(const utils::GameData& data, const PvPPets& pets);
+/// Whether the data has everything that the replay needs, and there is a winner.
+bool CanReplay(const utils::GameData& data, const PvPBattleRecord& record);
+
+}  // namespace game_pvp

@@ -1,0 +1,66 @@
+// The player's profile as both the client and the server hold it, with the limits that follow from it.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Clock.hpp"
+#include "rules/utils/GameData.hpp"
+#include "rules/utils/Instances.hpp"
+
+namespace utils {
+
+/// Wide enough that no sum of the 32-bit amounts of replies can overflow.
+using Amount = std::int64_t;
+/// Hero uids, -1 for an empty slot; the first leads.
+using Team = std::vector<int>;
+
+struct PlayerRecord {
+  std::string nickname;
+  Amount bc = 0, gold = 0, fp = 0;
+  /// Within the level.
+  Amount exp = 0;
+  int level = 1;
+  Amount bagexpand = 0, fateexpand = 0, friendexpand = 0;
+  Amount energy = 0;
+  /// The moment from which the next stamina point is counted.
+  std::optional<platform::EpochSeconds> energyupdatetime;
+  /// `t1` to `t5`.
+  std::array<Team, kTeamCount> teams;
+  /// The instance id, "_" and the battle while a battle is unfinished; otherwise empty.
+  std::string instanceid;
+  std::optional<platform::EpochSeconds> vipexpiry;
+  /// The last normal battle won: its instance × 100 + its number.
+  int highest_normal = 0;
+  int pvp_rank = 1;
+  Amount mobilepoint = 0, vteventpoint = 0;
+  int vtlinkstatus = 0;
+  std::string vtusername, unlinkmobiletxid;
+};
+
+struct PlayerLimits {
+  int energy = 0, cost = 0;
+  int heroBag = 0, heroBagAllowed = 0;
+  int fateBag = 0, fateBagAllowed = 0;
+  int friendBag = 0, friendBagAllowed = 0;
+};
+
+struct NormalBattle {
+  int instance = 0, battle = 0;
+};
+
+PlayerLimits LimitsOf(const GameData& data, const PlayerRecord& player);
+/// The experience that finishes a level.
+int GetNextLevelExp(int level);
+NormalBattle NextNormalBattle(const GameData& data, int highest_normal);
+/// A battle as `instanceid` and the play counts name it.
+std::string BattleKey(std::string_view instance, int battle);
+int StaminaCost(const BattleRow& battle, bool halfStamina);
+/// Adds the stamina that has come back by now, and moves `energyupdatetime` on so that no second is lost.
+void RegenerateEnergy(const GameData& data, PlayerRecord& player, platform::EpochSeconds now);
+platform::EpochSeconds EnergyInterval(const GameData& data);
+/// The most days that the login-stamp card shows.
+constexpr int kStampCardDays = 15;
+/// The price of the next login stamp, which rises with every five that were bought.
+int StampCost(const GameData& data, const std::vector<std::string>& stamps);
+
+}  // namespace utils
