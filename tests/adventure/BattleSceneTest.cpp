@@ -193,10 +193,18 @@ TEST_F(BattleScene, AForcedReturnToTheTitleEndsEverything) {
   player.Platform().scenes.GotoScene("ui.SplashScreen");
   player.Wait(8000);
   EXPECT_FALSE(player.Sees("board.png") || player.Sees("first"));
+  EXPECT_EQ(player.Platform().audio.Playing(player.Services().globals.BGM_Channel), "");
 
   Enter(kSilentDuel, kDeadly);
   AwaitTurn();
   EXPECT_TRUE(player.Sees("bg_volcano.png"));
+
+  // A session lost mid-fight takes the fight's music with it too.
+  player.Suspend().SkipSeconds(3600);
+  player.wire.Inject("easy_login.php", fault::Ret(4), Wire::kAlways);
+  player.Resume().Settle().Wait(5000);
+  EXPECT_EQ(player.Scene(), "ui.SplashScreen");
+  EXPECT_EQ(player.Platform().audio.Playing(player.Services().globals.BGM_Channel), "");
 }
 
 }  // namespace
