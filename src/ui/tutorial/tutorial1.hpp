@@ -17,7 +17,7 @@ class tutorial1 : public Dialog {
 /// Its option is the hero's kind.
 class chooseHeroConfirm : public WithOptions<int, Dialog> {
  public:
-  explicit chooseHeroConfirm(App& app) : WithOptions(app, {.in = 400, .out = 400}) {}
+  explicit chooseHeroConfirm(App& app) : WithOptions(app, {.in = 400, .out = 400, .atInit = true}) {}
 
  private:
   void Build(const Group& dialog) override;
