@@ -105,6 +105,15 @@ TEST(Draws, TheCatComesBackWholeAndPressableFromItsZoom) {
   player.Tap("transparent.png").WaitFor("eventpoint_10time");
 }
 
+TEST(Draws, TheCatHeldWhileItsPageOpensOpensNothingWhenLetGo) {
+  Player player;
+  const Point cat = player.OpenTab(Tab::Draws).Locate("transparent.png");
+  player.Tap(cat).Hold(cat, 1100);
+  player.OpenTab(Tab::Settings).OpenTab(Tab::Draws);
+  EXPECT_TRUE(player.Sees("gashapon"));
+  EXPECT_FALSE(player.Sees("draw_eventpoint_fatehero")) << "the wheel's page from before is gone";
+}
+
 TEST(Draws, ARefusalReturnsToTheWheelAndAnEmptyDrawToItsPage) {
   Player player;
   player.wire.Inject("draw_pet.php", Drawing("pets", {}));
