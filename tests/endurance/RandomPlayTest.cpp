@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/Services.hpp"
+#include "core/localdata/LocalData.hpp"
 #include "rules/utils/PetUtils.hpp"
 #include "rules/utils/stringtools.hpp"
 #include "tests/support/Fighter.hpp"
@@ -22,6 +23,15 @@ constexpr double kBurstSeconds = 25;
 /// Longer than any battle that is played in earnest.
 constexpr double kWayOutSeconds = 1200;
 constexpr double kGlanceMs = 400;
+/// Touches on the way from the battle tab to a battle.
+constexpr int kStepsToABattle = 15;
+/// A bag may have to be mended more than once on the way, when one more room is not enough.
+constexpr int kMostMends = 3;
+constexpr Point kListMiddle{300, 450};
+/// Where the team page shows the leader's slot, and the first of the others.
+constexpr Point kLeaderSlot{105, 322}, kSecondSlot{105, 464};
+constexpr double kSlotPitch = 130;
+constexpr Box kWholeScreen{0, 0, APP_WIDTH, APP_HEIGHT}, kAboveTheTabBar{0, 0, APP_WIDTH, APP_HEIGHT - BTM_TAB_HEIGHT};
 constexpr std::string_view kBattleScene = "ui.battle.screenBattle", kStoryButton = "main/btn_instance0.png";
 
 /// Left alone, random touches seldom get far. So each burst of them starts somewhere else, and after it the player has
@@ -53,15 +63,19 @@ class Rambler : public Player {
       earlierSeconds_ = Seconds();
       Relaunch();
     }
+    // What the last way on has reached counts, even if the first touch leaves it.
+    scenes_.insert(Scene());
     Monkey(0.001);
     scenes_.insert(Scene());
   }
 
-  /// False when none of them can be touched.
-  bool TapAnyOf(Names names) {
+  /// False when none of them can be touched there.
+  bool TapAnyOf(Names names, const Box& within = kWholeScreen) {
     std::vector<Point> places;
     for (const std::string_view name : names) {
-      for (const Seen& seen : FindTouchable(name)) places.push_back(seen.bounds.Centre());
+      for (const Seen& seen : FindTouchable(name)) {
+        if (within.Contains(seen.bounds.Centre())) places.push_back(seen.bounds.Centre());
+      }
     }
     if (!places.empty()) Tap(random_.Pick(places)).Wait(kGlanceMs);
     return !places.empty();
@@ -105,11 +119,103 @@ class Rambler : public Player {
       TapAnyOf({way == 2 ? "main/btn_arena0.png" : "main/btn_ladder0.png"});
     } else {
       TapAnyOf({kStoryButton});
-      for (int tries = 0; tries < 15 && Scene() != kBattleScene; ++tries) {
+      for (int tries = 0, mends = 0; tries < kStepsToABattle && Scene() != kBattleScene; ++tries) {
         Wait(kGlanceMs);
-        TapAnyOf({"lbl_new.png", "lbl_clear.png", "not_friend", "friend", "select", "btn_battle", "btn_confirm"});
+        if (mends < kMostMends && (MakeRoom() || MendTheTeam())) {
+          ++mends;
+          tries = 0;
+          continue;
+        }
+        // The tab bar marks a tab with news as the mission list marks a new mission; only the mission leads on.
+        TapAnyOf({"lbl_new.png", "lbl_clear.png", "not_friend", "friend", "select", "btn_battle", "btn_confirm"},
+                 kAboveTheTabBar);
       }
     }
+  }
+
+  /// Takes one of the ways that the full bag's dialog offers: more room while the premium currency pays for it, or
+  /// else a sale of what the team can spare. False when no such dialog is shown.
+  bool MakeRoom() {
+    const bool heroes = Sees("hero_bag_not_enough");
+    if ((!heroes && !Sees("fate_bag_not_enough")) || FindTouchable("btn_sell").empty()) return false;
+    const int price = Services().gameData.WholeConstant(heroes ? "BAG_EXP_PRICE" : "FATE_EXP_PRICE");
+    if (Local().PlayerInv.bc >= price && random_.Between(1, 2) == 1) return TapAnyOf({"btn_buybag"});
+    TapAnyOf({"btn_sell"});
+    SellDownToTheBagsSize(heroes ? RESOURCE_PETS_PORTRAIT_PATH.path : RESOURCE_FATE_PATH.path);
+    return true;
+  }
+
+  /// After the preparation has refused the team: gives it a leader, or leaves out one of the others to bring its cost
+  /// down. False when no such refusal is shown.
+  bool MendTheTeam() {
+    const bool leaderless = Sees("team_not_valid");
+    if ((!leaderless && !Sees("team_no_cost")) || !TapAnyOf({"btn_confirm"})) return false;
+    if (!TapAnyOf({"btn_battle_setup"})) return true;
+    Settle();
+    const Point slot = leaderless ? kLeaderSlot : kSecondSlot + Point{kSlotPitch * random_.Between(0, 3), 0};
+    Tap(slot).Settle();
+    if (leaderless) {
+      if (const std::vector<Point> spare = Spare(RESOURCE_PETS_PORTRAIT_PATH.path); !spare.empty()) {
+        Tap(random_.Pick(spare)).Wait(kGlanceMs);
+      }
+      TapAnyOf({"select"});
+    } else {
+      TapAnyOf({"remove"});
+    }
+    Settle();
+    TapAnyOf({"010.png"});
+    Settle();
+    return true;
+  }
+
+  /// Picks bright, unmarked pictures from the sale list until its count of what stays fits the bag, then sells them
+  /// and goes back to the mission list.
+  void SellDownToTheBagsSize(std::string_view pictures) {
+    constexpr int kMostTouches = 400;
+    Settle();
+    for (int touch = 0; touch < kMostTouches && Overflow() > 0; ++touch) {
+      const std::vector<Point> spare = Spare(pictures);
+      if (spare.empty()) {
+        Drag(kListMiddle, kListMiddle - Point{0, 300});
+      } else {
+        Tap(random_.Pick(spare)).Wait(kGlanceMs);
+      }
+    }
+    if (TapAnyOf({"btn_select"}) && TapAnyOf({"btn_confirm"})) Settle();
+    TapAnyOf({"010.png"});
+  }
+
+  /// From the sale list's line of what would stay: how many more there are than room for them; 0 without the line.
+  int Overflow() const {
+    const std::string label = Text("Count_bag");
+    const std::vector<Seen> lines = Find(label + "{count}");
+    if (lines.empty()) return 0;
+    const std::vector<int> counts = utils::splitToInt(lines.front().name.substr(label.size()), "/");
+    return counts.size() == 2 ? counts[0] - counts[1] : 0;
+  }
+
+  /// What a touch can pick: not dimmed, not marked as chosen.
+  std::vector<Point> Spare(std::string_view pictures) const {
+    constexpr double kDimmest = 0.9;
+    const std::vector<Seen> seen = Visible();
+    std::vector<Point> spare;
+    for (const Seen& picture : seen) {
+      const Point at = picture.bounds.Centre();
+      if (picture.isText || picture.name.find(pictures) == std::string::npos || Brightness(picture.object) < kDimmest ||
+          !TouchReaches(at, picture.object))
+        continue;
+      const auto chosen = [&](const Seen& mark) {
+        return mark.name.ends_with("/hero_selected.png") && picture.bounds.Contains(mark.bounds.Centre());
+      };
+      if (std::ranges::none_of(seen, chosen)) spare.push_back(at);
+    }
+    return spare;
+  }
+
+  static double Brightness(platform::Object object) {
+    double alpha = 1;
+    for (; object.Live(); object = object.Parent()) alpha *= object.Alpha();
+    return alpha;
   }
 
   platform::Random random_;
