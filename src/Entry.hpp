@@ -3,8 +3,11 @@
 
 #include "platform/Platform.hpp"
 #include "ui/Module.hpp"
+#include "ui/module/Bars.hpp"
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/Records.hpp"
 
-class Entry : public ui::Module {
+class Entry : public ui::Module, public ui::Dialogs<Entry>, public ui::Bars<Entry>, public ui::Records<Entry> {
  public:
   explicit Entry(App& app) : Module(app), scope_(Scheduler()) {}
 

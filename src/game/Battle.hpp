@@ -10,6 +10,10 @@
 #include "rules/game/BattleState.hpp"
 #include "rules/game/SavedBattle.hpp"
 #include "ui/Module.hpp"
+#include "ui/SceneId.hpp"
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Requests.hpp"
 
 namespace game {
 
@@ -39,7 +43,11 @@ struct LootSceneParams {
 };
 
 /// The skill's dialogs are the engine's own: it closes them when the battle ends.
-class Battle : public ui::Module, private SkillDialogs {
+class Battle : public ui::Module,
+               private SkillDialogs,
+               public ui::Requests<Battle>,
+               public ui::Dialogs<Battle>,
+               public ui::Records<Battle> {
  public:
   explicit Battle(App& app);
   ~Battle() override;

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "ui/Frame.hpp"
+#include "ui/module/Bars.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Requests.hpp"
 
 namespace game {
 
@@ -11,7 +14,10 @@ struct ContinueOptions {
   platform::Callback onDefeat;
 };
 
-class gameEndConfirm : public ui::WithOptions<ContinueOptions, ui::Dialog> {
+class gameEndConfirm : public ui::WithOptions<ContinueOptions, ui::Dialog>,
+                       public ui::Requests<gameEndConfirm>,
+                       public ui::Bars<gameEndConfirm>,
+                       public ui::Records<gameEndConfirm> {
  public:
   explicit gameEndConfirm(App& app) : WithOptions(app, {.in = 300, .out = 300}) {}
 

@@ -6,13 +6,15 @@
 
 #include "game/BattleDirector.hpp"
 #include "ui/Module.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Tutorial.hpp"
 
 namespace game {
 
 class Battle;
 class BattleHost;
 
-class gameNoob : public ui::Module, public BattleDirector {
+class gameNoob : public ui::Module, public BattleDirector, public ui::Tutorial<gameNoob>, public ui::Records<gameNoob> {
  public:
   explicit gameNoob(App& app) : Module(app), scope_(Scheduler()) {}
 

@@ -5,10 +5,11 @@
 
 #include "rules/game/SavedBattle.hpp"
 #include "ui/Module.hpp"
+#include "ui/module/Records.hpp"
 
 namespace game {
 
-class gameState : public ui::Module {
+class gameState : public ui::Module, public ui::Records<gameState> {
  public:
   using Module::Module;
 

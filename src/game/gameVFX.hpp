@@ -11,10 +11,11 @@
 #include "game/vfx/HitEffects.hpp"
 #include "game/vfx/MonsterEffects.hpp"
 #include "game/vfx/NumberEffects.hpp"
+#include "ui/module/Records.hpp"
 
 namespace game {
 
-class gameVFX : public ui::Module, public BattleEffects {
+class gameVFX : public ui::Module, public BattleEffects, public ui::Records<gameVFX> {
   using Group = platform::Group;
   using Point = platform::Point;
 

@@ -5,6 +5,7 @@
 #include "game_pvp/vfxExplode.hpp"
 #include "rules/game_pvp/PvPState.hpp"
 #include "ui/Module.hpp"
+#include "ui/module/Records.hpp"
 
 namespace game_pvp {
 
@@ -25,7 +26,7 @@ struct Roll {
   double hideTime = 0;
 };
 
-class pvpVFX : public ui::Module {
+class pvpVFX : public ui::Module, public ui::Records<pvpVFX> {
  public:
   explicit pvpVFX(App& app);
 

@@ -4,10 +4,11 @@
 
 #include "game_pvp/pvp_visual.hpp"
 #include "rules/game_pvp/PvPFight.hpp"
+#include "ui/module/Records.hpp"
 
 namespace game_pvp {
 
-class pvp_result_simulator : public ui::Module {
+class pvp_result_simulator : public ui::Module, public ui::Records<pvp_result_simulator> {
  public:
   explicit pvp_result_simulator(App& app) : Module(app), board_(app) {}
 

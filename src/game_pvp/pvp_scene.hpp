@@ -3,10 +3,21 @@
 
 #include "rules/game_pvp/PvPRecords.hpp"
 #include "ui/HostScene.hpp"
+#include "ui/module/Bars.hpp"
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Requests.hpp"
+#include "ui/module/SceneChanges.hpp"
 
 namespace game_pvp {
 
-class pvp_scene : public ui::Module, public platform::Scene {
+class pvp_scene : public ui::Module,
+                  public platform::Scene,
+                  public ui::Requests<pvp_scene>,
+                  public ui::Dialogs<pvp_scene>,
+                  public ui::Bars<pvp_scene>,
+                  public ui::Records<pvp_scene>,
+                  public ui::SceneChanges<pvp_scene> {
  public:
   using Module::Module;
 

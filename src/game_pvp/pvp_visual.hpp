@@ -7,10 +7,11 @@
 #include "game_pvp/PlayerBar.hpp"
 #include "game_pvp/Reel.hpp"
 #include "rules/game_pvp/PvPRecords.hpp"
+#include "ui/module/Records.hpp"
 
 namespace game_pvp {
 
-class pvp_visual : public ui::Module {
+class pvp_visual : public ui::Module, public ui::Records<pvp_visual> {
  public:
   explicit pvp_visual(App& app);
 

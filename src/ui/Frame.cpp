@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/common/Kit.hpp"
+#include "ui/module/Tutorial.hpp"
 #include "ui/tutorial/tutorialmask.hpp"
 
 namespace ui {
@@ -89,21 +90,12 @@ void Frame::Back() {
   previous_->ShowSpotlightAgain();
 }
 
-bool Frame::AttachMaskTo(int step, const Object& target, const MaskOptions& options) const {
-  spotlights_.insert_or_assign(step, Spotlight{target, options});
-  if (!Module::AttachMaskTo(step, target, options)) return false;
-  Get<tutorial::tutorialmask>().SetOwner(this);
-  return true;
-}
-
-bool Frame::AttachMaskTo(std::initializer_list<int> steps, const Object& target, const MaskOptions& options) const {
-  bool attached = false;
-  for (const int step : steps) attached = AttachMaskTo(step, target, options) || attached;
-  return attached;
+void Frame::RememberSpotlight(int step, const Object& target, const MaskOptions& options) const {
+  spotlights_.insert_or_assign(step, Spotlight{target, std::make_shared<const MaskOptions>(options)});
 }
 
 void Frame::ShowSpotlightAgain() const {
-  const int step = TutorialStep();
+  const int step = tutorial::TutorialStep(app_);
   const auto found = spotlights_.find(step);
   if (found == spotlights_.end() || !found->second.target) return;
   const auto& [target, options] = found->second;
@@ -115,7 +107,7 @@ void Frame::ShowSpotlightAgain() const {
   }
   auto& mask = Get<tutorial::tutorialmask>();
   if ((mask.Owner() == this && mask.ShownStep() == step) || mask.Shows(step, hole)) return;
-  mask.Init(hole, options, step);
+  mask.Init(hole, *options, step);
   mask.AwaitArrival(target);
   mask.SetOwner(this);
 }
@@ -161,7 +153,7 @@ void Dialog::OnEnterTransition() {
 
 void Dialog::OnLeaveTransition() {
   const double alpha = GetGroup().Alpha();
-  const bool pointed = IsShown() && AskedForSpotlight(TutorialStep());
+  const bool pointed = IsShown() && AskedForSpotlight(tutorial::TutorialStep(app_));
   Frame::OnLeaveTransition();
   for (const Object& button : buttons_) uiUtils().DisableButton(button);
   // A choice usually leaves the page too, right after.

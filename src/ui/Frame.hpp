@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace ui {
 
 class Frame;
 class Kit;
+struct MaskOptions;
 
 /// What shows frames: a scene, or a page with pages of its own.
 class Container {
@@ -47,10 +49,9 @@ class Frame : public Module {
   /// Entered, and neither left nor removed since.
   bool IsShown() const { return shown_ && group_; }
 
-  /// As the module's, and the page remembers what it pointed at for each step until it is rebuilt, so that it points
-  /// there again whenever it is shown again.
-  bool AttachMaskTo(int step, const Object& target, const MaskOptions& options = {}) const;
-  bool AttachMaskTo(std::initializer_list<int> steps, const Object& target, const MaskOptions& options = {}) const;
+  /// What the page pointed the spotlight at for a step, whether or not the step was the current one; the tutorial's
+  /// AttachMaskTo (ui/module/Tutorial.hpp) keeps it here until the page is rebuilt.
+  void RememberSpotlight(int step, const Object& target, const MaskOptions& options) const;
   /// Points the spotlight again at what this page pointed at for the current step, measured with the page at rest,
   /// unless it points there already. A page that had nothing for the step leaves the spotlight as it is.
   void ShowSpotlightAgain() const;
@@ -121,7 +122,8 @@ class Frame : public Module {
 
   struct Spotlight {
     Object target;
-    MaskOptions options;
+    /// Held apart, so that the pages need not include the tutorial's header.
+    std::shared_ptr<const MaskOptions> options;
   };
 
   Frame* previous_ = nullptr;

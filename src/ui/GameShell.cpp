@@ -6,6 +6,11 @@
 #include "ui/common/PanelNoticeSmall.hpp"
 #include "ui/common/PatchingWaitingFrame.hpp"
 #include "ui/common/WaitNetworkFrame.hpp"
+#include "ui/module/Bars.hpp"
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/SceneChanges.hpp"
+#include "ui/module/Tutorial.hpp"
 #include "ui/tutorial/tutorialavatar.hpp"
 
 namespace ui {
@@ -15,10 +20,12 @@ void GameShell::ShowNetworkWait(bool shown) {
 }
 
 void GameShell::ErrorConnection() { Get<waitNetworkFrame>().ErrorConnection(); }
-void GameShell::ShowNotice(std::string_view message, Callback onClose) { Notice(Text(message), std::move(onClose)); }
+void GameShell::ShowNotice(std::string_view message, Callback onClose) {
+  dialogs::Notice(app_, Text(message), std::move(onClose));
+}
 
 void GameShell::Ask(std::string_view title, std::string_view message, Callback onConfirm) {
-  Confirm(Text(title), Text(message), std::move(onConfirm));
+  dialogs::Confirm(app_, Text(title), Text(message), std::move(onConfirm));
 }
 
 void GameShell::ShowPatchStatus(core::PatchStatus status, std::string_view progress) {
@@ -39,11 +46,11 @@ void GameShell::ShowPatchStatus(core::PatchStatus status, std::string_view progr
 }
 
 void GameShell::ReturnToTitle() {
-  if (!Globals().LOADING_COMPLETE) return;
-  GotoScene(scenes::Title);
+  if (!records::Globals(app_).LOADING_COMPLETE) return;
+  scenes::GotoScene(app_, scenes::Title);
   // After the change of scene, since a page that is left may bring the bars back.
-  ShowBars(false);
-  RemoveMask();
+  bars::ShowBars(app_, false);
+  tutorial::RemoveMask(app_);
   Get<tutorial::tutorialavatar>().DoRemove();
   // What is open over the last page belongs to the session that is lost: the news page would keep its web view above
   // the notice that says why and the back key's offer off, the welcome would go on into the game, and a question
@@ -51,6 +58,8 @@ void GameShell::ReturnToTitle() {
   Get<OpenedDialogs>().CloseAllBut(
       {app_.Find<noticeFrame>(), app_.Find<waitNetworkFrame>(), app_.Find<patchingFrame>()});
 }
+
+void GameShell::OnPlayerChanged() { bars::RefreshStats(app_); }
 
 void GameShell::OnMailboxChanged() {
   if (auto* bar = app_.Find<btmOverlay>()) bar->RefreshLabel(kFriendsTab);

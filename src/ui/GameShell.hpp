@@ -16,7 +16,7 @@ class GameShell : public core::Shell, private Module {
   void Ask(std::string_view title, std::string_view message, Callback onConfirm) override;
   void ShowPatchStatus(core::PatchStatus status, std::string_view progress) override;
   void ReturnToTitle() override;
-  void OnPlayerChanged() override { RefreshStats(); }
+  void OnPlayerChanged() override;
   void OnMailboxChanged() override;
   void OnNewsChanged(const std::string& text) override;
 };

@@ -2,11 +2,12 @@
 #pragma once
 
 #include "ui/HostScene.hpp"
+#include "ui/module/Records.hpp"
 
 namespace ui {
 
 /// The logo, the version and the blinking invitation.
-class TitlePage : public Frame {
+class TitlePage : public Frame, public Records<TitlePage> {
  public:
   using Frame::Frame;
 

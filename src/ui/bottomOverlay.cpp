@@ -6,6 +6,9 @@
 #include "ui/Scenes.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/mainOverlay.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/SceneChanges.hpp"
+#include "ui/module/Tutorial.hpp"
 #include "ui/tutorial/tutorialmask.hpp"
 
 namespace ui {
@@ -24,7 +27,7 @@ bottomOverlay::bottomOverlay(App& app)
   for (int number = 1; number <= std::ssize(tabs_); ++number) AddTab(number);
   Select(1);
   ticker_.ChangePos({0, kBarTop - 25});
-  ticker_.SetTotalText(Local().ServerSetting.bar_content);
+  ticker_.SetTotalText(records::Local(app_).ServerSetting.bar_content);
 }
 
 void bottomOverlay::AddTab(int number) {
@@ -39,7 +42,7 @@ void bottomOverlay::AddTab(int number) {
       // After a logout the bar is still within reach while it slides out, but no tab has a player to show.
       if (Platform().scenes.CurrentName() == scenes::Title.name) return true;
       Select(number);
-      GotoScene(scenes::Tab(number));
+      scenes::GotoScene(app_, scenes::Tab(number));
       Play("uiOK");
       return true;
     });
@@ -76,16 +79,17 @@ void bottomOverlay::AttachSpotlights() const {
   // A page that points at one of its own controls for the step keeps the spotlight.
   const auto* mask = app_.Find<tutorial::tutorialmask>();
   const Frame* page = mask ? mask->Owner() : nullptr;
-  if (page && page->IsShown() && mask->ShownStep() == TutorialStep()) return;
-  AttachMaskTo({LEAD_BATTLE_1, LEAD_BATTLE_2, LEAD_BATTLE_3}, GetBattleIcon());
-  AttachMaskTo(DRAW_HERO, GetDrawIcon(), {.verticalArrow = true});
-  AttachMaskTo(DAILY_AWARD, GetConfigIcon(), {.verticalArrow = true});
-  AttachMaskTo(FINAL, GetBattleIcon(), {.text = kFinalStepText, .verticalArrow = true});
+  if (page && page->IsShown() && mask->ShownStep() == tutorial::TutorialStep(app_)) return;
+  tutorial::AttachMaskTo(app_, {LEAD_BATTLE_1, LEAD_BATTLE_2, LEAD_BATTLE_3}, GetBattleIcon());
+  tutorial::AttachMaskTo(app_, DRAW_HERO, GetDrawIcon(), {.verticalArrow = true});
+  tutorial::AttachMaskTo(app_, DAILY_AWARD, GetConfigIcon(), {.verticalArrow = true});
+  tutorial::AttachMaskTo(app_, FINAL, GetBattleIcon(), {.text = kFinalStepText, .verticalArrow = true});
 }
 
 void bottomOverlay::RefreshLabel(int tab) {
   if (tab != kFriendsTab) return;
-  const bool waiting = Local().MailInv.GetMailCount() > 0 || Local().FriendRequestInv.GetRequestCount() > 0;
+  const bool waiting =
+      records::Local(app_).MailInv.GetMailCount() > 0 || records::Local(app_).FriendRequestInv.GetRequestCount() > 0;
   waiting ? ShowNewLabel(tab) : ClearNewLabel(tab);
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/Services.hpp"
 #include "ui/common/Kit.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Tutorial.hpp"
 
 namespace ui {
 namespace {
@@ -57,23 +59,23 @@ void topBar::Show(bool shown) {
 }
 
 void topBar::RefreshStats() {
-  core::PlayerInv& player = Player();
+  core::PlayerInv& player = records::Player(app_);
   level_.Set(std::to_string(player.level));
   nickname_.Set(player.nickname);
   setRankNameColor(nickname_, player.pvp_rank);
-  premium_.Set(std::to_string(ShownPremium(TutorialStep(), player.bc)));
+  premium_.Set(std::to_string(ShownPremium(tutorial::TutorialStep(app_), player.bc)));
   gold_.Set(std::to_string(player.gold));
   ShowExperience();
 
-  utils::RegenerateEnergy(Data(), player, Now());
-  StartCountdown(utils::EnergyInterval(Data()) - (Now() - player.energyupdatetime.value_or(Now())));
+  utils::RegenerateEnergy(records::Data(app_), player, Now());
+  StartCountdown(utils::EnergyInterval(records::Data(app_)) - (Now() - player.energyupdatetime.value_or(Now())));
 }
 
 void topBar::ShowExperience() const {
-  const int next = utils::GetNextLevelExp(Player().level);
-  const double ratio = std::clamp(Ratio(Player().exp, next), 0.0, 1.0);
+  const int next = utils::GetNextLevelExp(records::Player(app_).level);
+  const double ratio = std::clamp(Ratio(records::Player(app_).exp, next), 0.0, 1.0);
   const auto paleness = static_cast<std::uint8_t>(255 - 255 * ratio);
-  exp_.Set(fmt::format("{}/{}", Player().exp, next));
+  exp_.Set(fmt::format("{}/{}", records::Player(app_).exp, next));
   exp_.SetColour({paleness, paleness, 255});
   // Half blue on a half-lit bar would be lost without an outline, dark under pale figures and pale under dark ones.
   const Colour outline = ratio < 0.55 ? kBlack : kWhite;
@@ -82,14 +84,14 @@ void topBar::ShowExperience() const {
 }
 
 void topBar::ShowStamina() const {
-  energy_.Set(fmt::format("{}/{}", Player().energy, Player().GetMaxEnergy()));
-  Kit::SetBarRatio(energyBar_, Ratio(Player().energy, Player().GetMaxEnergy()));
+  energy_.Set(fmt::format("{}/{}", records::Player(app_).energy, records::Player(app_).GetMaxEnergy()));
+  Kit::SetBarRatio(energyBar_, Ratio(records::Player(app_).energy, records::Player(app_).GetMaxEnergy()));
   countdown_.Set(remaining_ > 0 ? fmt::format("{}:{:02}", remaining_ / 60, remaining_ % 60) : " ");
 }
 
 void topBar::StartCountdown(platform::EpochSeconds remaining) {
   tick_.Cancel();
-  remaining_ = Player().energy < Player().GetMaxEnergy() ? remaining : 0;
+  remaining_ = records::Player(app_).energy < records::Player(app_).GetMaxEnergy() ? remaining : 0;
   if (remaining_ > 0) tick_.Every(1000, [this] { EnergyTimer(); });
   ShowStamina();
 }
@@ -97,9 +99,9 @@ void topBar::StartCountdown(platform::EpochSeconds remaining) {
 void topBar::EnergyTimer() { --remaining_ > 0 ? ShowStamina() : EnergyRegen(); }
 
 void topBar::EnergyRegen() {
-  if (Player().energy < Player().GetMaxEnergy()) ++Player().energy;
-  Player().energyupdatetime = Now();
-  StartCountdown(utils::EnergyInterval(Data()));
+  if (records::Player(app_).energy < records::Player(app_).GetMaxEnergy()) ++records::Player(app_).energy;
+  records::Player(app_).energyupdatetime = Now();
+  StartCountdown(utils::EnergyInterval(records::Data(app_)));
 }
 
 }  // namespace ui

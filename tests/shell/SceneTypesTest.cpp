@@ -5,13 +5,21 @@
 #include "ui/Module.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/battle/BattleSceneParams.hpp"
+#include "ui/module/SceneChanges.hpp"
 
 namespace {
 
 using namespace ui;
 
+/// A page that goes to scenes, with the short way made public for the test.
+class Page : public Module, public SceneChanges<Page> {
+ public:
+  using Module::Module;
+  using SceneChanges::GotoScene;
+};
+
 template <const auto& scene, class... Given>
-concept Enters = requires(const Module& page, Given... given) {
+concept Enters = requires(const Page& page, Given... given) {
   page.GotoScene(scene, given...);
 };
 

@@ -6,6 +6,8 @@
 #include "ui/common/Kit.hpp"
 #include "ui/common/PanelConfirm.hpp"
 #include "ui/common/uiVFX.hpp"
+#include "ui/module/Bars.hpp"
+#include "ui/module/Dialogs.hpp"
 
 namespace {
 
@@ -16,13 +18,13 @@ TEST(StatusBar, CatchesUpOnStaminaAndCountsTheNextPointDown) {
   Player player(Veteran().WithStamina(10));
   core::PlayerInv& record = player.Local().PlayerInv;
   record.energyupdatetime = player.Platform().clock.Now() - 750;
-  player.Game().Get<ui::btmOverlay>().RefreshStats();
+  ui::bars::RefreshStats(player.Game());
   EXPECT_THAT(player.VisibleTexts(), testing::IsSupersetOf({"12/51", "2:30"}));
   EXPECT_TRUE(player.Wait(85'000).Sees("1:05"));
   EXPECT_THAT(player.Wait(65'000).VisibleTexts(), testing::IsSupersetOf({"13/51", "5:00"}));
 
   player.SkipSeconds(100'000);
-  player.Game().Get<ui::btmOverlay>().RefreshStats();
+  ui::bars::RefreshStats(player.Game());
   EXPECT_TRUE(player.Sees("51/51"));
   EXPECT_FALSE(player.Sees("5:00"));
 }
@@ -62,8 +64,8 @@ TEST(Dialogs, AConfirmFunctionStaysACancelFunctionRunsOnceAndAClosingDialogIsDea
   Player player;
   auto& dialog = player.Game().Get<ui::confirmToBuy>();
   std::string calls;
-  dialog.Confirm(
-      "", "", [&] { calls += 'y'; }, [&] { calls += 'n'; });
+  ui::dialogs::Confirm(
+      player.Game(), "", "", [&] { calls += 'y'; }, [&] { calls += 'n'; });
   player.TakeSounds();
   EXPECT_THAT(player.Cancel().TakeSounds(), ElementsAre("Ui_ok.mp3", "Ui_cancel.mp3"));
   dialog.Init({});
@@ -72,8 +74,8 @@ TEST(Dialogs, AConfirmFunctionStaysACancelFunctionRunsOnceAndAClosingDialogIsDea
   player.Confirm();
   EXPECT_EQ(calls, "ny");
 
-  dialog.Notice("first", [&] { calls += '1'; });
-  dialog.Notice("second", [&] { calls += '2'; });
+  ui::dialogs::Notice(player.Game(), "first", [&] { calls += '1'; });
+  ui::dialogs::Notice(player.Game(), "second", [&] { calls += '2'; });
   const Point button = player.Locate("btn_confirm");
   player.Tap(button).Tap(button);
   EXPECT_EQ(calls, "ny2");

@@ -4,6 +4,7 @@
 #include "rules/utils/PetUtils.hpp"
 #include "server/OtherEdition.hpp"
 #include "tests/social/Socialite.hpp"
+#include "ui/module/Records.hpp"
 #include "ui/screen5/MailLoot.hpp"
 
 namespace support {
@@ -49,7 +50,8 @@ TEST(Mail, EveryKindOfAttachmentIsCollected) {
 TEST(Mail, TheFirstKeyThatIsPresentLabelsTheRow) {
   Player player;
   const ui::Module& game = player.Game().Get<ui::Module>();
-  const std::string hero = game.Pets().GetPetName(6), fate = game.Fates().GetFateName(2);
+  const std::string hero = ui::records::Pets(game.app()).GetPetName(6),
+                    fate = ui::records::Fates(game.app()).GetFateName(2);
   const struct {
     std::string loot, label, icon;
   } cases[] = {{R"({"gold":5,"bc":0})", "0魂石", "bcIcon.png"},

@@ -4,6 +4,7 @@
 #include "tests/social/Socialite.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/bottomOverlay.hpp"
+#include "ui/module/SceneChanges.hpp"
 
 namespace support {
 namespace {
@@ -71,7 +72,7 @@ TEST(Account, TheRowsFollowTheAccountTypeAndTheBindFormItsOpener) {
   EXPECT_THAT(rowsFor(0), ElementsAre("bind_easy_account", "delete_easy_account"));
   player.Tap("bind_easy_account").Cancel().WaitFor("change_account").OpenTab(Tab::Shop);
 
-  player.Game().Get<ui::Module>().GotoScene(ui::scenes::SettingsTab, {.show_bind_account = true});
+  ui::scenes::GotoScene(player.Game(), {ui::scenes::SettingsTab, {.show_bind_account = true}});
   player.Cancel().WaitForScene("ui.screen1");
 }
 

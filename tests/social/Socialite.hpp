@@ -3,6 +3,7 @@
 
 #include "tests/core/AccountPages.hpp"
 #include "ui/Module.hpp"
+#include "ui/module/Requests.hpp"
 
 namespace support {
 
@@ -38,7 +39,7 @@ inline platform::Json Send(Player& player, const std::string& path,
                            std::initializer_list<std::pair<std::string_view, std::string>> fields) {
   core::Form form = player.Local().SignedForm();
   for (const auto& [name, value] : fields) form.Typed(name, value);
-  player.Game().Get<ui::Module>().Post(path, form);
+  ui::requests::Post(player.Game(), path, form);
   return player.Settle().wire.Last(path).Reply();
 }
 

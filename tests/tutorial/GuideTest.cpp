@@ -6,6 +6,7 @@
 #include "ui/bottomOverlay.hpp"
 #include "ui/common/PanelHeroSummary.hpp"
 #include "ui/common/fateEnhanceOption.hpp"
+#include "ui/module/Tutorial.hpp"
 #include "ui/screen1/AllyList.hpp"
 #include "ui/screen1/InstanceList.hpp"
 #include "ui/screen1/MissionList.hpp"
@@ -25,9 +26,10 @@ TEST(Spotlight, LetsTouchesThroughItsHoleOnlyOnceTheGuideHasBeenSentAway) {
   ui::Frame& shop = OpenShop(player);
   const Seen target = player.Find("buy_energy").at(0);
   const Point elsewhere = player.Locate("buy_friend");
-  EXPECT_FALSE(shop.AttachMaskTo(TUT_STEP::FINAL, target.object));
+  EXPECT_FALSE(ui::tutorial::AttachMaskTo(shop, TUT_STEP::FINAL, target.object));
 
-  shop.AttachMaskTo(shop.TutorialStep(), target.object, {.text = "看這裡", .noDim = true});
+  ui::tutorial::AttachMaskTo(shop, ui::tutorial::TutorialStep(player.Game()), target.object,
+                             {.text = "看這裡", .noDim = true});
   player.Tap(target.bounds.Centre()).Wait(2000);
   EXPECT_TRUE(player.Sees("看這裡"));
   player.Tap(target.bounds.Centre()).Wait(600).Tap(elsewhere);
@@ -39,19 +41,19 @@ TEST(Spotlight, LetsTouchesThroughItsHoleOnlyOnceTheGuideHasBeenSentAway) {
 
 TEST(Spotlight, OneThatIsReplacedWhileItsGuideLeavesNeverOpens) {
   Player player;
-  ui::Frame& shop = OpenShop(player);
-  shop.AttachMask({0, 0, 50, 50}, {.text = "第一"});
+  OpenShop(player);
+  ui::tutorial::AttachMask(player.Game(), {0, 0, 50, 50}, {.text = "第一"});
   player.Wait(600).Tap(Point{300, 300}).Wait(100);
-  shop.AttachMask({100, 100, 150, 150}, {.text = "第二"});
+  ui::tutorial::AttachMask(player.Game(), {100, 100, 150, 150}, {.text = "第二"});
   EXPECT_EQ(SpotlightHole(player.Wait(3000)), std::nullopt);
   EXPECT_FALSE(player.Sees("arrow2head.png"));
 }
 
 TEST(Spotlight, StaysBehindTheQuestionWhetherToQuit) {
   Player player;
-  ui::Frame& shop = OpenShop(player);
+  OpenShop(player);
   player.Back().WaitFor("confirm_to_exit_msg");
-  shop.AttachMask({0, 0, 50, 50});
+  ui::tutorial::AttachMask(player.Game(), {0, 0, 50, 50});
   EXPECT_FALSE(player.Cancel().Settle().Sees("confirm_to_exit_msg"));
 }
 
@@ -66,10 +68,10 @@ TEST(Spotlight, CancelsAPressThatBeganBeforeIt) {
         Case{"guide first", true, "看這裡"}}) {
     SCOPED_TRACE(name);
     Player player(Veteran().WithStamina(3));
-    ui::Frame& shop = OpenShop(player);
+    OpenShop(player);
     const Seen button = player.Find("buy_energy").at(0);
     player.Down(button.bounds.Centre()).Wait(300);
-    shop.AttachMask(overTheButton ? button.object.Bounds() : Box{0, 0, 50, 50}, {.text = text});
+    ui::tutorial::AttachMask(player.Game(), overTheButton ? button.object.Bounds() : Box{0, 0, 50, 50}, {.text = text});
     EXPECT_FALSE(player.Wait(300).Up().Settle().Sees("buy_energy_msg"));
     if (!text.empty()) player.Tap(Point{300, 300}).Wait(600);
     if (overTheButton) player.Tap(button.bounds.Centre()).WaitFor("buy_energy_msg");
@@ -87,7 +89,7 @@ TEST(Spotlight, APageTakesAwayOnlyItsOwnStepsAndTheTabBarsComesBackOnEveryVisit)
   EXPECT_EQ(SpotlightHole(player), drawIcon);
 
   // However the spotlight was lost, the next tab that is shown brings it back.
-  player.Game().Get<ui::screen4::MainList>().RemoveMask();
+  ui::tutorial::RemoveMask(player.Game());
   player.OpenTab(Tab::Shop);
   EXPECT_EQ(SpotlightHole(player), drawIcon);
   FollowTheGuideUntil(player, [&] { return player.Services().globals.nTutorialStep > TUT_STEP::DRAW_HERO; });
@@ -160,7 +162,7 @@ TEST(Spotlight, ComesBackOnAPageThatThePlayerReturnsTo) {
     const Box hole = FollowUntilSpotlit(player, step, page);
     if (!over.empty()) FollowUntilSpotlit(player, step, over);
     // However the spotlight was lost there, the page points at its control again.
-    player.Game().Get<ui::screen4::MainList>().RemoveMask();
+    ui::tutorial::RemoveMask(player.Game());
     returnFrom(player);
     EXPECT_EQ(SpotlightHole(player.Wait(500)), hole);
     FollowTheGuideUntil(player, [&] { return Step(player) > step; });
@@ -171,7 +173,7 @@ TEST(Spotlight, ComesBackOnThePageUnderAChooserThatIsClosedBesideIt) {
   Player player(Newcomer().AtTutorialStep(TUT_STEP::LEAD_BATTLE_1).From(StartAt::Game));
   const Box source = FollowUntilSpotlit(player, TUT_STEP::FATE_TRANSFER, "btn_transfer");
   FollowUntilSpotlit(player, TUT_STEP::FATE_TRANSFER, "fateenhance/bg.png");
-  player.Game().Get<ui::screen4::MainList>().RemoveMask();
+  ui::tutorial::RemoveMask(player.Game());
   EXPECT_FALSE(player.Tap(Point{300, 100}).Settle().Sees("fateenhance/bg.png"));
   EXPECT_EQ(SpotlightHole(player.Wait(500)), source);
   FollowTheGuideUntil(player, [&] { return Step(player) > TUT_STEP::FATE_TRANSFER; });
@@ -179,15 +181,15 @@ TEST(Spotlight, ComesBackOnThePageUnderAChooserThatIsClosedBesideIt) {
 
 TEST(Spotlight, TheTutorialsPremiumCurrencyIsKeptForItsDraw) {
   Player player(Newcomer().AtTutorialStep(TUT_STEP::DRAW_HERO).WithStamina(3).From(StartAt::Game));
-  const auto& hooks = player.Game().Get<ui::screen4::MainList>();
+  App& game = player.Game();
   player.WaitUntil([&] { return SpotlightHole(player).has_value(); }, "the spotlight");
-  hooks.RemoveMask();
+  ui::tutorial::RemoveMask(game);
   player.OpenTab(Tab::Shop);
-  hooks.RemoveMask();
+  ui::tutorial::RemoveMask(game);
   EXPECT_TRUE(player.Tap("buy_energy").Confirm().Sees("bc_kept_for_tutorial_draw"));
-  hooks.RemoveMask();
+  ui::tutorial::RemoveMask(game);
   player.Confirm().OpenTab(Tab::Draws);
-  hooks.RemoveMask();
+  ui::tutorial::RemoveMask(game);
   EXPECT_TRUE(player.Tap("spinner/btn_3.png").Settle().Tap("epic_1time").Sees("bc_kept_for_tutorial_draw"));
   EXPECT_EQ(player.wire.Count("buy_energy.php") + player.wire.Count("draw_fate.php"), 0);
   EXPECT_EQ(player.OnServer().player.bc, 30);
@@ -195,11 +197,12 @@ TEST(Spotlight, TheTutorialsPremiumCurrencyIsKeptForItsDraw) {
 
 TEST(GuideDialogue, EachLineMustFadeInBeforeATouchMovesOnAndAReplacedDialogueNeverCallsBack) {
   Player player;
-  ui::Frame& shop = OpenShop(player);
+  OpenShop(player);
   constexpr Point kAnywhere{300, 300};
   std::string calls;
-  shop.AttachAvatar(shop.TutorialStep(), {"舊"}, [&] { calls += "old"; });
-  shop.AttachAvatar(shop.TutorialStep(), {"一", "二"}, [&] { calls += "new"; });
+  ui::tutorial::AttachAvatar(player.Game(), ui::tutorial::TutorialStep(player.Game()), {"舊"}, [&] { calls += "old"; });
+  ui::tutorial::AttachAvatar(player.Game(), ui::tutorial::TutorialStep(player.Game()), {"一", "二"},
+                             [&] { calls += "new"; });
   EXPECT_TRUE(player.Tap(kAnywhere).Wait(1300).Tap(kAnywhere).Wait(300).Sees("一"));
   EXPECT_TRUE(player.Tap(kAnywhere).Wait(1100).Sees("二"));
   player.Tap(kAnywhere).Wait(400);
@@ -210,13 +213,13 @@ TEST(GuideDialogue, EachLineMustFadeInBeforeATouchMovesOnAndAReplacedDialogueNev
 
 TEST(StepSave, RaisesAtOnceIsNeverRolledBackAndChainsOnlyAfterASuccess) {
   Player player(Newcomer().AtTutorialStep(TUT_STEP::HERO_UPGRADE).From(StartAt::Game));
-  const auto& hooks = player.Game().Get<ui::screen4::MainList>();
+  App& game = player.Game();
   int chained = 0;
   player.wire.Inject("step_complete.php", fault::Ret(5));
-  hooks.SaveStep(TUT_STEP::FINAL, [&] { chained += 100; });
-  hooks.SaveStep(TUT_STEP::HERO_UPGRADE, [&] { chained += 10; });
+  ui::tutorial::SaveStep(game, TUT_STEP::FINAL, [&] { chained += 100; });
+  ui::tutorial::SaveStep(game, TUT_STEP::HERO_UPGRADE, [&] { chained += 10; });
   EXPECT_EQ(player.Settle().OnServer().tutstep, TUT_STEP::HERO_UPGRADE);
-  hooks.SaveStep(TUT_STEP::LEAD_BATTLE_2, [&] { chained += 1; });
+  ui::tutorial::SaveStep(game, TUT_STEP::LEAD_BATTLE_2, [&] { chained += 1; });
   EXPECT_EQ(player.Settle().OnServer().tutstep, TUT_STEP::FATE_TRANSFER);
   EXPECT_EQ(chained, 1);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/vfx/Effect.hpp"
+#include "ui/module/Tutorial.hpp"
 
 namespace game {
 class Battle;
@@ -9,7 +10,7 @@ class Battle;
 
 namespace game::vfx {
 
-class vfxGameWon : public Effect {
+class vfxGameWon : public Effect, public ui::Tutorial<vfxGameWon> {
  public:
   using Effect::Effect;
 

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "game/vfx/Effect.hpp"
+#include "ui/module/Records.hpp"
 
 namespace game::vfx {
 
@@ -30,7 +31,7 @@ class vfxPetReady : public Effect {
   std::map<int, Sprite> frames_;
 };
 
-class vfxPetSkill : public Effect {
+class vfxPetSkill : public Effect, public ui::Records<vfxPetSkill> {
  public:
   using Effect::Effect;
 

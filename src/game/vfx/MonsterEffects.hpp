@@ -3,6 +3,7 @@
 
 #include "game/vfx/Effect.hpp"
 #include "rules/utils/MonsterUtils.hpp"
+#include "ui/module/Records.hpp"
 
 namespace game::vfx {
 
@@ -37,7 +38,7 @@ class vfxDeath : public Effect {
   std::vector<std::string> Images() const override;
 };
 
-class vfxLoot : public Effect {
+class vfxLoot : public Effect, public ui::Records<vfxLoot> {
  public:
   using Effect::Effect;
 
@@ -49,7 +50,7 @@ class vfxLoot : public Effect {
   std::string IconOf(const LootDrop& loot) const;
 };
 
-class vfxMonsterSkill : public Effect {
+class vfxMonsterSkill : public Effect, public ui::Records<vfxMonsterSkill> {
  public:
   using Effect::Effect;
 

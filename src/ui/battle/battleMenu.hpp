@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/Frame.hpp"
+#include "ui/module/Dialogs.hpp"
 
 namespace ui::battle {
 
@@ -11,7 +12,7 @@ struct BattleMenuOptions {
   std::string title;
 };
 
-class battleMenu : public WithOptions<BattleMenuOptions, Dialog> {
+class battleMenu : public WithOptions<BattleMenuOptions, Dialog>, public Dialogs<battleMenu> {
  public:
   explicit battleMenu(App& app) : WithOptions(app, {.in = 400, .out = 400}) {}
 

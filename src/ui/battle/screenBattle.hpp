@@ -7,6 +7,9 @@
 #include "platform/Scenes.hpp"
 #include "ui/Frame.hpp"
 #include "ui/battle/Scenery.hpp"
+#include "ui/module/Bars.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Tutorial.hpp"
 
 namespace game {
 struct BattlePorts;
@@ -17,7 +20,13 @@ namespace ui::battle {
 
 struct NewBattle;
 
-class screenBattle : public Module, public platform::Scene, public Container, public game::BattleHost {
+class screenBattle : public Module,
+                     public platform::Scene,
+                     public Container,
+                     public game::BattleHost,
+                     public Bars<screenBattle>,
+                     public Tutorial<screenBattle>,
+                     public Records<screenBattle> {
  public:
   explicit screenBattle(App& app);
 

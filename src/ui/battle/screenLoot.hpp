@@ -6,11 +6,22 @@
 
 #include "rules/utils/PlayerRecord.hpp"
 #include "ui/HostScene.hpp"
+#include "ui/module/Bars.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Requests.hpp"
+#include "ui/module/SceneChanges.hpp"
+#include "ui/module/Tutorial.hpp"
 
 namespace ui::battle {
 
 /// As a frame it is the previous one of the detail pages that its icons open.
-class screenLoot : public Frame, public platform::Scene {
+class screenLoot : public Frame,
+                   public platform::Scene,
+                   public Requests<screenLoot>,
+                   public Bars<screenLoot>,
+                   public Tutorial<screenLoot>,
+                   public Records<screenLoot>,
+                   public SceneChanges<screenLoot> {
  public:
   explicit screenLoot(App& app) : Frame(app), animation_(Scheduler()) {}
 

@@ -7,10 +7,11 @@
 
 #include "rules/utils/Records.hpp"
 #include "ui/Module.hpp"
+#include "ui/module/Records.hpp"
 
 namespace ui::battle {
 
-class scriptHelper : public Module {
+class scriptHelper : public Module, public Records<scriptHelper> {
  public:
   explicit scriptHelper(App& app) : Module(app), scope_(Scheduler()) {}
 

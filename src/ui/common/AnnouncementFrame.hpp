@@ -2,11 +2,12 @@
 #pragma once
 
 #include "ui/Frame.hpp"
+#include "ui/module/Records.hpp"
 
 namespace ui {
 
 /// Its option is what to run once it has been closed.
-class AnnouncementFrame : public WithOptions<Callback, Dialog> {
+class AnnouncementFrame : public WithOptions<Callback, Dialog>, public Records<AnnouncementFrame> {
  public:
   explicit AnnouncementFrame(App& app) : WithOptions(app, {.out = 400}) {}
 

@@ -3,10 +3,14 @@
 
 #include "ui/Frame.hpp"
 #include "ui/common/InputFields.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Requests.hpp"
 
 namespace ui {
 
-class ChangePlayerNameFrame : public Dialog {
+class ChangePlayerNameFrame : public Dialog,
+                              public Requests<ChangePlayerNameFrame>,
+                              public Records<ChangePlayerNameFrame> {
  public:
   explicit ChangePlayerNameFrame(App& app) : Dialog(app), fields_(app) {}
 

@@ -6,10 +6,20 @@
 
 #include "platform/Widgets.hpp"
 #include "ui/Frame.hpp"
+#include "ui/module/Bars.hpp"
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Requests.hpp"
+#include "ui/module/Tutorial.hpp"
 
 namespace ui {
 
-class CollectionPanel : public Frame {
+class CollectionPanel : public Frame,
+                        public Requests<CollectionPanel>,
+                        public Dialogs<CollectionPanel>,
+                        public Bars<CollectionPanel>,
+                        public Tutorial<CollectionPanel>,
+                        public Records<CollectionPanel> {
  public:
   void OnEnterTransition() override;
 

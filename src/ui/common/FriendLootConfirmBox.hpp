@@ -2,6 +2,11 @@
 #pragma once
 
 #include "ui/Frame.hpp"
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Requests.hpp"
+#include "ui/module/SceneChanges.hpp"
+#include "ui/module/Tutorial.hpp"
 
 namespace ui {
 
@@ -13,7 +18,12 @@ struct FriendLootOptions {
   int fp_gain = 0;
 };
 
-class FriendLootConfirmBox : public WithOptions<FriendLootOptions, Dialog> {
+class FriendLootConfirmBox : public WithOptions<FriendLootOptions, Dialog>,
+                             public Requests<FriendLootConfirmBox>,
+                             public Dialogs<FriendLootConfirmBox>,
+                             public Tutorial<FriendLootConfirmBox>,
+                             public Records<FriendLootConfirmBox>,
+                             public SceneChanges<FriendLootConfirmBox> {
  public:
   explicit FriendLootConfirmBox(App& app) : WithOptions(app, {.in = 400, .out = 400, .atInit = true}) {}
 

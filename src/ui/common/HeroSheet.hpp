@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/Module.hpp"
+#include "ui/module/Records.hpp"
 
 namespace ui {
 
@@ -15,7 +16,7 @@ struct HeroSheetStyle {
   bool fateExpAsItStands = false;
 };
 
-class HeroSheet : public Module {
+class HeroSheet : public Module, public Records<HeroSheet> {
  public:
   using Module::Module;
 

@@ -6,6 +6,7 @@
 #include "rules/utils/PetUtils.hpp"
 #include "rules/utils/Records.hpp"
 #include "ui/common/myScrollBar.hpp"
+#include "ui/module/Records.hpp"
 
 namespace ui {
 namespace {
@@ -130,7 +131,7 @@ Image Kit::NewBadge(const Group& parent, Point at) const {
 }
 
 Image Kit::Portrait(const Group& parent, int petid, Point at, double size) const {
-  const Image portrait = parent.AddImage(Pets().GetPetPortaitPath(petid), at);
+  const Image portrait = parent.AddImage(records::Pets(app_).GetPetPortaitPath(petid), at);
   portrait.SetSize({size, size});
   return portrait;
 }
@@ -146,11 +147,12 @@ Group Kit::FateIcon(const Group& parent, int fateid, Point at) const {
   constexpr std::array<Point, 2> kTypeCorners{{{-37, -37}, {37, 37}}};
   constexpr std::size_t kMostElements = 4;
   const Group icon = parent.AddGroup(at);
-  icon.AddImage(Fates().GetFateIconPath(fateid)).SetSize({PORTRAIT_SIZE, PORTRAIT_SIZE});
+  icon.AddImage(records::Fates(app_).GetFateIconPath(fateid)).SetSize({PORTRAIT_SIZE, PORTRAIT_SIZE});
   const auto addBadge = [&](const std::string& path, Point place, double scale) {
     if (!path.empty()) icon.AddImage(path, place).SetScale(scale);
   };
-  const utils::List types = Fates().GetPetTypes(fateid), elements = Fates().GetTargetElementTypes(fateid);
+  const utils::List types = records::Fates(app_).GetPetTypes(fateid),
+                    elements = records::Fates(app_).GetTargetElementTypes(fateid);
   for (std::size_t i = 0; i < std::min(types.size(), kTypeCorners.size()); ++i) {
     addBadge(utils::PetTypeIcon(types[i]), kTypeCorners[i], 0.7);
   }
@@ -162,13 +164,13 @@ Group Kit::FateIcon(const Group& parent, int fateid, Point at) const {
 
 Group Kit::FramedFate(const Group& parent, int fateid, Point at) const {
   const Group card = parent.AddGroup(at);
-  card.AddImage(Fates().GetFateFrameName(fateid)).SetSize({100, 100});
-  card.AddImage(Fates().GetFateIconPath(fateid)).SetSize({90, 90});
+  card.AddImage(records::Fates(app_).GetFateFrameName(fateid)).SetSize({100, 100});
+  card.AddImage(records::Fates(app_).GetFateIconPath(fateid)).SetSize({90, 90});
   return card;
 }
 
 Group Kit::FateBar(const Group& parent, int fateid, int exp, Point at, bool asItStands) const {
-  const int needed = Fates().GetRankExp(fateid), capped = std::min(exp, needed);
+  const int needed = records::Fates(app_).GetRankExp(fateid), capped = std::min(exp, needed);
   const Group bar = parent.AddGroup(at);
   AddUiImage(bar, "heroList/fate_bar_bg.png");
   const Image fill = AddUiImage(bar, "heroList/fate_bar_fill.png");
@@ -187,8 +189,9 @@ AllyCardParts Kit::AllyCard(const Group& parent, const AllyRecord& ally, Point a
   setRankNameColor(
       card.AddText(ally.nickname, kNameAt, {.size = 35, .ref = Ref::Left, .embossed = true, .maxWidth = 280}),
       ally.pvp_rank);
-  const Label fate = card.AddText(ally.hero.HaveFate() ? Fates().GetFateName(ally.hero.fateid) : Text("no_fate"),
-                                  kFateAt, {.colour = kPink, .ref = Ref::Left, .maxWidth = 200});
+  const Label fate =
+      card.AddText(ally.hero.HaveFate() ? records::Fates(app_).GetFateName(ally.hero.fateid) : Text("no_fate"), kFateAt,
+                   {.colour = kPink, .ref = Ref::Left, .maxWidth = 200});
   if (!ally.HasHero()) return {card, fate};
   card.AddText(std::to_string(ally.level), kLevelAt, {.size = 30, .embossed = true});
   const Image portrait = Portrait(card, ally.hero.petid, kPortraitAt);

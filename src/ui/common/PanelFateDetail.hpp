@@ -2,6 +2,9 @@
 #pragma once
 
 #include "ui/Frame.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Requests.hpp"
+#include "ui/module/Tutorial.hpp"
 
 namespace ui {
 
@@ -18,7 +21,10 @@ struct FateDetailOptions {
 /// Such as "No.007".
 std::string FateNumber(int fateid);
 
-class PanelFateDetail : public WithOptions<FateDetailOptions> {
+class PanelFateDetail : public WithOptions<FateDetailOptions>,
+                        public Requests<PanelFateDetail>,
+                        public Tutorial<PanelFateDetail>,
+                        public Records<PanelFateDetail> {
  public:
   using WithOptions::WithOptions;
 

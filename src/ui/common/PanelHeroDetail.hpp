@@ -2,6 +2,10 @@
 #pragma once
 
 #include "ui/Frame.hpp"
+#include "ui/module/Bars.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/SceneChanges.hpp"
+#include "ui/module/Tutorial.hpp"
 
 namespace ui {
 
@@ -12,7 +16,11 @@ struct HeroDetailOptions {
   bool withExp = false;
 };
 
-class PanelHeroDetail : public WithOptions<HeroDetailOptions> {
+class PanelHeroDetail : public WithOptions<HeroDetailOptions>,
+                        public Bars<PanelHeroDetail>,
+                        public Tutorial<PanelHeroDetail>,
+                        public Records<PanelHeroDetail>,
+                        public SceneChanges<PanelHeroDetail> {
  public:
   using WithOptions::WithOptions;
 

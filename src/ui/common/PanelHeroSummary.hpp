@@ -2,6 +2,10 @@
 #pragma once
 
 #include "ui/Frame.hpp"
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Requests.hpp"
+#include "ui/module/Tutorial.hpp"
 
 namespace ui {
 
@@ -16,7 +20,11 @@ struct HeroSummaryOptions {
   Callback onSelectCallBack;
 };
 
-class PanelHeroSummary : public WithOptions<HeroSummaryOptions> {
+class PanelHeroSummary : public WithOptions<HeroSummaryOptions>,
+                         public Requests<PanelHeroSummary>,
+                         public Dialogs<PanelHeroSummary>,
+                         public Tutorial<PanelHeroSummary>,
+                         public Records<PanelHeroSummary> {
  public:
   using WithOptions::WithOptions;
 

@@ -3,10 +3,12 @@
 
 #include "rules/utils/FragmentUtils.hpp"
 #include "ui/Frame.hpp"
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/Records.hpp"
 
 namespace ui {
 
-class PlayerUtils : public Module {
+class PlayerUtils : public Module, public Dialogs<PlayerUtils>, public Records<PlayerUtils> {
  public:
   using Module::Module;
 

@@ -4,6 +4,7 @@
 #include "rules/utils/PetUtils.hpp"
 #include "rules/utils/PvEUtils.hpp"
 #include "rules/utils/stringtools.hpp"
+#include "ui/module/Records.hpp"
 
 namespace ui {
 
@@ -19,7 +20,7 @@ void AddTeamTabs(const Group& page, double bottom, int selected, const std::func
 }
 
 void AddTeamLevel(const Kit& kit, const Group& parent, const PetInstance& hero, Point portraitAt) {
-  const bool atMax = hero.level >= kit.Pets().GetPetMaxLevel(hero.petid);
+  const bool atMax = hero.level >= records::Pets(kit.app()).GetPetMaxLevel(hero.petid);
   kit.LevelPlate(parent, atMax ? "Lv MAX" : fmt::format("Lv.{}", hero.level), portraitAt + Point{0, 38});
 }
 
@@ -36,8 +37,8 @@ Group AddTeamBoard(const Kit& kit, const Group& parent, Point at, int cost, cons
       board.AddText(value, {right, kLineHeight * line++}, {.size = 24, .ref = Ref::Right});
     }
   };
-  addColumn(kLeftColumnEnd, {fmt::format("{}/{}", cost, kit.Player().GetMaxCost()), whole(totals.Regen), attack("Fire"),
-                             attack("Water")});
+  addColumn(kLeftColumnEnd, {fmt::format("{}/{}", cost, records::Player(kit.app()).GetMaxCost()), whole(totals.Regen),
+                             attack("Fire"), attack("Water")});
   addColumn(kRightColumnEnd, {whole(totals.HP), attack("Wood"), attack("Light"), attack("Dark")});
   return board;
 }

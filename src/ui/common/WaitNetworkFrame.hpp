@@ -2,10 +2,12 @@
 #pragma once
 
 #include "ui/Frame.hpp"
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/Records.hpp"
 
 namespace ui {
 
-class WaitNetworkFrame : public Dialog {
+class WaitNetworkFrame : public Dialog, public Dialogs<WaitNetworkFrame>, public Records<WaitNetworkFrame> {
  public:
   explicit WaitNetworkFrame(App& app) : Dialog(app) {}
 

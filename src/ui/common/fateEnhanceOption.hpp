@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/Frame.hpp"
+#include "ui/module/Tutorial.hpp"
 
 namespace ui {
 
@@ -10,7 +11,7 @@ struct ListChoice {
   Callback heroCallback, fateCallback;
 };
 
-class fateEnhanceOption : public WithOptions<ListChoice, Dialog> {
+class fateEnhanceOption : public WithOptions<ListChoice, Dialog>, public Tutorial<fateEnhanceOption> {
  public:
   explicit fateEnhanceOption(App& app) : WithOptions(app) {}
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/Frame.hpp"
+#include "ui/module/Records.hpp"
 
 namespace ui::ladder {
 
@@ -22,7 +23,7 @@ class rulesFrame : public InfoPanel {
   void Build(const Group& dialog) override;
 };
 
-class rewardsInfoFrame : public InfoPanel {
+class rewardsInfoFrame : public InfoPanel, public Records<rewardsInfoFrame> {
  public:
   using InfoPanel::InfoPanel;
 

@@ -1,6 +1,7 @@
 #include "ui/ladder/LadderList.hpp"
 
 #include "rules/utils/stringtools.hpp"
+#include "ui/module/Records.hpp"
 #include "ui/pvp/PvPKit.hpp"
 
 namespace ui::ladder {
@@ -19,8 +20,8 @@ Entries ReadEntries(const platform::Json& data, std::size_t fields, int lastPosi
 }
 
 std::string PositionText(const Module& module, std::int64_t position) {
-  return position > module.Data().WholeConstant("LADDER_MAX_COUNT") ? module.Text("not_on_ladder")
-                                                                    : std::to_string(position);
+  return position > records::Data(module.app()).WholeConstant("LADDER_MAX_COUNT") ? module.Text("not_on_ladder")
+                                                                                  : std::to_string(position);
 }
 
 void AddList(const Module& module, const Group& page, ListOptions options) {

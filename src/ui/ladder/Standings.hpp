@@ -3,11 +3,13 @@
 
 #include "ui/ladder/LadderList.hpp"
 #include "ui/ladder/PerPlayer.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Requests.hpp"
 #include "ui/pvp/TabHost.hpp"
 
 namespace ui::ladder {
 
-class Standings : public pvp::TabFrame {
+class Standings : public pvp::TabFrame, public Requests<Standings>, public Records<Standings> {
  public:
   Standings(App& app, std::string_view mode) : TabFrame(app), mode_(mode) {}
 

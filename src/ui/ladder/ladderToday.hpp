@@ -3,6 +3,10 @@
 
 #include "ui/ladder/LadderList.hpp"
 #include "ui/ladder/PerPlayer.hpp"
+#include "ui/module/Bars.hpp"
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Requests.hpp"
 #include "ui/pvp/TabHost.hpp"
 
 namespace ui::ladder {
@@ -15,7 +19,11 @@ struct DefenceRecord {
   int winner = 0;
 };
 
-class ladderToday : public pvp::TabFrame {
+class ladderToday : public pvp::TabFrame,
+                    public Requests<ladderToday>,
+                    public Dialogs<ladderToday>,
+                    public Bars<ladderToday>,
+                    public Records<ladderToday> {
  public:
   using TabFrame::TabFrame;
 

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "ui/Frame.hpp"
+#include "ui/module/Requests.hpp"
 
 namespace ui::ladder {
 
 struct DefenceRecord;
 
-class records : public Frame {
+class records : public Frame, public Requests<records> {
  public:
   using Frame::Frame;
 

@@ -5,10 +5,11 @@
 
 #include "ui/common/InputPage.hpp"
 #include "ui/login/CredentialRules.hpp"
+#include "ui/module/Records.hpp"
 
 namespace ui::login {
 
-class AccountForm : public InputPage {
+class AccountForm : public InputPage, public Records<AccountForm> {
  public:
   explicit AccountForm(App& app) : InputPage(app), rules_(Get<CredentialRules>()) {}
 

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "ui/login/AccountForm.hpp"
+#include "ui/module/Requests.hpp"
 
 namespace ui::login {
 
-class ChangeAccountPassword : public AccountForm {
+class ChangeAccountPassword : public AccountForm, public Requests<ChangeAccountPassword> {
  public:
   using AccountForm::AccountForm;
 

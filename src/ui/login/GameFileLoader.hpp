@@ -2,10 +2,12 @@
 #pragma once
 
 #include "ui/Module.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/SceneChanges.hpp"
 
 namespace ui::login {
 
-class GameFileLoader : public Module {
+class GameFileLoader : public Module, public Records<GameFileLoader>, public SceneChanges<GameFileLoader> {
  public:
   explicit GameFileLoader(App& app) : Module(app), scope_(Scheduler()) {}
 

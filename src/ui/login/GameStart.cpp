@@ -8,6 +8,11 @@
 #include "ui/common/AnnouncementFrame.hpp"
 #include "ui/common/PanelConfirm.hpp"
 #include "ui/login/CredentialRules.hpp"
+#include "ui/module/Bars.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Requests.hpp"
+#include "ui/module/SceneChanges.hpp"
+#include "ui/module/Tutorial.hpp"
 
 namespace ui::login {
 namespace {
@@ -16,7 +21,12 @@ constexpr const char* kGreeting =
     "我是星弦客洛米亞，歡迎你成為我們的一員，現在你將隨著我一同經歷這段旅程，一起拯救這個世界！";
 constexpr const char* kTrainingFirst = "在踏上旅程的一開始，訓練是不可少的，藉由這個訓練你將更了解該如何進行戰鬥。";
 
-class Router : public Module {
+class Router : public Module,
+               public Requests<Router>,
+               public Bars<Router>,
+               public Tutorial<Router>,
+               public Records<Router>,
+               public SceneChanges<Router> {
  public:
   using Module::Module;
 

@@ -3,10 +3,20 @@
 
 #include "ui/Frame.hpp"
 #include "ui/common/InputFields.hpp"
+#include "ui/module/Bars.hpp"
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Requests.hpp"
+#include "ui/module/Tutorial.hpp"
 
 namespace ui::login {
 
-class LogIn : public Frame {
+class LogIn : public Frame,
+              public Requests<LogIn>,
+              public Dialogs<LogIn>,
+              public Bars<LogIn>,
+              public Tutorial<LogIn>,
+              public Records<LogIn> {
  public:
   explicit LogIn(App& app) : Frame(app), fields_(app) {}
 

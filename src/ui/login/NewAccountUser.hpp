@@ -2,6 +2,8 @@
 #pragma once
 
 #include "ui/login/AccountForm.hpp"
+#include "ui/module/Requests.hpp"
+#include "ui/module/SceneChanges.hpp"
 
 namespace ui::login {
 
@@ -13,7 +15,9 @@ struct NewAccountOptions {
   bool fromSettings = false;
 };
 
-class NewAccountUser : public WithOptions<NewAccountOptions, AccountForm> {
+class NewAccountUser : public WithOptions<NewAccountOptions, AccountForm>,
+                       public Requests<NewAccountUser>,
+                       public SceneChanges<NewAccountUser> {
  public:
   using WithOptions::WithOptions;
 

@@ -4,6 +4,10 @@
 #include "rules/utils/FragmentUtils.hpp"
 #include "rules/utils/PlayerRecord.hpp"
 #include "ui/Module.hpp"
+#include "ui/module/Bars.hpp"
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Requests.hpp"
 
 namespace ui::prizeSpin {
 
@@ -35,7 +39,7 @@ struct DrawRevealRecord {
   bool refused = false;
 };
 
-class Draws : public Module {
+class Draws : public Module, public Requests<Draws>, public Dialogs<Draws>, public Bars<Draws>, public Records<Draws> {
  public:
   using Module::Module;
 

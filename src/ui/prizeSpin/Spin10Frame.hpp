@@ -5,11 +5,14 @@
 #include <deque>
 
 #include "ui/Frame.hpp"
+#include "ui/module/Bars.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Tutorial.hpp"
 #include "ui/prizeSpin/Draws.hpp"
 
 namespace ui::prizeSpin {
 
-class Spin10Frame : public Frame {
+class Spin10Frame : public Frame, public Bars<Spin10Frame>, public Tutorial<Spin10Frame>, public Records<Spin10Frame> {
  public:
   using Frame::Frame;
   using Frame::Init;

@@ -3,10 +3,11 @@
 
 #include "rules/game_pvp/PvPUtils.hpp"
 #include "ui/Module.hpp"
+#include "ui/module/Records.hpp"
 
 namespace ui::pvp {
 
-class MyTeam : public Module {
+class MyTeam : public Module, public Records<MyTeam> {
  public:
   using Module::Module;
 

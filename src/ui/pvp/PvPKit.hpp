@@ -3,12 +3,13 @@
 
 #include "rules/game_pvp/PvPRecords.hpp"
 #include "ui/common/Kit.hpp"
+#include "ui/module/Records.hpp"
 
 namespace ui::pvp {
 
 constexpr double kPressScale = 1.1;
 
-class PvPKit : public Module {
+class PvPKit : public Module, public Records<PvPKit> {
  public:
   using Module::Module;
 

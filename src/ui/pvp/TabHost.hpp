@@ -3,6 +3,7 @@
 
 #include "platform/Widgets.hpp"
 #include "ui/Frame.hpp"
+#include "ui/module/SceneChanges.hpp"
 
 namespace ui::pvp {
 
@@ -41,7 +42,7 @@ class TabFrame : public Frame {
   TabHost* tabHost_ = nullptr;
 };
 
-class TabHost : public Frame {
+class TabHost : public Frame, public SceneChanges<TabHost> {
  public:
   using Frame::Frame;
 

@@ -2,10 +2,18 @@
 #pragma once
 
 #include "ui/common/PanelConfirm.hpp"
+#include "ui/module/Bars.hpp"
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Requests.hpp"
 
 namespace ui::pvp {
 
-class buy_times_confirm : public WithOptions<ConfirmOptions, Dialog> {
+class buy_times_confirm : public WithOptions<ConfirmOptions, Dialog>,
+                          public Requests<buy_times_confirm>,
+                          public Dialogs<buy_times_confirm>,
+                          public Bars<buy_times_confirm>,
+                          public Records<buy_times_confirm> {
  public:
   explicit buy_times_confirm(App& app) : WithOptions(app, {.in = 400, .out = 10, .atInit = true}) {}
 

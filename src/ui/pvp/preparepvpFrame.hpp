@@ -2,11 +2,21 @@
 #pragma once
 
 #include "rules/game_pvp/PvPRecords.hpp"
+#include "ui/module/Bars.hpp"
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Requests.hpp"
+#include "ui/module/SceneChanges.hpp"
 #include "ui/pvp/TabHost.hpp"
 
 namespace ui::pvp {
 
-class preparepvpFrame : public TabFrame {
+class preparepvpFrame : public TabFrame,
+                        public Requests<preparepvpFrame>,
+                        public Dialogs<preparepvpFrame>,
+                        public Bars<preparepvpFrame>,
+                        public Records<preparepvpFrame>,
+                        public SceneChanges<preparepvpFrame> {
  public:
   using TabFrame::TabFrame;
 

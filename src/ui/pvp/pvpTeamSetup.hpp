@@ -3,11 +3,13 @@
 
 #include "rules/game_pvp/PvPRecords.hpp"
 #include "rules/utils/PlayerRecord.hpp"
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/Records.hpp"
 #include "ui/pvp/TabHost.hpp"
 
 namespace ui::pvp {
 
-class pvpTeamSetup : public TabFrame {
+class pvpTeamSetup : public TabFrame, public Dialogs<pvpTeamSetup>, public Records<pvpTeamSetup> {
  public:
   using TabFrame::TabFrame;
 

@@ -1,11 +1,12 @@
 // The arena's hub: the tabs for fighting, the rank and the rewards, the last two with a "new" badge.
 #pragma once
 
+#include "ui/module/Records.hpp"
 #include "ui/pvp/TabHost.hpp"
 
 namespace ui::pvp {
 
-class pvpmain : public TabHost {
+class pvpmain : public TabHost, public Records<pvpmain> {
  public:
   using TabHost::TabHost;
 

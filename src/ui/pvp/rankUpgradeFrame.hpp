@@ -2,11 +2,19 @@
 #pragma once
 
 #include "rules/utils/Records.hpp"
+#include "ui/module/Bars.hpp"
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Requests.hpp"
 #include "ui/pvp/TabHost.hpp"
 
 namespace ui::pvp {
 
-class rankUpgradeFrame : public TabFrame {
+class rankUpgradeFrame : public TabFrame,
+                         public Requests<rankUpgradeFrame>,
+                         public Dialogs<rankUpgradeFrame>,
+                         public Bars<rankUpgradeFrame>,
+                         public Records<rankUpgradeFrame> {
  public:
   using TabFrame::TabFrame;
 

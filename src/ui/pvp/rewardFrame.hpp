@@ -1,11 +1,19 @@
 // The arena's third tab: the rank's daily reward, and the win-point rewards that have not been collected.
 #pragma once
 
+#include "ui/module/Bars.hpp"
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Requests.hpp"
 #include "ui/pvp/TabHost.hpp"
 
 namespace ui::pvp {
 
-class rewardFrame : public TabFrame {
+class rewardFrame : public TabFrame,
+                    public Requests<rewardFrame>,
+                    public Dialogs<rewardFrame>,
+                    public Bars<rewardFrame>,
+                    public Records<rewardFrame> {
  public:
   using TabFrame::TabFrame;
 

@@ -3,6 +3,8 @@
 
 #include "rules/game_pvp/PvPRecords.hpp"
 #include "ui/Frame.hpp"
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/Records.hpp"
 
 namespace ui::pvp {
 
@@ -14,7 +16,7 @@ struct ViewOptions {
   std::optional<int> challengerank;
 };
 
-class viewInfo : public WithOptions<ViewOptions> {
+class viewInfo : public WithOptions<ViewOptions>, public Dialogs<viewInfo>, public Records<viewInfo> {
  public:
   using WithOptions::WithOptions;
 

@@ -3,10 +3,11 @@
 
 #include "core/localdata/ActivityInv.hpp"
 #include "ui/Frame.hpp"
+#include "ui/module/Records.hpp"
 
 namespace ui::screen1 {
 
-class ActivityList : public Frame {
+class ActivityList : public Frame, public Records<ActivityList> {
  public:
   using Frame::Frame;
 

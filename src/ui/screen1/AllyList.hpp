@@ -5,10 +5,12 @@
 
 #include "platform/Widgets.hpp"
 #include "ui/Frame.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Tutorial.hpp"
 
 namespace ui::screen1 {
 
-class AllyList : public Frame {
+class AllyList : public Frame, public Tutorial<AllyList>, public Records<AllyList> {
  public:
   using Frame::Frame;
 

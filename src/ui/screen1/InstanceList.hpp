@@ -2,6 +2,8 @@
 #pragma once
 
 #include "ui/Frame.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Tutorial.hpp"
 #include "ui/screen1/MissionList.hpp"
 
 namespace ui::screen1 {
@@ -11,7 +13,9 @@ struct InstanceListOptions {
   std::string mode = "normal";
 };
 
-class InstanceList : public WithOptions<InstanceListOptions> {
+class InstanceList : public WithOptions<InstanceListOptions>,
+                     public Tutorial<InstanceList>,
+                     public Records<InstanceList> {
  public:
   using WithOptions::WithOptions;
 

@@ -3,10 +3,19 @@
 #pragma once
 
 #include "ui/HostScene.hpp"
+#include "ui/SceneId.hpp"
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/SceneChanges.hpp"
+#include "ui/module/Tutorial.hpp"
 
 namespace ui::screen1 {
 
-class MainList : public Frame {
+class MainList : public Frame,
+                 public Dialogs<MainList>,
+                 public Tutorial<MainList>,
+                 public Records<MainList>,
+                 public SceneChanges<MainList> {
  public:
   using Frame::Frame;
 
@@ -25,7 +34,7 @@ class MainList : public Frame {
 };
 
 /// After a battle it opens the lists of that battle's instance over the hub.
-class BattleTab : public HostOf<MainList> {
+class BattleTab : public HostOf<MainList>, public Records<BattleTab> {
  public:
   using HostOf::HostOf;
 

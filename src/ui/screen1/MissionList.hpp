@@ -4,6 +4,9 @@
 #include "core/localdata/ActivityInv.hpp"
 #include "rules/utils/PlayerRecord.hpp"
 #include "ui/Frame.hpp"
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Tutorial.hpp"
 
 namespace ui::screen1 {
 
@@ -17,7 +20,10 @@ struct MissionOptions {
   std::optional<int> times;
 };
 
-class MissionList : public WithOptions<MissionOptions> {
+class MissionList : public WithOptions<MissionOptions>,
+                    public Dialogs<MissionList>,
+                    public Tutorial<MissionList>,
+                    public Records<MissionList> {
  public:
   using WithOptions::WithOptions;
 

@@ -2,6 +2,12 @@
 #pragma once
 
 #include "ui/Frame.hpp"
+#include "ui/module/Bars.hpp"
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Requests.hpp"
+#include "ui/module/SceneChanges.hpp"
+#include "ui/module/Tutorial.hpp"
 
 namespace ui::screen1 {
 
@@ -9,7 +15,13 @@ struct PrepareOptions {
   std::optional<AllyRecord> allydata;
 };
 
-class PrepareBattleFrame : public WithOptions<PrepareOptions> {
+class PrepareBattleFrame : public WithOptions<PrepareOptions>,
+                           public Requests<PrepareBattleFrame>,
+                           public Dialogs<PrepareBattleFrame>,
+                           public Bars<PrepareBattleFrame>,
+                           public Tutorial<PrepareBattleFrame>,
+                           public Records<PrepareBattleFrame>,
+                           public SceneChanges<PrepareBattleFrame> {
  public:
   using WithOptions::WithOptions;
 

@@ -1,12 +1,14 @@
 #include "ui/screen1/Rows.hpp"
 
+#include "ui/module/Tutorial.hpp"
+
 namespace ui::screen1 {
 
 platform::TableView AddRowList(const Kit& kit, const Group& page, platform::TableOptions options) {
   options.box = kRowsBox;
   const platform::TableView list = kit.List(page, std::move(options));
   // The tutorial's spotlight sits on a row of these lists up to its last battle, and its hole does not follow a row.
-  list.SetLocked(kit.TutorialStep() <= TUT_STEP::FINAL);
+  list.SetLocked(tutorial::TutorialStep(kit.app()) <= TUT_STEP::FINAL);
   return list;
 }
 

@@ -1,12 +1,13 @@
 // Enhancing a fate: cards are fed to it, and its bar previews and then shows the experience that they bring.
 #pragma once
 
+#include "ui/module/SceneChanges.hpp"
 #include "ui/screen2/FateTarget.hpp"
 #include "ui/screen2/FeedingPage.hpp"
 
 namespace ui::screen2 {
 
-class FateEnhanceFrame : public WithOptions<FateTarget, FeedingPage> {
+class FateEnhanceFrame : public WithOptions<FateTarget, FeedingPage>, public SceneChanges<FateEnhanceFrame> {
  public:
   static constexpr FateListMode kCardMode = FateListMode::fateenhance;
   static constexpr HeroListMode kHeroMode = HeroListMode::fateenhance;

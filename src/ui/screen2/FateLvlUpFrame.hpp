@@ -1,12 +1,13 @@
 // Ranking up a fate whose experience is full.
 #pragma once
 
+#include "ui/module/Dialogs.hpp"
 #include "ui/screen2/EvolutionPage.hpp"
 #include "ui/screen2/FateTarget.hpp"
 
 namespace ui::screen2 {
 
-class FateLvlUpFrame : public WithOptions<FateTarget, EvolutionPage> {
+class FateLvlUpFrame : public WithOptions<FateTarget, EvolutionPage>, public Dialogs<FateLvlUpFrame> {
  public:
   static constexpr FateListMode kCardMode = FateListMode::fatelvlup;
   static constexpr HeroListMode kHeroMode = HeroListMode::fatelvlup;

@@ -2,11 +2,13 @@
 // is left before that.
 #pragma once
 
+#include "ui/module/Bars.hpp"
+#include "ui/module/Records.hpp"
 #include "ui/screen2/FateTarget.hpp"
 
 namespace ui::screen2 {
 
-class FateLvlupAnimation : public Frame {
+class FateLvlupAnimation : public Frame, public Bars<FateLvlupAnimation>, public Records<FateLvlupAnimation> {
  public:
   using Frame::Frame;
   using Frame::Init;

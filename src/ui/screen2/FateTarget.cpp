@@ -2,6 +2,7 @@
 
 #include "core/localdata/LocalData.hpp"
 #include "ui/common/Kit.hpp"
+#include "ui/module/Records.hpp"
 
 namespace ui::screen2 {
 
@@ -26,7 +27,7 @@ void FateTarget::Write(core::LocalData& local, int fateid, int exp) const {
 
 Object FateTarget::AddPicture(const Kit& kit, const Group& parent, int fateid, Point at) const {
   if (isfate) return kit.FramedFate(parent, fateid, at);
-  return kit.Portrait(parent, Read(kit.Local()).petid, at);
+  return kit.Portrait(parent, Read(records::Local(kit.app())).petid, at);
 }
 
 }  // namespace ui::screen2

@@ -1,6 +1,8 @@
 // Putting a fate on a hero. Its source, a card or another hero, is used up whatever the outcome.
 #pragma once
 
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/SceneChanges.hpp"
 #include "ui/screen2/FateTarget.hpp"
 #include "ui/screen2/GrowthPage.hpp"
 
@@ -10,7 +12,9 @@ struct FateTransferOptions {
   int targetid = kNone;
 };
 
-class FateTransferFrame : public WithOptions<FateTransferOptions, GrowthPage> {
+class FateTransferFrame : public WithOptions<FateTransferOptions, GrowthPage>,
+                          public Dialogs<FateTransferFrame>,
+                          public SceneChanges<FateTransferFrame> {
  public:
   using WithOptions::WithOptions;
 

@@ -4,6 +4,7 @@
 
 #include "platform/Widgets.hpp"
 #include "ui/common/PanelRow.hpp"
+#include "ui/module/Dialogs.hpp"
 #include "ui/screen2/GrowthPage.hpp"
 
 namespace core {
@@ -16,7 +17,7 @@ struct FragmentOptions {
   utils::Side type = utils::Side::Pet;
 };
 
-class FragmentPage : public WithOptions<FragmentOptions, GrowthPage> {
+class FragmentPage : public WithOptions<FragmentOptions, GrowthPage>, public Dialogs<FragmentPage> {
  public:
   using WithOptions::WithOptions;
 

@@ -4,6 +4,10 @@
 
 #include "rules/utils/GrowthUtils.hpp"
 #include "ui/Frame.hpp"
+#include "ui/module/Bars.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Requests.hpp"
+#include "ui/module/Tutorial.hpp"
 
 namespace ui::screen2 {
 
@@ -16,7 +20,11 @@ struct Popup {
 /// The popup's image for a reply's `luck`.
 std::string_view LuckImage(std::string_view luck);
 
-class GrowthPage : public Frame {
+class GrowthPage : public Frame,
+                   public Requests<GrowthPage>,
+                   public Bars<GrowthPage>,
+                   public Tutorial<GrowthPage>,
+                   public Records<GrowthPage> {
  public:
   using Frame::Frame;
 

@@ -2,10 +2,12 @@
 #pragma once
 
 #include "ui/Frame.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Tutorial.hpp"
 
 namespace ui::screen2 {
 
-class MainList : public Frame {
+class MainList : public Frame, public Tutorial<MainList>, public Records<MainList> {
  public:
   using Frame::Frame;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/Frame.hpp"
+#include "ui/module/Records.hpp"
 
 namespace ui::screen2 {
 
@@ -11,7 +12,7 @@ struct PetEvolveOptions {
   PetInstance petinst;
 };
 
-class PetEvolveFrame : public WithOptions<PetEvolveOptions> {
+class PetEvolveFrame : public WithOptions<PetEvolveOptions>, public Records<PetEvolveFrame> {
  public:
   using WithOptions::WithOptions;
 

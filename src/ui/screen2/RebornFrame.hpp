@@ -2,6 +2,7 @@
 #pragma once
 
 #include "rules/utils/PetUtils.hpp"
+#include "ui/module/Dialogs.hpp"
 #include "ui/screen2/EvolutionPage.hpp"
 
 namespace ui::screen2 {
@@ -10,7 +11,7 @@ struct RebornOptions {
   int targetid = kNone;
 };
 
-class RebornFrame : public WithOptions<RebornOptions, EvolutionPage> {
+class RebornFrame : public WithOptions<RebornOptions, EvolutionPage>, public Dialogs<RebornFrame> {
  public:
   using WithOptions::WithOptions;
 

@@ -4,10 +4,20 @@
 
 #include "rules/utils/PlayerRecord.hpp"
 #include "ui/Frame.hpp"
+#include "ui/module/Bars.hpp"
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Requests.hpp"
+#include "ui/module/Tutorial.hpp"
 
 namespace ui::screen2 {
 
-class Screen_Formation : public Frame {
+class Screen_Formation : public Frame,
+                         public Requests<Screen_Formation>,
+                         public Dialogs<Screen_Formation>,
+                         public Bars<Screen_Formation>,
+                         public Tutorial<Screen_Formation>,
+                         public Records<Screen_Formation> {
  public:
   using Frame::Frame;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "rules/utils/PetUtils.hpp"
+#include "ui/module/SceneChanges.hpp"
 #include "ui/screen2/FeedingPage.hpp"
 
 namespace ui::screen2 {
@@ -10,7 +11,7 @@ struct UpgradeOptions {
   int targetid = kNone;
 };
 
-class UpgradeFrame : public WithOptions<UpgradeOptions, FeedingPage> {
+class UpgradeFrame : public WithOptions<UpgradeOptions, FeedingPage>, public SceneChanges<UpgradeFrame> {
  public:
   using WithOptions::WithOptions;
 

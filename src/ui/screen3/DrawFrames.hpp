@@ -2,6 +2,10 @@
 #pragma once
 
 #include "ui/Frame.hpp"
+#include "ui/module/Bars.hpp"
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Tutorial.hpp"
 #include "ui/prizeSpin/Draws.hpp"
 
 namespace core {
@@ -13,7 +17,11 @@ namespace ui::screen3 {
 using prizeSpin::Currency;
 using prizeSpin::DrawKind;
 
-class DrawFrame : public Frame {
+class DrawFrame : public Frame,
+                  public Dialogs<DrawFrame>,
+                  public Bars<DrawFrame>,
+                  public Tutorial<DrawFrame>,
+                  public Records<DrawFrame> {
  protected:
   DrawFrame(App& app, DrawKind kind, Currency currency, std::string_view title)
       : Frame(app), kind_(kind), currency_(currency), title_(title) {}

@@ -2,12 +2,22 @@
 #pragma once
 
 #include "ui/Frame.hpp"
+#include "ui/module/Bars.hpp"
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Requests.hpp"
+#include "ui/module/Tutorial.hpp"
 
 namespace ui::screen4 {
 
 enum class Goods { Energy, HeroBag, FriendBag, FateBag };
 
-class MainList : public Frame {
+class MainList : public Frame,
+                 public Requests<MainList>,
+                 public Dialogs<MainList>,
+                 public Bars<MainList>,
+                 public Tutorial<MainList>,
+                 public Records<MainList> {
  public:
   using Frame::Frame;
 

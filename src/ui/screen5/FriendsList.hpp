@@ -3,10 +3,11 @@
 
 #include "platform/Widgets.hpp"
 #include "ui/Frame.hpp"
+#include "ui/module/Records.hpp"
 
 namespace ui::screen5 {
 
-class FriendsList : public Frame {
+class FriendsList : public Frame, public Records<FriendsList> {
  public:
   using Frame::Frame;
 

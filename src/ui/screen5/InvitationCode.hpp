@@ -2,10 +2,16 @@
 #pragma once
 
 #include "ui/common/InputPage.hpp"
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Requests.hpp"
 
 namespace ui::screen5 {
 
-class InvitationCode : public InputPage {
+class InvitationCode : public InputPage,
+                       public Requests<InvitationCode>,
+                       public Dialogs<InvitationCode>,
+                       public Records<InvitationCode> {
  public:
   using InputPage::InputPage;
 

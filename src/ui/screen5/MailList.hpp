@@ -2,6 +2,11 @@
 #pragma once
 
 #include "ui/Frame.hpp"
+#include "ui/module/Bars.hpp"
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Requests.hpp"
+#include "ui/module/Tutorial.hpp"
 
 namespace core {
 struct MailRecord;
@@ -9,7 +14,12 @@ struct MailRecord;
 
 namespace ui::screen5 {
 
-class MailList : public Frame {
+class MailList : public Frame,
+                 public Requests<MailList>,
+                 public Dialogs<MailList>,
+                 public Bars<MailList>,
+                 public Tutorial<MailList>,
+                 public Records<MailList> {
  public:
   using Frame::Frame;
 

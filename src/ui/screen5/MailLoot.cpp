@@ -3,6 +3,7 @@
 #include "rules/utils/FateUtils.hpp"
 #include "rules/utils/FragmentUtils.hpp"
 #include "rules/utils/PetUtils.hpp"
+#include "ui/module/Records.hpp"
 
 namespace ui::screen5 {
 namespace {
@@ -24,12 +25,12 @@ constexpr PlainKind kPlainKinds[] = {{"bc", "bc", "mail/bcIcon.png", true, 50},
                                      {"special_draw", "special_draw_ticket", "mail/specialDrawIcon.png", false}};
 
 MailLoot OfHero(const Module& game, int petid) {
-  if (!game.Pets().GetPetData(petid)) return {};
-  return {game.Pets().GetPetName(petid), game.Pets().GetPetPortaitPath(petid)};
+  if (!records::Pets(game.app()).GetPetData(petid)) return {};
+  return {records::Pets(game.app()).GetPetName(petid), records::Pets(game.app()).GetPetPortaitPath(petid)};
 }
 
 MailLoot OfFate(const Module& game, int fateid) {
-  return {game.Fates().GetFateName(fateid), game.Fates().GetFateIconPath(fateid)};
+  return {records::Fates(game.app()).GetFateName(fateid), records::Fates(game.app()).GetFateIconPath(fateid)};
 }
 
 MailLoot OfFragment(const Module& game, const std::string& type) {

@@ -2,10 +2,16 @@
 #pragma once
 
 #include "ui/Frame.hpp"
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Requests.hpp"
 
 namespace ui::screen5 {
 
-class RequestList : public Frame {
+class RequestList : public Frame,
+                    public Requests<RequestList>,
+                    public Dialogs<RequestList>,
+                    public Records<RequestList> {
  public:
   using Frame::Frame;
 

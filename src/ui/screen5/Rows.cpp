@@ -4,6 +4,7 @@
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
 #include "ui/common/PanelHeroDetail.hpp"
+#include "ui/module/Records.hpp"
 
 namespace ui::screen5 {
 
@@ -23,7 +24,7 @@ platform::TableView AddPanelList(Frame& page, std::size_t count,
 }
 
 void LinkPortrait(Frame& page, const Image& portrait, const PetInstance& hero) {
-  if (!page.Pets().GetPetData(hero.petid)) return portrait.Remove();
+  if (!records::Pets(page.app()).GetPetData(hero.petid)) return portrait.Remove();
   OnTouchPhase(portrait, Phase::Began, [&page, hero] { page.Forward<PanelHeroDetail>({hero}); });
 }
 

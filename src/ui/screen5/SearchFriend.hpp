@@ -2,10 +2,16 @@
 #pragma once
 
 #include "ui/common/InputPage.hpp"
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Requests.hpp"
 
 namespace ui::screen5 {
 
-class SearchFriend : public InputPage {
+class SearchFriend : public InputPage,
+                     public Requests<SearchFriend>,
+                     public Dialogs<SearchFriend>,
+                     public Records<SearchFriend> {
  public:
   using InputPage::InputPage;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "rules/utils/GameData.hpp"
+#include "ui/module/Records.hpp"
 #include "ui/screen6/DimmingPage.hpp"
 
 namespace ui::screen6 {
@@ -23,7 +24,7 @@ class PVPRulesList : public Frame {
   void Build(const Group& page) override;
 };
 
-class pvpBattleRulesFrame : public DimmingPage {
+class pvpBattleRulesFrame : public DimmingPage, public Records<pvpBattleRulesFrame> {
  public:
   explicit pvpBattleRulesFrame(App& app) : DimmingPage(app), rules_(Data().PvPRules()) {}
 
@@ -33,7 +34,7 @@ class pvpBattleRulesFrame : public DimmingPage {
   std::vector<std::string> rules_;
 };
 
-class RankListFrame : public DimmingPage {
+class RankListFrame : public DimmingPage, public Records<RankListFrame> {
  public:
   using DimmingPage::DimmingPage;
 

@@ -2,10 +2,18 @@
 #pragma once
 
 #include "ui/common/InputPage.hpp"
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Requests.hpp"
+#include "ui/module/SceneChanges.hpp"
 
 namespace ui::screen6 {
 
-class LinkMobileToVantora : public InputPage {
+class LinkMobileToVantora : public InputPage,
+                            public Requests<LinkMobileToVantora>,
+                            public Dialogs<LinkMobileToVantora>,
+                            public Records<LinkMobileToVantora>,
+                            public SceneChanges<LinkMobileToVantora> {
  public:
   using InputPage::InputPage;
 

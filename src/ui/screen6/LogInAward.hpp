@@ -2,6 +2,11 @@
 #pragma once
 
 #include "ui/Frame.hpp"
+#include "ui/module/Bars.hpp"
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Requests.hpp"
+#include "ui/module/Tutorial.hpp"
 
 namespace core {
 struct StampAward;
@@ -9,7 +14,12 @@ struct StampAward;
 
 namespace ui::screen6 {
 
-class LogInAward : public Frame {
+class LogInAward : public Frame,
+                   public Requests<LogInAward>,
+                   public Dialogs<LogInAward>,
+                   public Bars<LogInAward>,
+                   public Tutorial<LogInAward>,
+                   public Records<LogInAward> {
  public:
   using Frame::Frame;
 

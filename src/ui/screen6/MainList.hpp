@@ -2,10 +2,13 @@
 #pragma once
 
 #include "ui/HostScene.hpp"
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Tutorial.hpp"
 
 namespace ui::screen6 {
 
-class MainList : public Frame {
+class MainList : public Frame, public Dialogs<MainList>, public Tutorial<MainList>, public Records<MainList> {
  public:
   using Frame::Frame;
 

@@ -2,10 +2,16 @@
 #pragma once
 
 #include "ui/Frame.hpp"
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Requests.hpp"
 
 namespace ui::screen6 {
 
-class ManageAccountFrame : public Frame {
+class ManageAccountFrame : public Frame,
+                           public Requests<ManageAccountFrame>,
+                           public Dialogs<ManageAccountFrame>,
+                           public Records<ManageAccountFrame> {
  public:
   using Frame::Frame;
 

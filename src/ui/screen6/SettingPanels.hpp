@@ -1,6 +1,7 @@
 // The two panels of device settings: music and sounds, and how many battle effects are loaded ahead.
 #pragma once
 
+#include "ui/module/Records.hpp"
 #include "ui/screen6/DimmingPage.hpp"
 
 namespace ui::screen6 {
@@ -18,7 +19,7 @@ class SettingPanel : public DimmingPage {
 };
 
 /// A switch acts at once; the account file is written on confirmation.
-class SoundSetting : public SettingPanel {
+class SoundSetting : public SettingPanel, public Records<SoundSetting> {
  public:
   using SettingPanel::SettingPanel;
 
@@ -28,7 +29,7 @@ class SoundSetting : public SettingPanel {
   void AddSwitch(const Group& page, std::string_view titleKey, double y, double& volume, bool audible);
 };
 
-class PreloadOption : public SettingPanel {
+class PreloadOption : public SettingPanel, public Records<PreloadOption> {
  public:
   using SettingPanel::SettingPanel;
 

@@ -3,10 +3,13 @@
 #pragma once
 
 #include "ui/common/InputPage.hpp"
+#include "ui/module/Dialogs.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Requests.hpp"
 
 namespace ui::screen6 {
 
-class TransferMobilePoint : public Frame {
+class TransferMobilePoint : public Frame, public Dialogs<TransferMobilePoint>, public Records<TransferMobilePoint> {
  public:
   using Frame::Frame;
 
@@ -17,7 +20,10 @@ class TransferMobilePoint : public Frame {
 /// To the linked account, or to one that the player names.
 enum class TransferMode { self, other };
 
-class TransferMobilePrompt : public WithOptions<TransferMode, InputPage> {
+class TransferMobilePrompt : public WithOptions<TransferMode, InputPage>,
+                             public Requests<TransferMobilePrompt>,
+                             public Dialogs<TransferMobilePrompt>,
+                             public Records<TransferMobilePrompt> {
  public:
   using WithOptions::WithOptions;
 

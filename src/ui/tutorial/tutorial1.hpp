@@ -3,10 +3,12 @@
 #pragma once
 
 #include "ui/Frame.hpp"
+#include "ui/module/Records.hpp"
+#include "ui/module/Requests.hpp"
 
 namespace ui::tutorial {
 
-class tutorial1 : public Dialog {
+class tutorial1 : public Dialog, public Records<tutorial1> {
  public:
   explicit tutorial1(App& app) : Dialog(app, {.in = 300, .out = 300}) {}
 
@@ -15,7 +17,9 @@ class tutorial1 : public Dialog {
 };
 
 /// Its option is the hero's kind.
-class chooseHeroConfirm : public WithOptions<int, Dialog> {
+class chooseHeroConfirm : public WithOptions<int, Dialog>,
+                          public Requests<chooseHeroConfirm>,
+                          public Records<chooseHeroConfirm> {
  public:
   explicit chooseHeroConfirm(App& app) : WithOptions(app, {.in = 400, .out = 400, .atInit = true}) {}
 

@@ -1,11 +1,17 @@
 // The guide's dialogue over the whole screen, and the saving of a finished tutorial step.
 #pragma once
 
+#include "ui/module/Records.hpp"
+#include "ui/module/Requests.hpp"
+#include "ui/module/Tutorial.hpp"
 #include "ui/tutorial/Guide.hpp"
 
 namespace ui::tutorial {
 
-class tutorialavatar : public Module {
+class tutorialavatar : public Module,
+                       public Requests<tutorialavatar>,
+                       public Tutorial<tutorialavatar>,
+                       public Records<tutorialavatar> {
  public:
   using Module::Module;
 

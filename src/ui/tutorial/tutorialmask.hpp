@@ -1,6 +1,7 @@
 // The spotlight: it takes every touch but those in one hole, and points an arrow at that hole.
 #pragma once
 
+#include "ui/module/Tutorial.hpp"
 #include "ui/tutorial/Guide.hpp"
 
 namespace ui {

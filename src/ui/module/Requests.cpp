@@ -1,0 +1,21 @@
+#include "ui/module/Requests.hpp"
+
+#include "core/Services.hpp"
+#include "core/httpHandler/Form.hpp"
+#include "core/httpHandler/Reply.hpp"
+
+namespace ui::requests {
+
+Form SignedForm(App& app) { return app.Services().LocalData.SignedForm(); }
+
+bool Post(App& app, std::string_view path, const Form& form, std::function<void(const Reply&)> onReply) {
+  return app.Services().HttpHandler.SendRequest(std::string(path), form, std::move(onReply));
+}
+
+void Resynchronize(App& app, std::initializer_list<std::string_view> categories, Callback onDone) {
+  core::LocalData& local = app.Services().LocalData;
+  for (const std::string_view category : categories) local.MarkDataDirty(category);
+  local.ResynchronizeData(std::move(onDone));
+}
+
+}  // namespace ui::requests

@@ -1,0 +1,49 @@
+// The short ways to the server: a signed form, a request, and a fresh copy of some of the player's data. A module that
+// names Requests<Self> among its bases includes core/httpHandler/Form.hpp and Reply.hpp for what it builds and reads.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+
+#include "ui/Module.hpp"
+
+namespace core {
+class Form;
+class Reply;
+}  // namespace core
+
+namespace ui {
+
+using core::Form;
+using core::Reply;
+
+namespace requests {
+
+/// A form that begins with the user id and the session hash.
+Form SignedForm(App& app);
+/// False when another request is in flight. The callback runs only for "success" and "user_input_error", and also
+/// when the page has been left meanwhile.
+bool Post(App& app, std::string_view path, const Form& form, std::function<void(const Reply&)> onReply = {});
+/// Marks the categories stale and fetches them.
+void Resynchronize(App& app, std::initializer_list<std::string_view> categories, Callback onDone = {});
+
+}  // namespace requests
+
+template <class Self>
+class Requests {
+ protected:
+  /// Deduced, since a Form is complete only where it is used.
+  auto SignedForm() const { return requests::SignedForm(Self_().app()); }
+  bool Post(std::string_view path, const Form& form, std::function<void(const Reply&)> onReply = {}) const {
+    return requests::Post(Self_().app(), path, form, std::move(onReply));
+  }
+  void Resynchronize(std::initializer_list<std::string_view> categories, Callback onDone = {}) const {
+    requests::Resynchronize(Self_().app(), categories, std::move(onDone));
+  }
+
+ private:
+  const Self& Self_() const { return static_cast<const Self&>(*this); }
+};
+
+}  // namespace ui
