@@ -221,6 +221,28 @@ TEST_F(LocalData, ThePlayerRecordReadsTextsAsNumbersAndChecksPayments) {
   EXPECT_THAT(shell_.Take(), ElementsAre("bc_kept_for_tutorial_draw", "bc_kept_for_tutorial_draw"));
 }
 
+TEST_F(LocalData, TheHeroAndFateStoresKeepWhatReadsWithAKindAndFindTheFirstOfAKind) {
+  core::PetsInv& heroes = Local().PetsInv;
+  core::FateInv& cards = Local().FateInv;
+  // A locked one and a free one of the same kind, one without a kind, and one that does not read.
+  heroes.InitInventory(J(R"(["1;1;0;1;-1;0;5", "2;1;0;0;-1;0;5", "3;1;0;0;-1;0;-1", "4;1"])"));
+  cards.InitInventory(J(R"(["1;7;0;1", "2;7;0;0", "3;-1", "4"])"));
+  EXPECT_EQ(heroes.GetPetsCount(), 2);
+  EXPECT_EQ(cards.GetFateCount(), 2);
+  struct Case {
+    std::vector<int> skip;
+    bool unlocked;
+    int uid;
+  };
+  for (const Case& each :
+       std::vector<Case>{{{}, false, 1}, {{1}, false, 2}, {{}, true, 2}, {{2}, true, utils::kNone}}) {
+    const auto uidOf = [](const auto* record) { return record ? record->uid : utils::kNone; };
+    EXPECT_EQ(uidOf(heroes.GetPetByPetID(5, each.skip, each.unlocked)), each.uid);
+    EXPECT_EQ(uidOf(cards.GetFateByFateID(7, each.skip, each.unlocked)), each.uid);
+  }
+  EXPECT_EQ(heroes.GetPetByPetID(-1), nullptr);
+}
+
 TEST(Sounds, AreSilentUntilLoadedAndFollowComboAndElement) {
   const platform::Clock clock(0);
   const platform::Directory resources(platform::DefaultResourceDirectory());

@@ -21,24 +21,8 @@ std::array<int, 4> SortKey(const utils::FateKind* kind, const FateInstance& card
 
 }  // namespace
 
-void FateInv::InitInventory(const platform::Json& list) {
-  ClearInventory();
-  for (const platform::Json& text : list.Items()) AddFate(FateInstance::FromText(text.Text()).value_or(FateInstance()));
-}
-
-void FateInv::AddFate(const FateInstance& card) {
-  if (card.fateid != kNone) Put(card);
-}
-
 void FateInv::AddFateFromLoot(const utils::Loot& loot) {
   for (const FateInstance& card : loot.fate) AddFate(card);
-}
-
-const FateInstance* FateInv::GetFateByFateID(int fateid, const std::vector<int>& skip, bool unlocked) const {
-  for (const auto& [uid, card] : records_) {
-    if (card.fateid == fateid && !(unlocked && card.locked) && std::ranges::count(skip, uid) == 0) return &card;
-  }
-  return nullptr;
 }
 
 int FateInv::GetFoodSupplyExp(const std::vector<int>& uids) const {

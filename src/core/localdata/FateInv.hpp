@@ -5,19 +5,20 @@
 
 namespace core {
 
-class FateInv : public Store<FateInstance> {
+class FateInv : public OwnedStore<FateInstance, &FateInstance::fateid> {
  public:
   explicit FateInv(const utils::GameData& data) : data_(data) {}
 
-  void InitInventory(const platform::Json& list);
   /// A card without a uid or a kind is skipped.
-  void AddFate(const FateInstance& card);
+  void AddFate(const FateInstance& card) { Add(card); }
   void AddFateFromLoot(const utils::Loot& loot);
   void RemoveFateByUID(int uid) { Erase(uid); }
 
-  FateInstance* GetFateByUID(int uid) { return utils::Find(records_, uid); }
-  const FateInstance* GetFateByUID(int uid) const { return utils::Find(records_, uid); }
-  const FateInstance* GetFateByFateID(int fateid, const std::vector<int>& skip = {}, bool unlocked = false) const;
+  FateInstance* GetFateByUID(int uid) { return ByUID(uid); }
+  const FateInstance* GetFateByUID(int uid) const { return ByUID(uid); }
+  const FateInstance* GetFateByFateID(int fateid, const std::vector<int>& skip = {}, bool unlocked = false) const {
+    return FirstOfKind(fateid, skip, unlocked);
+  }
   /// The experience that these cards give when fed to another.
   int GetFoodSupplyExp(const std::vector<int>& uids) const;
   /// The uids, in the order of a sort key.

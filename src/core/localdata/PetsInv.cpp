@@ -27,15 +27,6 @@ std::array<double, 5> SortKey(const utils::PetUtils& pets, const PetInstance& pe
 
 }  // namespace
 
-void PetsInv::InitInventory(const platform::Json& list) {
-  ClearInventory();
-  for (const platform::Json& text : list.Items()) AddPet(PetInstance::FromText(text.Text()).value_or(PetInstance()));
-}
-
-void PetsInv::AddPet(const PetInstance& pet) {
-  if (pet.petid != kNone) Put(pet);
-}
-
 void PetsInv::AddPetFromLoot(const utils::Loot& loot) {
   for (const auto* list : {&loot.pet, &loot.petplus}) {
     for (const PetInstance& pet : *list) AddPet(pet);
@@ -43,13 +34,6 @@ void PetsInv::AddPetFromLoot(const utils::Loot& loot) {
   // Even a loot without heroes sorts the list anew.
   Erase(kNone);
   gallery_.saveState();
-}
-
-const PetInstance* PetsInv::GetPetByPetID(int petid, const std::vector<int>& skip, bool unlocked) const {
-  for (const auto& [uid, pet] : records_) {
-    if (pet.petid == petid && !(unlocked && pet.locked) && std::ranges::count(skip, uid) == 0) return &pet;
-  }
-  return nullptr;
 }
 
 std::vector<PetInstance> PetsInv::HeroesOf(const std::vector<int>& uids) const {

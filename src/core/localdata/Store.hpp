@@ -94,4 +94,30 @@ class Store {
   bool changed_ = true;
 };
 
+/// A store of what the player owns of a kind in the repositories: heroes or fate cards. `kKind` is the member that
+/// names the kind, and a record without a uid or a kind is not kept.
+template <class Record, int Record::*kKind>
+class OwnedStore : public Store<Record> {
+ public:
+  /// Takes over a list of the records' texts; a text that does not read is skipped.
+  void InitInventory(const platform::Json& list) {
+    this->ClearInventory();
+    for (const platform::Json& text : list.Items()) Add(Record::FromText(text.Text()).value_or(Record()));
+  }
+
+ protected:
+  void Add(const Record& record) {
+    if (record.*kKind != kNone) this->Put(record);
+  }
+  Record* ByUID(int uid) { return utils::Find(this->records_, uid); }
+  const Record* ByUID(int uid) const { return utils::Find(this->records_, uid); }
+  /// The first of the kind, leaving out the uids skipped and, when asked, the locked ones.
+  const Record* FirstOfKind(int kind, const std::vector<int>& skip, bool unlocked) const {
+    for (const auto& [uid, record] : this->records_) {
+      if (record.*kKind == kind && !(unlocked && record.locked) && std::ranges::count(skip, uid) == 0) return &record;
+    }
+    return nullptr;
+  }
+};
+
 }  // namespace core
