@@ -42,6 +42,7 @@ double Object::Alpha() const { return Read(Live(), &Node::alpha); }
 void Object::SetAlpha(double alpha) const { Write(Live(), &Node::alpha, alpha > 0 ? std::min(alpha, 1.0) : 0.0); }
 bool Object::Visible() const { return Read(Live(), &Node::visible); }
 void Object::SetVisible(bool visible) const { Write(Live(), &Node::visible, visible); }
+bool Object::CanBeSeen() const { return Live() && node_->CanBeSeen(); }
 void Object::SetAdditive(bool additive) const { Write(Live(), &Node::additive, additive); }
 
 double Object::Width() const { return Live() ? node_->Extent().value_or(Box()).Width() : 0; }

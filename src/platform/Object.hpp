@@ -84,6 +84,8 @@ class Object {
   void SetAlpha(double alpha) const;
   bool Visible() const;
   void SetVisible(bool visible) const;
+  /// Shown on the display: the object and every group around it are visible and not fully transparent.
+  bool CanBeSeen() const;
   /// Adds the object's light to what is below; a group passes it on to its children.
   void SetAdditive(bool additive = true) const;
 

@@ -36,15 +36,6 @@ void ApplyDecoration(const DecorationOptions& options, const Object& target, Poi
   }
 }
 
-/// Whether the object and every group around it are shown.
-bool InSight(Object object) {
-  if (!object) return false;
-  for (; object; object = object.Parent()) {
-    if (!object.Visible() || object.Alpha() <= 0) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 double easeOutElastic(double t, double d, double b, double c) {
@@ -111,7 +102,7 @@ void UiUtils::OnButtonTouch(Button& button, const Touch& touch) {
   }
   Release(button, kReleaseMs);
   // The button's page may have been put away while the finger was down.
-  if (!InSight(object)) return;
+  if (!object.CanBeSeen()) return;
   if (button.can_callback && button.callback) {
     Play("uiOK");
     return button.callback();
