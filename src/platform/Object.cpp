@@ -43,6 +43,9 @@ void Object::SetAlpha(double alpha) const { Write(Live(), &Node::alpha, alpha > 
 bool Object::Visible() const { return Read(Live(), &Node::visible); }
 void Object::SetVisible(bool visible) const { Write(Live(), &Node::visible, visible); }
 bool Object::CanBeSeen() const { return Live() && node_->CanBeSeen(); }
+bool Object::IsWithin(const Object& ancestor) const {
+  return Live() && ancestor.Live() && node_->IsWithin(*ancestor.node_);
+}
 void Object::SetAdditive(bool additive) const { Write(Live(), &Node::additive, additive); }
 
 double Object::Width() const { return Live() ? node_->Extent().value_or(Box()).Width() : 0; }

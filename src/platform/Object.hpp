@@ -86,6 +86,8 @@ class Object {
   void SetVisible(bool visible) const;
   /// Shown on the display: the object and every group around it are visible and not fully transparent.
   bool CanBeSeen() const;
+  /// The object is the ancestor or lies inside it; false when either has been removed.
+  bool IsWithin(const Object& ancestor) const;
   /// Adds the object's light to what is below; a group passes it on to its children.
   void SetAdditive(bool additive = true) const;
 

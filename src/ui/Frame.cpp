@@ -13,13 +13,6 @@ constexpr double kSlideMs = 400;
 constexpr double kTitleSpringMs = 1000;
 constexpr double kDialogPressScale = 1.1;
 
-bool Within(Object object, const Group& group) {
-  for (; object; object = object.Parent()) {
-    if (object == group) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 Frame::Frame(App& app) : Module(app), kit(Get<Kit>()), scope_(Scheduler()), transition_(Scheduler()) {}
@@ -101,7 +94,7 @@ void Frame::ShowSpotlightAgain() const {
   const auto& [target, options] = found->second;
   Box hole = target.Bounds();
   // The page may be sliding in; at rest its group is at x 0.
-  if (Within(target, group_)) {
+  if (target.IsWithin(group_)) {
     hole.left -= group_.X();
     hole.right -= group_.X();
   }
