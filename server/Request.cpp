@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "rules/utils/DateTimeParser.hpp"
 #include "rules/utils/stringtools.hpp"
 
 namespace server {
@@ -23,6 +24,12 @@ int RequireNumber(std::string_view text) {
 
 void Require(bool condition, std::string_view field, const Json& value) {
   if (!condition) throw Refusal{field.empty() ? Json() : Json::Object({{field, value}})};
+}
+
+Json Stamina(const utils::PlayerRecord& player, std::string_view energyField) {
+  // Every signed operation has counted the stamina up to now, which sets the time.
+  return Json::Object(
+      {{energyField, player.energy}, {"energyupdatetime", utils::FormatDateTime(player.energyupdatetime.value_or(0))}});
 }
 
 void Pay(utils::Amount& balance, double price) {

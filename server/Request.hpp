@@ -24,6 +24,10 @@ void Pay(utils::Amount& balance, double price);
 /// pays as Pay does.
 void PayPremium(Account& account, double price, bool onTheTutorialsDraw = false);
 
+/// `energy` and `energyupdatetime`, which go together in every reply that tells the stamina, so that the game counts
+/// the next point from where this server does.
+Json Stamina(const utils::PlayerRecord& player, std::string_view energyField = "energy");
+
 /// The item under a key, such as an owned hero; refuses when there is none.
 template <class Map>
 auto& Existing(Map& items, const typename Map::key_type& key) {

@@ -105,7 +105,7 @@ Json StartBattle(World& world, Account& account, const Request& request) {
   RequireAdmission(world, account, mission, event);
   Require(row.vtLootChance <= 0 || player.vtlinkstatus == 1, "reason", "vtaccount_not_linked");
   const int cost = utils::StaminaCost(row, event["type"].Text() == "stamina");
-  Require(player.energy >= cost, "energy", player.energy);
+  if (player.energy < cost) throw Refusal{Stamina(player)};
   player.energy -= cost;
 
   const auto isLeader = [&](const auto& pet) { return pet.second.ToLeaderText() == request.Text("leader"); };
@@ -162,8 +162,7 @@ utils::Loot GrantLoot(World& world, Account& account, const Json& rewards) {
 Json Close(Account& account) {
   account.player.instanceid.clear();
   account.battle = {};
-  return Json::Object({{"energy", account.player.energy},
-                       {"energyupdatetime", utils::FormatDateTime(account.player.energyupdatetime.value_or(0))}});
+  return Stamina(account.player);
 }
 
 Json EndBattle(World& world, Account& account, const Request& request) {

@@ -24,7 +24,9 @@ Json Grant(Account& account, const Gift& gift) {
 
   Json loottable = loot.ToRecord();
   if (gift.ep > 0) loottable.Set("ep_gain", gift.ep);
-  if (gift.stamina > 0) loottable.Set("new_energy", player.energy);
+  if (gift.stamina > 0) {
+    for (const auto& [field, value] : Stamina(player, "new_energy").Members()) loottable.Set(field, value);
+  }
   if (!gift.special_draw.empty()) loottable.Set("special_draw_type", gift.special_draw);
   return loottable;
 }

@@ -7,7 +7,6 @@
 #include "rules/game/lineup.hpp"
 #include "rules/game/petskills.hpp"
 #include "rules/game/status.hpp"
-#include "rules/utils/DateTimeParser.hpp"
 #include "rules/utils/PetUtils.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/bottomOverlay.hpp"
@@ -167,6 +166,7 @@ void Battle::ReportVictory() {
 void Battle::OnVictoryReply(const ui::Reply& reply) {
   // Not at the last blow: a kill before the server has heard of it would leave nothing to resume.
   Get<gameState>().clearState();
+  Local().AwaitWinnings();
   if (!reply.Succeeded()) {
     // An earlier try, whose reply was lost, may have been paid.
     Resynchronize({"fate", "pet", "player", "fragment"});
@@ -178,12 +178,7 @@ void Battle::OnVictoryReply(const ui::Reply& reply) {
   state_.carried.entrust ? fight_->context.effects.showGameWonWithEntrust() : fight_->context.effects.showGameWon();
 }
 
-void Battle::TakeEnergy(const ui::Reply& reply) {
-  reply.Take("energy", Player().energy);
-  if (reply.Has("energyupdatetime")) {
-    Player().energyupdatetime = utils::parseDateTime(reply["energyupdatetime"].Text(), Now());
-  }
-}
+void Battle::TakeEnergy(const ui::Reply& reply) { Player().TakeEnergy(reply); }
 
 void Battle::game_Quit() {
   // A retaliation may have won the battle behind the pause menu, and the server pays for it.
@@ -200,7 +195,7 @@ void Battle::game_RequestLose(bool giveUp) {
   if (!fight_) return;
   const auto onReply = [this, giveUp](const ui::Reply& reply) {
     // A start takes no stamina from the game's copy, so after a defeat too only this reply tells what is left.
-    if (reply.Has("energy")) TakeEnergy(reply);
+    TakeEnergy(reply);
     if (!giveUp) {
       game_SetAutoSpinEntrust(false);
       return fight_->context.effects.hideGameLost();

@@ -67,8 +67,7 @@ void topBar::RefreshStats() {
   gold_.Set(std::to_string(player.gold));
   ShowExperience();
 
-  utils::RegenerateEnergy(records::Data(app_), player, Now());
-  StartCountdown(utils::EnergyInterval(records::Data(app_)) - (Now() - player.energyupdatetime.value_or(Now())));
+  StartCountdown();
 }
 
 void topBar::ShowExperience() const {
@@ -89,19 +88,24 @@ void topBar::ShowStamina() const {
   countdown_.Set(remaining_ > 0 ? fmt::format("{}:{:02}", remaining_ / 60, remaining_ % 60) : " ");
 }
 
-void topBar::StartCountdown(platform::EpochSeconds remaining) {
+void topBar::StartCountdown() {
   tick_.Cancel();
-  remaining_ = records::Player(app_).energy < records::Player(app_).GetMaxEnergy() ? remaining : 0;
+  EnergyRegen();
   if (remaining_ > 0) tick_.Every(1000, [this] { EnergyTimer(); });
-  ShowStamina();
 }
 
-void topBar::EnergyTimer() { --remaining_ > 0 ? ShowStamina() : EnergyRegen(); }
+// Whatever a reply has put into the record in between, the count follows the record and the clock, so a point that
+// the reply has counted already is not counted again.
+void topBar::EnergyTimer() {
+  EnergyRegen();
+  if (remaining_ == 0) tick_.Cancel();
+}
 
 void topBar::EnergyRegen() {
-  if (records::Player(app_).energy < records::Player(app_).GetMaxEnergy()) ++records::Player(app_).energy;
-  records::Player(app_).energyupdatetime = Now();
-  StartCountdown(utils::EnergyInterval(records::Data(app_)));
+  core::PlayerInv& player = records::Player(app_);
+  utils::RegenerateEnergy(records::Data(app_), player, Now());
+  remaining_ = utils::EnergyCountdown(records::Data(app_), player, Now());
+  ShowStamina();
 }
 
 }  // namespace ui

@@ -17,8 +17,9 @@ class topBar : public Module {
  private:
   void ShowExperience() const;
   void ShowStamina() const;
-  void StartCountdown(platform::EpochSeconds remaining);
+  void StartCountdown();
   void EnergyTimer();
+  /// Counts the record up to now by the stamina's rule, and shows the stamina and the time to its next point.
   void EnergyRegen();
 
   Scope tick_;

@@ -84,6 +84,36 @@ TEST(BattleResult, IsPaidOnceAfterALongBattleOrALostReply) {
   }
 }
 
+TEST(BattleResult, IsCountedOnceWhenALongSuspendFetchesTheDataBeforeTheResult) {
+  Adventurer player(Veteran());
+  const server::Account before = player.OnServer();
+  player.OpenStory("normal_001").Prepare("normal_001_1").Start();
+  EXPECT_EQ(player.fighter.FightToTheEnd(), Fighter::Outcome::Won);
+  // The victory reply has come; the sync after the suspend fetches the player and the fragments with the winnings.
+  player.WaitFor("gamewon_cat.png").Suspend().SkipSeconds(3 * kHour).Resume();
+  player.Settle().ExpectInStep();
+  player.Tap("gamewon_cat.png").WaitForScene(kResultScene);
+  player.WatchTheResult().Settle().ExpectInStep();
+  EXPECT_GT(player.Local().PlayerInv.gold, before.player.gold);
+  EXPECT_GT(player.Local().PlayerInv.fp, before.player.fp);
+}
+
+TEST(BattleResult, TheStaminaThatTheEndCountedIsNotCountedAgain) {
+  Adventurer player(Veteran().WithStamina(10));
+  player.OpenStory("normal_001").Prepare("normal_001_1").Start();
+  // The next point falls due during the fight, and the end's reply counts it.
+  player.SkipSeconds(utils::EnergyInterval(player.Services().gameData));
+  EXPECT_EQ(player.fighter.FightToTheEnd(), Fighter::Outcome::Won);
+  // The winnings wait for the result screen, but the stamina is the server's from the reply on.
+  const Matcher<std::vector<std::string>> staminaInStep = Each(Not(StartsWith("energy")));
+  EXPECT_THAT(player.WaitFor("gamewon_cat.png").Differences(), staminaInStep);
+  // Long enough for any count that began before the reply to run out.
+  EXPECT_THAT(player.Wait(1000.0 * utils::EnergyInterval(player.Services().gameData) + 2000).Differences(),
+              staminaInStep);
+  player.Tap("gamewon_cat.png").WaitForScene(kResultScene);
+  player.WatchTheResult().Settle().ExpectInStep();
+}
+
 TEST(BattleResult, AClearedInstanceSendsMailAndAtTheEighthAQuickAccountIsReminded) {
   for (const int cleared : {1, 7}) {
     SCOPED_TRACE(cleared);

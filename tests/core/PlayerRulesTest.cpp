@@ -42,5 +42,23 @@ TEST_F(PlayerRules, StaminaComesBackWithoutLosingASecondOrASurplus) {
   }
 }
 
+TEST_F(PlayerRules, AReplysStaminaIsCountedOnAndTheCountdownFollowsTheRecord) {
+  constexpr platform::EpochSeconds kNow = 100000;
+  PlayerRecord player{.energy = 5, .energyupdatetime = kNow - 299};
+  EXPECT_EQ(EnergyCountdown(data_, player, kNow), 1);
+  // A reply that has counted the point just before the countdown would: the next one is a whole interval away.
+  TakeEnergy(data_, player, 6, kNow, kNow);
+  EXPECT_EQ(player.energy, 6);
+  EXPECT_EQ(EnergyCountdown(data_, player, kNow + 1), 299);
+  // Without its time, the reply's stamina counts on from the record's.
+  TakeEnergy(data_, player, 3, std::nullopt, kNow + 700);
+  EXPECT_EQ(player.energy, 5);
+  EXPECT_EQ(player.energyupdatetime, kNow + 600);
+  EXPECT_EQ(EnergyCountdown(data_, player, kNow + 700), 200);
+  TakeEnergy(data_, player, 30, std::nullopt, kNow + 700);
+  EXPECT_EQ(player.energyupdatetime, kNow + 700);
+  EXPECT_EQ(EnergyCountdown(data_, player, kNow + 700), 0);
+}
+
 }  // namespace
 }  // namespace utils

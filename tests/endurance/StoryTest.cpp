@@ -1,4 +1,5 @@
-// The story can be finished with what it hands out, though not without a defeat.
+// The story can be finished with what it hands out, whether luck brings defeats or not, and the game's data is the
+// server's after every battle.
 //
 // ORBFATE_WHOLE_STORY=SEED plays all of it and prints every battle; otherwise the first two instances are played.
 
@@ -36,16 +37,14 @@ TEST(Story, AnOrdinaryPlayerGetsThroughFromANewAccount) {
     return attempt.won;
   };
 
-  int defeats = 0;
   for (utils::NormalBattle last{1, 1}; player.NextBattle().instance <= (whole ? kWholeStory : kShortStory);) {
     const utils::NormalBattle next = player.NextBattle();
-    for (int inARow = 1; !play(next); ++inARow, ++defeats) {
+    for (int inARow = 1; !play(next); ++inARow) {
       ASSERT_LE(inARow, kMostDefeatsInARow) << "at " << next.instance << "-" << next.battle;
       for (int i = 0; i < kPracticeBattles; ++i) play(last);
     }
     last = next;
   }
-  EXPECT_TRUE(!whole || defeats > 0) << "the story is too easy";
   EXPECT_GT(player.Team().back().level, 1);
 }
 

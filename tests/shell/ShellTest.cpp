@@ -29,6 +29,23 @@ TEST(StatusBar, CatchesUpOnStaminaAndCountsTheNextPointDown) {
   EXPECT_FALSE(player.Sees("5:00"));
 }
 
+TEST(StatusBar, ACountdownAddsNoPointThatAReplyHasCounted) {
+  Player player(Veteran().WithStamina(10));
+  core::PlayerInv& record = player.Local().PlayerInv;
+  const platform::EpochSeconds interval = utils::EnergyInterval(player.Services().gameData);
+  record.energyupdatetime = player.Platform().clock.Now() - interval + 1;
+  ui::bars::RefreshStats(player.Game());
+  EXPECT_TRUE(player.Sees("0:01"));
+  // As the battle's end does: the reply counted the point, and the bar is not refreshed.
+  record.energy = 11;
+  record.energyupdatetime = player.Platform().clock.Now();
+  EXPECT_THAT(player.Wait(2000).VisibleTexts(), testing::IsSupersetOf({"11/51", "4:58"}));
+  EXPECT_EQ(record.energy, 11);
+  // A clock that jumps, as after a suspend, is followed at the next second.
+  player.SkipSeconds(interval);
+  EXPECT_TRUE(player.Wait(1000).Sees("12/51"));
+}
+
 TEST(TabBar, OpensAllSixTabsWhileTheTickerRollsItsMessagesInTurn) {
   Player player;
   for (int tab = 6; tab >= 1; --tab) {

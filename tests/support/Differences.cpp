@@ -14,7 +14,8 @@ Facts OfPlayer(const utils::GameData& data, utils::PlayerRecord player, platform
   utils::RegenerateEnergy(data, player, now);
   for (utils::Team& team : player.teams) team.resize(utils::kTeamSize, utils::kNone);
   Facts facts;
-  for (const auto& [field, value] : server::archive::Write(player).Erase("energyupdatetime").Members()) {
+  // Counted up to now by the rule, both copies must also agree on when the next stamina point comes.
+  for (const auto& [field, value] : server::archive::Write(player).Members()) {
     facts[field] = value.Dump();
   }
   return facts;

@@ -125,6 +125,7 @@ void LocalData::ForgetPlayer() {
   tutstep = teamPref = 1;
   categories_ = {};
   cursor_ = 0;
+  winnings_.reset();
   NewDayLogin = false;
   PvPTeam.assign(utils::kTeamSize, kNone);
   UsedFriends.clear();
@@ -194,6 +195,12 @@ void LocalData::AddLootItems(const utils::Loot& loot) {
   FateInv.AddFateFromLoot(loot);
   PetsInv.AddPetFromLoot(loot);
   FragmentInv.AddFragmentFromLoot(loot);
+}
+
+void LocalData::AwaitWinnings() { winnings_ = Winnings{.exp = PlayerInv.exp, .level = PlayerInv.level}; }
+
+LocalData::Winnings LocalData::TakeWinnings() {
+  return std::exchange(winnings_, {}).value_or(Winnings{.exp = PlayerInv.exp, .level = PlayerInv.level});
 }
 
 }  // namespace core

@@ -72,6 +72,20 @@ class LocalData {
   std::vector<AllyRecord> GetSortAllyList(std::string_view key) const;
   /// Stores the heroes, cards and fragments; the gains are the caller's to add.
   void AddLootItems(const utils::Loot& loot);
+
+  /// A won battle's winnings wait from the victory reply to the result screen, which counts them. Data that a sync
+  /// fetches in between, such as the check after a long suspend, holds them already.
+  struct Winnings {
+    /// What the result screen counts up from.
+    utils::Amount exp = 0;
+    int level = 1;
+    /// Fetched in between, and not to be counted again.
+    bool player = false, fragments = false;
+  };
+  /// At the victory reply.
+  void AwaitWinnings();
+  /// Ends the wait, and tells what a sync has fetched during it.
+  Winnings TakeWinnings();
   /// Changes whenever the player does, so that a page can tell that what it kept is another's.
   int Generation() const { return generation_; }
 
@@ -124,6 +138,7 @@ class LocalData {
   platform::Callback onSynchronized_;
   bool loggingIn_ = false;
   int generation_ = 0;
+  std::optional<Winnings> winnings_;
 };
 
 }  // namespace core

@@ -56,6 +56,22 @@ void PlayerInv::InitInventory(const platform::Json& payload, bool atLogin) {
   context_.shell.OnPlayerChanged();
 }
 
+void PlayerInv::TakeEnergy(const platform::Json& fields, std::string_view energyKey) {
+  if (!fields.Has(energyKey)) return;
+  utils::Amount taken = energy;
+  Reply(fields, true).Take(energyKey, taken);
+  const platform::EpochSeconds now = context_.platform.clock.Now();
+  std::optional<platform::EpochSeconds> updated;
+  if (fields.Has("energyupdatetime")) updated = utils::parseDateTime(fields["energyupdatetime"].Text(), now);
+  utils::TakeEnergy(context_.data, *this, taken, updated, now);
+  context_.shell.OnPlayerChanged();
+}
+
+void PlayerInv::SetPvPRank(int rank) {
+  utils::RegenerateEnergy(context_.data, *this, context_.platform.clock.Now());
+  pvp_rank = rank;
+}
+
 void PlayerInv::FollowTutorial(int serverStep, bool atLogin) {
   int& stored = owner_.tutstep;
   int& step = context_.globals.nTutorialStep;

@@ -15,6 +15,14 @@ class PlayerInv : public utils::PlayerRecord {
   /// Only the synchronisation of a login may lower the tutorial's step.
   void InitInventory(const platform::Json& payload, bool atLogin);
 
+  /// Takes the stamina of a reply and its `energyupdatetime`, counted up to now by the one rule, and redraws the
+  /// status bar. Nothing without the stamina.
+  void TakeEnergy(const platform::Json& fields, std::string_view energyKey = "energy");
+
+  /// The rank moves the stamina's cap, so the stamina is first counted up to now under the old one, as the server
+  /// counts it before the operation that changes the rank.
+  void SetPvPRank(int rank);
+
   /// Teams and slots count from 1. The team always has five slots; an unknown team is empty.
   utils::Team GetTeam(int team) const;
   void UpdateTeamInfo(int team, const utils::Team& slots);

@@ -78,6 +78,10 @@ void LocalData::Receive(std::size_t category, const Reply& reply) {
   if (!fill) NewDayLogin = reply["newday"].IsSet();
   if (data.IsObject() || data.IsArray()) {
     fill ? fill(*this, data) : PlayerInv.InitInventory(data, std::exchange(loggingIn_, false));
+    if (winnings_) {
+      winnings_->player |= !fill;
+      winnings_->fragments |= kRules[category].name == "fragment";
+    }
   }
   categories_[category] = {true, context_.platform.clock.Now()};
 }

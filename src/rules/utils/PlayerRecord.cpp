@@ -48,6 +48,20 @@ void RegenerateEnergy(const GameData& data, PlayerRecord& player, platform::Epoc
   player.energyupdatetime = player.energy < cap ? now - elapsed % interval : now;
 }
 
+void TakeEnergy(const GameData& data, PlayerRecord& player, Amount energy,
+                std::optional<platform::EpochSeconds> updatetime, platform::EpochSeconds now) {
+  player.energy = energy;
+  if (updatetime) player.energyupdatetime = updatetime;
+  RegenerateEnergy(data, player, now);
+}
+
+platform::EpochSeconds EnergyCountdown(const GameData& data, const PlayerRecord& player, platform::EpochSeconds now) {
+  if (player.energy >= LimitsOf(data, player).energy) return 0;
+  const platform::EpochSeconds interval = EnergyInterval(data);
+  const platform::EpochSeconds elapsed = std::max<Amount>(0, now - player.energyupdatetime.value_or(now));
+  return std::clamp<platform::EpochSeconds>(interval - elapsed, 1, interval);
+}
+
 int StampCost(const GameData& data, const std::vector<std::string>& stamps) {
   const auto tier = std::min<std::ptrdiff_t>(std::ranges::count(stamps, "b") / 5, 2) + 1;
   return data.WholeConstant(fmt::format("BUY_STAMP_COST{}", tier));

@@ -55,8 +55,16 @@ NormalBattle NextNormalBattle(const GameData& data, int highest_normal);
 /// A battle as `instanceid` and the play counts name it.
 std::string BattleKey(std::string_view instance, int battle);
 int StaminaCost(const BattleRow& battle, bool halfStamina);
-/// Adds the stamina that has come back by now, and moves `energyupdatetime` on so that no second is lost.
+/// The one rule of stamina, which the server and the client both follow: adds the stamina that has come back by now,
+/// and moves `energyupdatetime` on so that no second is lost.
 void RegenerateEnergy(const GameData& data, PlayerRecord& player, platform::EpochSeconds now);
+/// Takes the stamina that a reply carries and counts it up to now by the rule. Without an update time the record's
+/// own stands.
+void TakeEnergy(const GameData& data, PlayerRecord& player, Amount energy,
+                std::optional<platform::EpochSeconds> updatetime, platform::EpochSeconds now);
+/// The seconds until the record's next point comes back, from 1 to the interval; 0 at the cap. Count the record up to
+/// now first.
+platform::EpochSeconds EnergyCountdown(const GameData& data, const PlayerRecord& player, platform::EpochSeconds now);
 platform::EpochSeconds EnergyInterval(const GameData& data);
 /// The most days that the login-stamp card shows.
 constexpr int kStampCardDays = 15;

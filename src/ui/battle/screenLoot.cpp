@@ -105,21 +105,28 @@ void screenLoot::ApplyLoot(const platform::Json& record) {
   coinGain_ = record.Has("coin_gain") ? std::optional(loot_.coin_gain) : std::nullopt;
   expGain_ = record.Has("exp_gain") ? std::optional(loot_.exp_gain) : std::nullopt;
 
-  expBefore_ = player.exp;
-  shownLevel_ = player.level;
-  newExp_ = player.exp = record["newexp"].Int(static_cast<int>(player.exp + loot_.exp_gain));
-  // Every level is counted up on the screen, so one beyond the table would hold the player here.
-  if (const int level = record["newlevel"].Int(); Data().PlayerLevels().contains(level)) player.level = level;
-  newLevel_ = player.level;
-  if (newLevel_ > shownLevel_) player.energy = player.GetMaxEnergy();
-
-  player.gold += loot_.coin_gain;
-  player.fp += loot_.fp_gain;
-  if (record.Has("highest_normal")) {
-    player.highest_normal = record["highest_normal"].Int(player.highest_normal);
-    player.CalculateNormalInstanceProgress();
+  // What a sync has fetched since the victory reply holds the winnings already.
+  const core::LocalData::Winnings fetched = Local().TakeWinnings();
+  expBefore_ = fetched.exp;
+  shownLevel_ = fetched.level;
+  if (!fetched.player) {
+    player.exp = record["newexp"].Int(static_cast<int>(player.exp + loot_.exp_gain));
+    // Every level is counted up on the screen, so one beyond the table would hold the player here.
+    if (const int level = record["newlevel"].Int(); Data().PlayerLevels().contains(level)) player.level = level;
+    if (player.level > shownLevel_) player.energy = player.GetMaxEnergy();
+    player.gold += loot_.coin_gain;
+    player.fp += loot_.fp_gain;
+    if (record.Has("highest_normal")) {
+      player.highest_normal = record["highest_normal"].Int(player.highest_normal);
+      player.CalculateNormalInstanceProgress();
+    }
   }
-  Local().AddLootItems(loot_);
+  newExp_ = player.exp;
+  newLevel_ = player.level;
+
+  utils::Loot items = loot_;
+  if (fetched.fragments) items.fragment.clear();
+  Local().AddLootItems(items);
   ListItems(record.Has("vtreward"));
 }
 

@@ -141,7 +141,7 @@ PvPTeamRecord preparepvpFrame::OwnSide(const Reply& reply) const {
   if (!reply.Has("myteam")) return Get<MyTeam>().Record();
   const PvPTeamRecord team = PvPTeamRecord::FromReply(reply["myteam"], "level");
   if (Data().PvPRanks().contains(team.pvp_rank)) {
-    Player().pvp_rank = team.pvp_rank;
+    Player().SetPvPRank(team.pvp_rank);
     Local().PvPInv.atk_up_times = team.atk_up_times;
   }
   return team;

@@ -74,7 +74,7 @@ void rankUpgradeFrame::Upgrade(int price, int honor) {
       if (reply.Has("reason")) Notice(reply["reason"].Text());
       return;
     }
-    reply.Take("new_rank", Player().pvp_rank);
+    if (const auto rank = reply["new_rank"].AsInt()) Player().SetPvPRank(*rank);
     reply.Take("new_gold", Player().gold);
     RefreshStats();
     Notice(Text("rank_upgrade_success"), [this] { Refresh(); });

@@ -165,8 +165,7 @@ void PrepareBattleFrame::OnStarted(const std::string& setup, std::vector<PetInst
 
 void PrepareBattleFrame::OnRefused(const Reply& reply) const {
   if (reply.Has("energy")) {
-    reply.Take("energy", Player().energy);
-    RefreshStats();
+    Player().TakeEnergy(reply);
     Notice(Text("energy_not_enough"));
     GotoScene(scenes::BattleTab, {});
   } else if (reply.Has("reason")) {

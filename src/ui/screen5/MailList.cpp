@@ -74,7 +74,7 @@ void MailList::OnCollected(int uid, const platform::Json& loottable) {
   player.gold += std::max(0, loot.gold_gain);
   player.fp += std::max(0, loot.fp_gain);
   player.vteventpoint += std::max(0, loottable["ep_gain"].Int());
-  if (energy > 0) player.energy = energy;
+  if (energy > 0) player.TakeEnergy(loottable, "new_energy");
   if (std::max({loot.bc_gain, loot.gold_gain, loot.fp_gain, energy}) > 0) RefreshStats();
   if (IsShown()) RevealSpecialDraw(loottable["special_draw_type"].Text(), loot);
 }
