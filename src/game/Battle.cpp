@@ -68,6 +68,7 @@ void Battle::Build(const BattlePorts& ports) {
                               .random = Random(),
                               .stage = Stage(),
                               .data = Data(),
+                              .resources = Platform().resources,
                               .player = Player(),
                               .decorations = uiUtils()};
   fight_ = std::make_unique<chains::Fight>(context, [this] { ReportVictory(); });

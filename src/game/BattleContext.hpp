@@ -12,6 +12,7 @@ class SoundManager;
 }  // namespace core
 namespace platform {
 class Clock;
+class Directory;
 class Random;
 class Scheduler;
 }  // namespace platform
@@ -51,6 +52,8 @@ struct BattleContext {
   /// The top level of the display, where the views make their groups for the scene to stack.
   platform::Group stage;
   const utils::GameData& data;
+  /// The shipped files, asked whether a monster has a picture of its own aura.
+  const platform::Directory& resources;
   /// Asked at each spin, since a VIP's days may run out during a battle.
   const core::PlayerInv& player;
   /// Plays the monsters' idle animations.

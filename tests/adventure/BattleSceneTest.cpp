@@ -135,6 +135,16 @@ TEST_F(BattleScene, AContinueIsPaidOnceAndADeclineReturnsToTheTab) {
   Enter(kSilentDuel, kDeadly);
   player.WaitFor("alert.png");
   LoseAndTapTheCat();
+  // The whole panel shows, frame and buttons, around its fixed centre.
+  const platform::Box panel = player.Find("confirm/fr_confirm.png").at(0).bounds;
+  EXPECT_NEAR(panel.Centre().y, APP_HEIGHT / 2 + 300, 0.5);
+  EXPECT_LE(panel.bottom, APP_HEIGHT - 4);
+  const std::vector<Seen> buttons = player.Find("style_button_small.png");
+  ASSERT_EQ(buttons.size(), 2U);
+  for (const Seen& button : buttons) {
+    EXPECT_GE(button.bounds.top, panel.top);
+    EXPECT_LE(button.bounds.bottom, panel.bottom - 8) << "above the frame's lower edge";
+  }
   const int price = player.Services().gameData.WholeConstant("GAME_CONTINUE_COST");
   player.Local().PlayerInv.bc = price - 1;
   player.Confirm();

@@ -38,17 +38,33 @@ TEST(InstanceList, ShowsWhatIsReachedOrRunningAndKeepsItsMode) {
   EXPECT_FALSE(player.Sees("activity_002"));
 }
 
-TEST(InstanceList, AStoryInstancesEventChangesItsBattlesOnlyWhileItRuns) {
+TEST(InstanceList, AStoryInstancesEventChangesItsBattlesAndItsRowOnlyWhileItRuns) {
   struct Case {
     platform::EpochSeconds from, until;
     bool runs;
+    /// The row's texts that begin so; an event that is over leaves none.
+    std::vector<std::string> rowTexts;
   };
+  constexpr const char* kNotes[] = {"instance_stamina_down", "time_to_open", "remaining_time"};
   for (const Case& event :
-       {Case{kHour, 2 * kHour, false}, Case{-2 * kHour, -kHour, false}, Case{-kHour, kHour, true}}) {
+       {Case{kHour, 2 * kHour, false, {"instance_stamina_down", "time_to_open"}}, Case{-2 * kHour, -kHour, false, {}},
+        Case{-kHour, kHour, true, {"instance_stamina_down", "remaining_time"}}}) {
     Adventurer player(
         Veteran().With(Event("normal_001", event.from, event.until, R"({"type": "stamina", "balls": "1,2,3"})")));
     const auto energy = player.OnServer().player.energy;
-    player.OpenStory("normal_001");
+    // The lowest row, pulled up to the middle of the list.
+    player.Tap("btn_instance0.png").Settle().ScrollTo("normal_001").Drag({300, 600}, {300, 300}).Wait(1500);
+    // The texts on the right of normal_001's row.
+    const double rowY = player.Locate("normal_001").y;
+    std::vector<std::string> notes;
+    for (const Seen& seen : player.Visible()) {
+      if (!seen.isText || std::abs(seen.bounds.Centre().y - rowY) > 40 || seen.bounds.left < APP_WIDTH / 2) continue;
+      const auto known =
+          std::ranges::find_if(kNotes, [&](const char* key) { return seen.name.starts_with(player.Text(key)); });
+      notes.push_back(known == std::end(kNotes) ? seen.name : *known);
+    }
+    EXPECT_THAT(notes, UnorderedElementsAreArray(event.rowTexts)) << event.from;
+    player.Tap("normal_001").Settle();
     // Its newest battle costs 5, or half of that rounded down.
     const int cost = event.runs ? 2 : 5;
     EXPECT_TRUE(player.Sees(player.Labelled("stamina_cost", cost))) << event.from;
@@ -75,6 +91,30 @@ TEST(ActivityList, AnEventThatNamesNoInstanceOfTheGameOpensNoBattle) {
   Adventurer player(Veteran().With(Event("activity_099", -99 * kHour, kHour, R"({"type": "normal"})")));
   EXPECT_TRUE(player.Tap("btn_activity0.png").Settle().Tap("join").Settle().Sees("join"));
   EXPECT_EQ(player.Services().globals.Instance_ID, "");
+}
+
+TEST(MissionList, AnEventsPointsStayInsideTheirBoxHoweverLong) {
+  // The box at the page's top right, on the title's line under the status bar, a little in from the screen's edge;
+  // and the room kept inside it.
+  constexpr double kTitleY = TOP_BAR_HEIGHT + 34;
+  constexpr platform::Box kBox{APP_WIDTH - 136, kTitleY - 25, APP_WIDTH - 6, kTitleY + 25};
+  constexpr double kMargin = 3;
+  for (const int points : {7, 1234567}) {
+    SCOPED_TRACE(points);
+    Adventurer player(
+        Veteran().With(Event("activity_001", -kHour, kHour, R"({"type": "normal"})")).With([points](Account& account) {
+          account.player.mobilepoint = points;
+        }));
+    player.Tap("btn_instance0.png").Settle().Tap("sortbtn.png").Settle().Tap("activity_001").Settle();
+    const std::vector<Seen> texts = player.Find(player.Text("current_mobilepoint") + "{n}");
+    ASSERT_EQ(texts.size(), 1U);
+    EXPECT_THAT(texts[0].name, EndsWith(std::to_string(points)));
+    const platform::Box text = texts[0].bounds;
+    EXPECT_GE(text.left, kBox.left + kMargin);
+    EXPECT_LE(text.right, kBox.right - kMargin);
+    EXPECT_GE(text.top, kBox.top);
+    EXPECT_LE(text.bottom, kBox.bottom);
+  }
 }
 
 TEST(MissionList, OffersARefillThatLetsTheBattleStart) {

@@ -38,7 +38,8 @@ constexpr std::string_view kMonsters = R"({
   "7": {"monsterSkillID": 3, "maxCD": 50},
   "8": {"monsterSkillID": 7, "maxHP": 1500, "colourtype": "Dark", "pngfile": "M015"},
   "9": {"maxCD": 50, "pngfile": "B049"},
-  "10": {"maxCD": 2, "pngfile": "B049"}})";
+  "10": {"maxCD": 2, "pngfile": "B049"},
+  "11": {"maxCD": 50, "colourtype": "Fire", "pngfile": "B051"}})";
 
 constexpr std::string_view kMonsterSkills = R"({
   "1": {"skillType": "attack", "percentage": 50, "scalar": 3},

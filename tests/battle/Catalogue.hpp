@@ -52,6 +52,8 @@ enum Monster {
   kGiant,
   /// In the same picture, so soon due that its cool-down label pulses from the start.
   kRestlessGiant,
+  /// A sleeper in the picture of a winged boss with an aura of flames.
+  kDragon,
 };
 
 /// The repositories by name.

@@ -1,5 +1,6 @@
 // What the player sees over the monsters: their cool-down labels and HP bars, and the counters of the lasting skills.
 
+#include "platform/Screenshot.hpp"
 #include "tests/battle/Arena.hpp"
 
 namespace test {
@@ -51,6 +52,52 @@ TEST(MonsterHud, TheLabelSitsOnThePicturesTopEdgeAndTheBarIsAsWideAsThePicture) 
     EXPECT_NEAR(bars[i].bounds.left, picture.left, 0.5);
     EXPECT_NEAR(bars[i].bounds.right, picture.right, 0.5);
   }
+}
+
+// A boss's aura is an image of its own, behind the figure, so that the picture and its label end where the figure does.
+TEST(MonsterHud, ABosssLabelSitsOnTheFigureAndItsAuraLiesBehind) {
+  Arena arena;
+  arena.Enter({kDragon}).Wait(1000);
+  const auto picture = [&] { return arena.Find("pets/B051.png").at(0); };
+  arena.WaitUntil([&] { return std::abs(picture().bounds.bottom - kGroundY) < 0.5; }, "the boss at rest");
+  const Seen figure = picture();
+  const std::vector<Seen> auras = arena.Find("pets/B051_aura.png");
+  ASSERT_EQ(auras.size(), 1U);
+  const Seen& aura = auras.front();
+  // Both stand on their centres; the aura's top may be off the screen.
+  EXPECT_NEAR(aura.object.Position().x, figure.bounds.Centre().x, 0.5);
+  EXPECT_NEAR(aura.object.Position().y, figure.bounds.Centre().y, 0.5);
+  EXPECT_LT(aura.bounds.top, figure.bounds.top - 20) << "the aura reaches beyond the figure";
+
+  // The highest row of the figure's dark outer line: what changes plainly when the picture is hidden, while the aura,
+  // behind it, stays.
+  constexpr int kSolid = 120, kInk = 150;
+  const auto highestOfFigure = [&] {
+    std::vector<platform::Colour> shown;
+    const auto each = [&](const std::function<void(platform::Point)>& visit) {
+      for (double y = figure.bounds.top; y < figure.bounds.bottom; ++y) {
+        for (double x = figure.bounds.left; x < figure.bounds.right; x += 2) visit({x, y});
+      }
+    };
+    each([&](platform::Point at) { shown.push_back(platform::ReadPixel(arena.Platform().display, at)); });
+    figure.object.SetAlpha(0);
+    std::size_t index = 0;
+    double highest = figure.bounds.bottom;
+    each([&](platform::Point at) {
+      const platform::Colour hidden = platform::ReadPixel(arena.Platform().display, at), seen = shown[index++];
+      const int change =
+          std::abs(hidden.red - seen.red) + std::abs(hidden.green - seen.green) + std::abs(hidden.blue - seen.blue);
+      if (change > kSolid && seen.red + seen.green + seen.blue < kInk) highest = std::min(highest, at.y);
+    });
+    figure.object.SetAlpha(1);
+    return highest;
+  };
+  const double top = highestOfFigure();
+  EXPECT_LT(top - figure.bounds.top, 12) << "the picture is cropped to the figure";
+  const std::vector<Seen> labels = arena.Find("CD {n}");
+  ASSERT_EQ(labels.size(), 1U);
+  EXPECT_NEAR(labels[0].bounds.Centre().y, figure.bounds.top, 0.5);
+  EXPECT_GT(labels[0].bounds.bottom, top) << "the label touches the figure";
 }
 
 // Two bosses side by side put the left one's label under the hero counter, where a tall picture would hide it.

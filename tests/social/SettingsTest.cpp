@@ -89,7 +89,7 @@ TEST(Account, LinksSendsPointsAndUnlinks) {
 
   OpenSetting(player, "mobilepointtransfer").Tap("mobile_transferself");
   Dismiss(Submit(player, {"100"}).WaitFor("你的帳號stargazer嗎？").Confirm(), "mobilepoint_transfer_success");
-  player.WaitFor(player.Text("current_mp") + ":200").Tap("mobile_transferother");
+  player.WaitFor(player.Text("current_mp") + "：200").Tap("mobile_transferother");
   Dismiss(Submit(player, {"200", "nobody"}).Confirm(), "vtaccount_unknown");
   Dismiss(Submit(player, {"200", "moonwalker"}).Confirm(), "mobilepoint_transfer_success").ExpectInStep();
   player.EditOnServer([](World& world, Account&) {
@@ -100,6 +100,31 @@ TEST(Account, LinksSendsPointsAndUnlinks) {
   OpenSetting(player, "manage_account").Tap("link_vantoraaccount").Tap("btn_unlinkmobile");
   Dismiss(player, "vantoraaccount_unlinked").WaitForScene("ui.screen1").ExpectInStep();
   EXPECT_FALSE(player.Local().PlayerInv.IsLinkToVantora());
+}
+
+// The fields of the friend search, the code redemption and the account link, as those of the login page.
+TEST(Account, EveryPagesFieldsTakeTheirTextSizeFromTheWindowsHeight) {
+  const struct {
+    std::string_view page;
+    std::function<Player&(Player&)> open;
+  } pages[] = {
+      {"search", [](Player& player) -> Player& { return OpenFriends(player, "search_friend"); }},
+      {"codes", [](Player& player) -> Player& { return OpenFriends(player, "enter_activity_code"); }},
+      {"link",
+       [](Player& player) -> Player& { return OpenSetting(player, "manage_account").Tap("link_vantoraaccount"); }},
+  };
+  for (const auto& [pixels, points] : {std::pair{1300.0, 22.0}, {600.0, 10.0}}) {
+    Scenario scenario = Veteran();
+    scenario.screen = {pixels, pixels};
+    Player player(scenario);
+    for (const auto& [page, open] : pages) {
+      SCOPED_TRACE(fmt::format("{} at {} pixels", page, pixels));
+      open(player).Settle().Fill(0, "4271");
+      // Here a point is a pixel.
+      const double pixelsWide = player.Find("4271").at(0).bounds.Width() * pixels / APP_HEIGHT;
+      EXPECT_NEAR(pixelsWide / player.Platform().display.TextWidth("4271", 1), points, 0.01);
+    }
+  }
 }
 
 TEST(Account, OnlyWholeAmountsAndEscapedNamesAreSent) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/BattleEffects.hpp"
+#include "platform/Files.hpp"
 #include "platform/Random.hpp"
 #include "rules/utils/MonsterUtils.hpp"
 #include "ui/common/UiUtils.hpp"
@@ -59,6 +60,7 @@ MonsterView::MonsterView(const BattleContext& context, std::function<void(int)> 
       effects_(context.effects),
       random_(context.random),
       data_(context.data),
+      resources_(context.resources),
       decorations_(context.decorations),
       onTap_(std::move(onTap)),
       round_(context.scheduler) {}
@@ -73,6 +75,7 @@ void MonsterView::BuildRound() {
   figures_ = {};
   counters_.clear();
   for (const platform::Group& group : {monsterGroup_, monsterHPGroup_, monsterCDGroup_}) group.RemoveChildren();
+  auras_ = monsterGroup_.AddGroup();
 
   for (const BattleMonster& monster : state_.monsters) {
     if (monster.IsLive()) AddPicture(monster);
@@ -100,6 +103,12 @@ void MonsterView::BuildRound() {
 }
 
 void MonsterView::AddPicture(const BattleMonster& monster) {
+  Figure& figure = Of(monster.index);
+  if (const std::string aura = RESOURCE_PETS_PATH + monster.pngfile + "_aura.png"; resources_.Exists(aura)) {
+    figure.aura = auras_.AddImage(aura);
+    figure.aura.SetScale(kScale);
+    figure.aura.SetAlpha(0);
+  }
   const platform::Image sprite = Of(monster.index).sprite =
       monsterGroup_.AddImage(RESOURCE_PETS_PATH + monster.pngfile + ".png");
   sprite.SetScale(kScale);
@@ -128,6 +137,7 @@ void MonsterView::LayOut() {
     figure->box.right += shift;
     figure->place = figure->box.Centre();
     figure->sprite.MoveTo(figure->place);
+    if (figure->aura) figure->aura.MoveTo(figure->place);
   }
 }
 
@@ -169,6 +179,7 @@ void MonsterView::Enter(int slot, double delay) {
     }
   };
   round_.Animate(Of(slot).sprite, {.time = kEnterMs, .delay = delay, .alpha = 1, .onStart = bringIn});
+  if (Of(slot).aura) round_.Animate(Of(slot).aura, {.time = kEnterMs, .delay = delay, .alpha = 1});
 }
 
 void MonsterView::ShowAtOnce(int slot) const {
@@ -177,6 +188,7 @@ void MonsterView::ShowAtOnce(int slot) const {
        std::array<platform::Object, 4>{figure.sprite, figure.bar, figure.icons, figure.cdLabel}) {
     part.SetAlpha(1);
   }
+  if (figure.aura) figure.aura.SetAlpha(1);
 }
 
 void MonsterView::ShowStatus() {
@@ -299,6 +311,7 @@ void MonsterView::HideBars() const { monsterHPGroup_.SetVisible(false); }
 void MonsterView::Remove(int slot) const {
   const Figure& figure = Of(slot);
   figure.sprite.Remove();
+  figure.aura.Remove();
   figure.icons.Remove();
   figure.cdLabel.SetVisible(false);
 }

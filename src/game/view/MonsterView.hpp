@@ -55,6 +55,8 @@ class MonsterView {
  private:
   struct Figure {
     platform::Image sprite;
+    /// Behind the picture, centred on it; none for a monster without one.
+    platform::Image aura;
     platform::Point place;
     platform::Box box;
     /// The frame and the two caps; the fill lies among them.
@@ -82,9 +84,12 @@ class MonsterView {
   BattleEffects& effects_;
   platform::Random& random_;
   const utils::GameData& data_;
+  const platform::Directory& resources_;
   ui::UiUtils& decorations_;
   std::function<void(int slot)> onTap_;
   platform::Scope round_;
+  /// The first of the monster group's children, so that every aura lies behind every picture.
+  platform::Group auras_;
   std::array<Figure, kMonsterSlots> figures_;
   std::vector<platform::Text> counters_;
   std::set<int> shaking_;

@@ -30,7 +30,7 @@ void InputPage::OnLeave() {
 void InputPage::AddInput(const Group& page, std::string_view caption, double y, platform::FieldKind kind) {
   page.AddText(caption, {kPageCentreX, y - kCaptionRise},
                {.size = 30, .colour = kGold, .embossed = true, .maxWidth = 480});
-  fields_.Add(AddUiImage(page, "ally/search_input.png", {kPageCentreX, y}), {.kind = kind});
+  fields_.Add(AddUiImage(page, "ally/search_input.png", {kPageCentreX, y}), {.kind = kind, .fontSize = 0});
 }
 
 void InputPage::AddCancelAnd(const Group& page, double y, std::string_view text, Callback action) {

@@ -8,6 +8,8 @@
 namespace ui::screen1 {
 namespace {
 
+constexpr Colour kComing{190, 190, 190};
+
 std::vector<int> BallsOf(const std::optional<core::ActivityStatus>& activity) {
   constexpr std::size_t kFewestColours = 3;
   std::vector<int> balls = activity ? utils::splitToInt(activity->balls, ",") : std::vector<int>();
@@ -55,9 +57,13 @@ void InstanceList::DrawRow(const Group& row, int index, const Entry& entry) {
   });
   background.SetAlpha(0.8);
   if (index == 1) AttachMaskTo(kLeadToBattle, background);
-  if (!entry.activity) return;
-  AddNote(button, entry.activity->desc, kUpperNoteAt, kGold);
-  AddNote(button, TimeText(*this, "remaining_time", entry.activity->time.value_or(0)), kLowerNoteAt, kGreen);
+  // A story instance's event changes its battles only while it runs: the row describes an event that runs, announces
+  // one that is coming with the time until it opens, and says nothing of one that is over.
+  if (!entry.activity || !entry.activity->time) return;
+  const core::ActivityStatus& event = *entry.activity;
+  AddNote(button, event.desc, kUpperNoteAt, event.on ? kGold : kComing);
+  AddNote(button, TimeText(*this, event.on ? "remaining_time" : "time_to_open", *event.time), kLowerNoteAt,
+          event.on ? kGreen : kComing);
 }
 
 void InstanceList::GotoMissionList(const std::string& instanceId, Frame* previous, Container* host) const {

@@ -11,6 +11,9 @@ namespace {
 
 constexpr double kDetailHeight = 255, kDetailTextX = 150;
 constexpr platform::Size kDetailTextSize{315, 200};
+/// The event points' box at the top right, a little in from the edge, and the room left around its text.
+constexpr double kPointsEdge = 6, kPointsMargin = 5, kPointsSize = 17;
+constexpr platform::Box kPointsBox{APP_WIDTH - kPointsEdge - 130, kTitleY - 25, APP_WIDTH - kPointsEdge, kTitleY + 25};
 
 }  // namespace
 
@@ -46,8 +49,12 @@ void MissionList::Build(const Group& page) {
 
   TitleStrip(page, OutsideText(Globals().Instance_ID), [this] { CloseAndRefresh(); });
   if (options_.instanceType != "activity") return;
-  page.AddText(Text("current_mobilepoint") + std::to_string(Player().mobilepoint), {APP_WIDTH - 55, kTitleY},
-               {.size = 19, .colour = kCyan, .wrapWidth = 110, .align = Align::Centre});
+  // The points go under their label, and a long number is set smaller, so that both stay inside the box.
+  page.AddText(Text("current_mobilepoint") + "\n" + std::to_string(Player().mobilepoint), kPointsBox.Centre(),
+               {.size = kPointsSize,
+                .colour = kCyan,
+                .align = Align::Centre,
+                .maxWidth = kPointsBox.Width() - 2 * kPointsMargin});
 }
 
 void MissionList::DrawMission(const Group& row, const Mission& mission) {

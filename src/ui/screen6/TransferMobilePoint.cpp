@@ -40,7 +40,7 @@ void TransferMobilePoint::Build(const Group& page) {
   addRow("mobile_transferself", kListBox.top, TransferMode::self);
   addRow("mobile_transferother", kListBox.top + kTallRowHeight, TransferMode::other);
   AddUiImage(page, "countdown/btm_label.png", kBalanceAt);
-  page.AddText(fmt::format("{}:{}", Text("current_mp"), Player().mobilepoint), kBalanceAt, {.embossed = true});
+  page.AddText(fmt::format("{}：{}", Text("current_mp"), Player().mobilepoint), kBalanceAt, {.embossed = true});
 }
 
 void TransferMobilePrompt::Build(const Group& page) {

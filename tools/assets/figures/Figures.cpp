@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -23,10 +24,17 @@ struct Library {
   std::size_t digest = 0;
 };
 
-/// "output PATH WIDTH HEIGHT", perhaps followed by the view's left, top and width and the corner radius.
+/// "output PATH WIDTH HEIGHT", perhaps followed by the view's left, top and width and the corner radius; or by
+/// "figure" for the figure without its aura; or by "aura" and the width and height of the figure's own picture.
 Output ReadOutput(const Words& words) {
   Output output{words, {static_cast<int>(Number(words.at(2))), static_cast<int>(Number(words.at(3)))}};
-  if (words.size() > 4) {
+  if (words.size() > 4 && words[4] == "figure") {
+    output.canvas.layers = Layers::Figure;
+  } else if (words.size() > 4 && words[4] == "aura") {
+    output.canvas.layers = Layers::Aura;
+    output.canvas.figureWidth = static_cast<int>(Number(words.at(5)));
+    output.canvas.figureHeight = static_cast<int>(Number(words.at(6)));
+  } else if (words.size() > 4) {
     const Point corner{Number(words[4]), Number(words.at(5))};
     const double width = Number(words.at(6));
     const double height = width * output.canvas.height / output.canvas.width;
@@ -60,7 +68,12 @@ void AddTable(const std::filesystem::path& file, const std::shared_ptr<const Lib
     const bool continues = words.at(1) == "^";
     if (!continues) description.clear();
     description.insert(description.end(), words.begin() + (continues ? 2 : 1), words.end());
-    for (const Output& output : outputs) jobs.push_back(FigureJob(library, line, description, output));
+    const bool hasAura = std::ranges::any_of(
+        description, [](const std::string& word) { return word.starts_with("aura.") || word.starts_with("fx."); });
+    for (const Output& output : outputs) {
+      if (output.canvas.layers != Layers::Aura || hasAura)
+        jobs.push_back(FigureJob(library, line, description, output));
+    }
     outputsUsed = true;
   });
 }

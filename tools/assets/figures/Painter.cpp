@@ -21,6 +21,8 @@ constexpr double kLargestFit = 1.06;
 
 bool IsCard(const Shape& shape) { return shape.layer < kFirstAuraLayer || shape.layer >= kFirstFrameLayer; }
 
+bool InFigure(const Shape& shape) { return shape.layer >= kFirstBodyLayer && shape.layer < kFirstSparkleLayer; }
+
 bool IsBody(const Shape& shape) {
   const bool solid = shape.style == Style::Shaded || shape.style == Style::Outlined || shape.style == Style::Tube;
   return solid && shape.layer >= kFirstBodyLayer && shape.layer < kFirstSparkleLayer;
@@ -29,6 +31,7 @@ bool IsBody(const Shape& shape) {
 Bounds FittedView(const std::vector<Shape>& shapes, const Canvas& canvas) {
   Bounds figure;
   for (const Shape& shape : shapes) {
+    if (canvas.layers == Layers::Figure && !InFigure(shape)) continue;
     Bounds own;
     shape.outline.Measure(own);
     const double margin = shape.style == Style::Glow ? 0 : kFitMargin + shape.width / 2;
@@ -105,12 +108,29 @@ std::string OuterLine(const std::vector<Shape>& shapes) {
   return svg;
 }
 
+/// The same scale as the figure's picture, around the same centre.
+Bounds AuraView(const std::vector<Shape>& shapes, const Canvas& canvas) {
+  const Canvas picture{.width = canvas.figureWidth, .height = canvas.figureHeight, .layers = Layers::Figure};
+  const Bounds figure = FittedView(shapes, picture);
+  const double unitsPerPixel = figure.Width() / picture.width;
+  const Point centre{(figure.left + figure.right) / 2, (figure.top + figure.bottom) / 2};
+  const Point half{canvas.width * unitsPerPixel / 2, canvas.height * unitsPerPixel / 2};
+  return {centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y};
+}
+
+Bounds ViewOf(const std::vector<Shape>& shapes, const Canvas& canvas) {
+  if (canvas.view) return *canvas.view;
+  return canvas.layers == Layers::Aura ? AuraView(shapes, canvas) : FittedView(shapes, canvas);
+}
+
 }  // namespace
 
 std::string Paint(std::vector<Shape> shapes, const Canvas& canvas) {
   if (!canvas.view) std::erase_if(shapes, IsCard);
   std::stable_sort(shapes.begin(), shapes.end(), [](const Shape& a, const Shape& b) { return a.layer < b.layer; });
-  const Bounds view = canvas.view ? *canvas.view : FittedView(shapes, canvas);
+  const Bounds view = ViewOf(shapes, canvas);
+  if (canvas.layers == Layers::Figure) std::erase_if(shapes, [](const Shape& shape) { return !InFigure(shape); });
+  if (canvas.layers == Layers::Aura) std::erase_if(shapes, InFigure);
 
   std::string svg = fmt::format(
       R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="{2:.1f} {3:.1f} {4:.1f} {5:.1f}">)"

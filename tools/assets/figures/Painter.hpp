@@ -32,12 +32,24 @@ struct Shape {
   int layer = 0;
 };
 
+/// Which of a figure's layers a picture shows.
+enum class Layers {
+  All,
+  /// The figure alone, fitted without its aura and sparkles, so that its picture's edges are the figure's.
+  Figure,
+  /// The aura and the sparkles alone, at the scale of the figure's own picture and centred on it.
+  Aura,
+};
+
 struct Canvas {
   int width = 0;
   int height = 0;
   /// The area shown. Without one the figure is fitted in, stands on the bottom edge and has no card layers.
   std::optional<Bounds> view;
   double cornerRadius = 0;
+  Layers layers = Layers::All;
+  /// Of an aura: the size of the figure's own picture, which it lies behind.
+  int figureWidth = 0, figureHeight = 0;
 };
 
 std::string Paint(std::vector<Shape> shapes, const Canvas& canvas);
