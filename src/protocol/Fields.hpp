@@ -20,12 +20,12 @@
 #define ORBFATE_VISIT_FIELD(member) visit(#member, self.member);
 
 /// Lists the struct's fields, in their order on the wire.
-#define ORBFATE_FIELDS(...)                                  \
-  template <class Self, class Visitor>                       \
-  static void VisitFields(Self& self, Visitor&& visit) {     \
-    (void)self;                                              \
-    (void)visit;                                             \
-    ORBFATE_FOR_EACH(ORBFATE_VISIT_FIELD, __VA_ARGS__)       \
+#define ORBFATE_FIELDS(...)                              \
+  template <class Self, class Visitor>                   \
+  static void VisitFields(Self& self, Visitor&& visit) { \
+    (void)self;                                          \
+    (void)visit;                                         \
+    ORBFATE_FOR_EACH(ORBFATE_VISIT_FIELD, __VA_ARGS__)   \
   }
 
 namespace protocol {
@@ -37,6 +37,8 @@ struct NoVisitor {
 
 /// A struct that lists its fields with ORBFATE_FIELDS.
 template <class Type>
-concept Declared = requires(Type& value) { Type::VisitFields(value, NoVisitor{}); };
+concept Declared = requires(Type& value) {
+  Type::VisitFields(value, NoVisitor{});
+};
 
 }  // namespace protocol

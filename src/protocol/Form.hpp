@@ -15,6 +15,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/Json.hpp"
 #include "protocol/Values.hpp"
 #include "rules/utils/stringtools.hpp"
 
@@ -56,8 +57,7 @@ class Writer {
   static std::string Text(const std::vector<int>& items) { return fmt::format("{}", fmt::join(items, ";")); }
   static std::string Text(const Uids& uids) { return Text(uids.items); }
   template <class Number>
-    requires std::is_arithmetic_v<Number> && (!std::is_same_v<Number, bool>)
-  static std::string Text(Number number) {
+  requires std::is_arithmetic_v<Number> &&(!std::is_same_v<Number, bool>)static std::string Text(Number number) {
     return fmt::format("{}", number);
   }
 
@@ -95,6 +95,11 @@ class Reader {
   static void Read(std::string_view, const std::string& text, std::string& value) { value = text; }
   static void Read(std::string_view, const std::string& text, Token& value) { value.text = text; }
   static void Read(std::string_view name, const std::string& text, int& value) { value = WholeNumber(name, text); }
+  static void Read(std::string_view name, const std::string& text, double& value) {
+    const auto number = platform::ParseNumber(text);
+    if (!number) throw Malformed(name);
+    value = *number;
+  }
   static void Read(std::string_view name, const std::string& text, std::vector<int>& value) {
     value.clear();
     for (const std::string& piece : utils::split(";", text)) {

@@ -32,25 +32,11 @@ struct Joined<OperationList<First...>, OperationList<Second...>, Rest...> {
   using type = typename Joined<OperationList<First..., Second...>, Rest...>::type;
 };
 
-using AllOperations = Joined<
-    ActivityCodeOperations,
-    BattleOperations,
-    CollectionOperations,
-    CountdownOperations,
-    FragmentOperations,
-    FriendOperations,
-    GrowthOperations,
-    LoginOperations,
-    MailOperations,
-    NotificationOperations,
-    ArenaOperations,
-    LadderOperations,
-    ShopOperations,
-    SynchronizationOperations,
-    TutorialOperations,
-    UserOperations,
-    PointExchangeOperations
-    >::type;
+using AllOperations =
+    Joined<ActivityCodeOperations, BattleOperations, CollectionOperations, CountdownOperations, FragmentOperations,
+           FriendOperations, GrowthOperations, LoginOperations, MailOperations, NotificationOperations, ArenaOperations,
+           LadderOperations, ShopOperations, SynchronizationOperations, TutorialOperations, UserOperations,
+           PointExchangeOperations>::type;
 
 /// Calls action.template operator()<Op>() for each operation.
 template <class Action, Operation... Ops>

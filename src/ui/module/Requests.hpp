@@ -48,7 +48,8 @@ class Requests {
   bool Post(typename Op::Request request, core::OnAnswer<Op> onAnswer = {}) const {
     if constexpr (protocol::SignedRequest<typename Op::Request>) request.session = requests::Session(Self_().app());
     std::function<void(const Reply&)> onReply;
-    if (onAnswer) onReply = [onAnswer = std::move(onAnswer)](const Reply& reply) { onAnswer(core::ReadAnswer<Op>(reply)); };
+    if (onAnswer)
+      onReply = [onAnswer = std::move(onAnswer)](const Reply& reply) { onAnswer(core::ReadAnswer<Op>(reply)); };
     return requests::Post(Self_().app(), Op::kPath, protocol::EncodeForm(request), std::move(onReply));
   }
   void Resynchronize(std::initializer_list<std::string_view> categories, Callback onDone = {}) const {
