@@ -27,10 +27,10 @@ Fields Decode(const Request& request) {
   }
 }
 
-/// Refuses the operation with its declared refusal.
-template <protocol::Operation Op>
-[[noreturn]] void Refuse(const typename Op::Refusal& refusal) {
-  throw Refusal{protocol::EncodeReply(refusal)};
+/// Refuses unless the condition holds, with the fields of the operation's declared refusal.
+template <protocol::Declared Fields>
+void Require(bool condition, const Fields& refusal) {
+  if (!condition) throw Refusal{protocol::EncodeReply(refusal)};
 }
 
 /// Adds the handler of an operation. One whose request is signed takes the account too, and runs only after the

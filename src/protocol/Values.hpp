@@ -40,6 +40,13 @@ struct Reason {
   ORBFATE_FIELDS(reason)
 };
 
+/// The refusal of the operations that name their key of the texts `why`.
+struct Why {
+  std::string why;
+
+  ORBFATE_FIELDS(why)
+};
+
 /// A reply with no fields besides the return code.
 struct Nothing {
   ORBFATE_FIELDS()
