@@ -2,6 +2,7 @@
 // an operation may check and change in whatever order reads best.
 #pragma once
 
+#include "protocol/Form.hpp"
 #include "server/World.hpp"
 
 namespace server {
@@ -47,6 +48,7 @@ class Request {
   /// The scheme and host that the client used.
   const std::string& Origin() const { return origin_; }
   const std::string& Body() const { return body_; }
+  const protocol::FormFields& Fields() const { return fields_; }
   bool Has(const std::string& name) const { return fields_.contains(name); }
   const std::string& Text(const std::string& name) const { return Existing(fields_, name); }
   int Int(const std::string& name) const;
@@ -57,7 +59,7 @@ class Request {
 
  private:
   std::string origin_, body_;
-  std::map<std::string, std::string> fields_;
+  protocol::FormFields fields_;
 };
 
 }  // namespace server

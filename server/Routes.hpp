@@ -1,17 +1,58 @@
-// The table of operations. Each folder of paths has a file under operations/ that adds its own.
+// The table of operations. Each file under operations/ answers the operations that its protocol header of
+// src/protocol declares, and adds them here with Answer.
 #pragma once
 
-#include <variant>
+#include <functional>
+#include <type_traits>
 
+#include "protocol/Operations.hpp"
 #include "server/Request.hpp"
 
 namespace server {
 
-/// Both kinds answer the fields of a successful reply. One that takes an account runs only after the session hash has
-/// been checked, with the account's stamina and daily counters brought up to date.
+/// Checks the session hash and brings the account's stamina and daily counters up to date; refuses a bad hash.
+Account& SignedIn(World& world, const Request& request);
+
+/// Answers the fields of a successful reply.
+using Route = std::function<Json(World&, const Request&)>;
+using Routes = std::map<std::string, Route, std::less<>>;
+
+/// The request read by its declaration; a field that is missing or has another form refuses the operation.
+template <protocol::Declared Fields>
+Fields Decode(const Request& request) {
+  try {
+    return protocol::DecodeForm<Fields>(request.Fields());
+  } catch (const protocol::Malformed&) {
+    throw Refusal{};
+  }
+}
+
+/// Refuses unless the condition holds, with the fields of the operation's declared refusal.
+template <protocol::Declared Fields>
+void Require(bool condition, const Fields& refusal) {
+  if (!condition) throw Refusal{protocol::EncodeReply(refusal)};
+}
+
+/// Adds the handler of an operation. One whose request is signed takes the account too, and runs only after the
+/// session hash has been checked.
+template <protocol::Operation Op, class Handler>
+void Answer(Routes& routes, Handler handler) {
+  using Request = typename Op::Request;
+  routes[std::string(Op::kPath)] = [handler](World& world, const server::Request& form) -> Json {
+    if constexpr (protocol::SignedRequest<Request>) {
+      Account& account = SignedIn(world, form);
+      return protocol::EncodeReply<typename Op::Reply>(handler(world, account, Decode<Request>(form)));
+    } else {
+      return protocol::EncodeReply<typename Op::Reply>(handler(world, Decode<Request>(form)));
+    }
+  };
+}
+
+/// Until its operations are declared, a file may still add handlers that read the form themselves.
 using OpenOperation = Json (*)(World&, const Request&);
 using SignedOperation = Json (*)(World&, Account&, const Request&);
-using Routes = std::map<std::string, std::variant<OpenOperation, SignedOperation>>;
+void Answer(Routes& routes, std::string_view path, OpenOperation operation);
+void Answer(Routes& routes, std::string_view path, SignedOperation operation);
 
 void AddBattle(Routes& routes);
 void AddCollection(Routes& routes);

@@ -49,6 +49,8 @@ void CheckVersion(World& world, const Request& request) {
   throw Refusal{switches.link.empty() ? Json() : Json::Object({{"link", switches.link}}), ReturnCode::VersionOld};
 }
 
+}  // namespace
+
 Account& SignedIn(World& world, const Request& request) {
   const bool isSigned = request.Has("uid") && request.Has("pwd");
   Account* account = isSigned ? world.store.Find(utils::ToInt(request.Text("uid"))) : nullptr;
@@ -60,10 +62,19 @@ Account& SignedIn(World& world, const Request& request) {
   return *account;
 }
 
-Json Run(const Routes::mapped_type& operation, World& world, const Request& request) {
+void Answer(Routes& routes, std::string_view path, OpenOperation operation) { routes[std::string(path)] = operation; }
+
+void Answer(Routes& routes, std::string_view path, SignedOperation operation) {
+  routes[std::string(path)] = [operation](World& world, const Request& request) {
+    return operation(world, SignedIn(world, request), request);
+  };
+}
+
+namespace {
+
+Json Run(const Route& operation, World& world, const Request& request) {
   CheckVersion(world, request);
-  if (const auto* open = std::get_if<OpenOperation>(&operation)) return (*open)(world, request);
-  return std::get<SignedOperation>(operation)(world, SignedIn(world, request), request);
+  return operation(world, request);
 }
 
 }  // namespace

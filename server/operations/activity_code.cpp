@@ -54,8 +54,8 @@ Json AcceptInviteCode(World& world, Account& account, const Request& request) {
 }  // namespace
 
 void AddActivityCode(Routes& routes) {
-  routes["activity_code/activity_code_selector.php"] = RedeemActivityCode;
-  routes["activity_code/accept_invite_code.php"] = AcceptInviteCode;
+  Answer(routes, "activity_code/activity_code_selector.php", RedeemActivityCode);
+  Answer(routes, "activity_code/accept_invite_code.php", AcceptInviteCode);
 }
 
 }  // namespace server

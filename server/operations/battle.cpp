@@ -208,10 +208,10 @@ Json ContinueGame(World& world, Account& account, const Request&) {
 }  // namespace
 
 void AddBattle(Routes& routes) {
-  routes["battle/startbattle.php"] = StartBattle;
-  routes["battle/endbattle.php"] = EndBattle;
-  routes["battle/losebattle.php"] = LoseBattle;
-  routes["user/continue_game.php"] = ContinueGame;
+  Answer(routes, "battle/startbattle.php", StartBattle);
+  Answer(routes, "battle/endbattle.php", EndBattle);
+  Answer(routes, "battle/losebattle.php", LoseBattle);
+  Answer(routes, "user/continue_game.php", ContinueGame);
 }
 
 }  // namespace server

@@ -10,57 +10,58 @@
 namespace server {
 namespace {
 
-Json Earn(Account& account, double gold) {
+protocol::Sold Earn(Account& account, double gold) {
   account.player.gold += utils::FloorToInt(gold);
-  return Json::Object({{"goldgain", gold}});
+  return {.goldgain = gold};
 }
 
-Json SellPet(World& world, Account& account, const Request& request) {
+protocol::Sold SellPet(World& world, Account& account, const protocol::SellPets::Request& request) {
   double gold = 0;
-  for (const utils::PetInstance& pet : TakeOutSome(account.pets, request.Uids("pets"))) {
+  for (const utils::PetInstance& pet : TakeOutSome(account.pets, request.pets.items)) {
     Require(!account.InTeam(pet.uid));
     gold += utils::PetUtils(world.data).SellPrice(pet);
   }
   return Earn(account, gold);
 }
 
-Json SellFate(World& world, Account& account, const Request& request) {
+protocol::Sold SellFate(World& world, Account& account, const protocol::SellFates::Request& request) {
   double gold = 0;
-  for (const utils::FateInstance& card : TakeOutSome(account.fates, request.Uids("fate"))) {
+  for (const utils::FateInstance& card : TakeOutSome(account.fates, request.fate.items)) {
     gold += utils::FateUtils(world.data).GetFatePrice(card.fateid);
   }
   return Earn(account, gold);
 }
 
-Json DecomposeFate(World& world, Account& account, const Request& request) {
+protocol::DecomposeFates::Reply DecomposeFate(World& world, Account& account,
+                                              const protocol::DecomposeFates::Request& request) {
   int& ash = account.fragments[utils::get_fragement_allfitash_name(utils::Side::Fate)];
-  for (const utils::FateInstance& card : TakeOutSome(account.fates, request.Uids("fate_uid"))) {
+  for (const utils::FateInstance& card : TakeOutSome(account.fates, request.fate_uid.items)) {
     ash += utils::FragmentUtils(world.data).DecomposeCount(utils::Side::Fate, card.fateid);
   }
-  return Json::Object({{"new_ash", ash}});
+  return {.new_ash = ash};
 }
 
-Json Toggle(bool& locked) {
+protocol::Nothing Toggle(bool& locked) {
   locked = !locked;
   return {};
 }
 
-Json LockPet(World&, Account& account, const Request& request) {
-  return Toggle(Existing(account.pets, request.Int("petuid")).locked);
+protocol::Nothing LockPet(World&, Account& account, const protocol::LockPet::Request& request) {
+  return Toggle(Existing(account.pets, request.petuid).locked);
 }
 
-Json LockFate(World&, Account& account, const Request& request) {
-  return Toggle(Existing(account.fates, request.Int("fateuid")).locked);
+protocol::Nothing LockFate(World&, Account& account, const protocol::LockFate::Request& request) {
+  return Toggle(Existing(account.fates, request.fateuid).locked);
 }
 
 }  // namespace
 
 void AddCollection(Routes& routes) {
-  routes["pets/sell_pet.php"] = SellPet;
-  routes["pets/lock_pet.php"] = LockPet;
-  routes["fate/sell_fate.php"] = SellFate;
-  routes["fate/lock_fate.php"] = LockFate;
-  routes["fragment/new_decompose_fate.php"] = DecomposeFate;
+  Answer<protocol::SellPets>(routes, SellPet);
+  Answer<protocol::LockPet>(routes, LockPet);
+  Answer<protocol::SellFates>(routes, SellFate);
+  Answer<protocol::LockFate>(routes, LockFate);
+  Answer<protocol::DecomposeFates>(routes, DecomposeFate);
 }
 
 }  // namespace server

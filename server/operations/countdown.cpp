@@ -23,6 +23,6 @@ Json BuyStamp(World& world, Account& account, const Request& request) {
 
 }  // namespace
 
-void AddCountdown(Routes& routes) { routes["countdown/BuyStamp.php"] = BuyStamp; }
+void AddCountdown(Routes& routes) { Answer(routes, "countdown/BuyStamp.php", BuyStamp); }
 
 }  // namespace server

@@ -64,9 +64,9 @@ Json DecomposePet(World& world, Account& account, const Request& request) {
 }  // namespace
 
 void AddFragments(Routes& routes) {
-  routes["fragment/combine_fragment.php"] = CombineFragment;
-  routes["fragment/combine_ash.php"] = CombineAsh;
-  routes["fragment/decompose_pet.php"] = DecomposePet;
+  Answer(routes, "fragment/combine_fragment.php", CombineFragment);
+  Answer(routes, "fragment/combine_ash.php", CombineAsh);
+  Answer(routes, "fragment/decompose_pet.php", DecomposePet);
 }
 
 }  // namespace server

@@ -49,11 +49,11 @@ Json DeleteFriend(World& world, Account& account, const Request& request) {
 }  // namespace
 
 void AddFriend(Routes& routes) {
-  routes["friend/searchfriend.php"] = SearchFriend;
-  routes["friend/newrequest.php"] = NewRequest;
-  routes["friend/acceptrequest.php"] = AcceptRequest;
-  routes["friend/rejectrequest.php"] = RejectRequest;
-  routes["friend/deletefriend.php"] = DeleteFriend;
+  Answer(routes, "friend/searchfriend.php", SearchFriend);
+  Answer(routes, "friend/newrequest.php", NewRequest);
+  Answer(routes, "friend/acceptrequest.php", AcceptRequest);
+  Answer(routes, "friend/rejectrequest.php", RejectRequest);
+  Answer(routes, "friend/deletefriend.php", DeleteFriend);
 }
 
 }  // namespace server

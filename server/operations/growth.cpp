@@ -169,13 +169,13 @@ Json SetTeamAll(World&, Account& account, const Request& request) {
 }  // namespace
 
 void AddGrowth(Routes& routes) {
-  routes["pets/upgrade_pet.php"] = UpgradePet;
-  routes["pets/reincar_pet.php"] = ReincarPet;
-  routes["fate/fateenhance.php"] = FateEnhance;
-  routes["fate/upgrade_fate.php"] = UpgradeFate;
-  routes["fate/transfer_fate_from_card.php"] = TransferFromCard;
-  routes["fate/transfer_fate_from_pet.php"] = TransferFromPet;
-  routes["user/set_team_all.php"] = SetTeamAll;
+  Answer(routes, "pets/upgrade_pet.php", UpgradePet);
+  Answer(routes, "pets/reincar_pet.php", ReincarPet);
+  Answer(routes, "fate/fateenhance.php", FateEnhance);
+  Answer(routes, "fate/upgrade_fate.php", UpgradeFate);
+  Answer(routes, "fate/transfer_fate_from_card.php", TransferFromCard);
+  Answer(routes, "fate/transfer_fate_from_pet.php", TransferFromPet);
+  Answer(routes, "user/set_team_all.php", SetTeamAll);
 }
 
 }  // namespace server

@@ -57,11 +57,11 @@ Json AccountLogIn(World& world, const Request& request) {
 }  // namespace
 
 void AddLogin(Routes& routes) {
-  routes["login/get_patch_list.php"] = GetPatchList;
-  routes["login/new_easy_user.php"] = NewEasyUser;
-  routes["login/new_account_user.php"] = NewAccountUser;
-  routes["login/easy_login.php"] = EasyLogIn;
-  routes["login/account_login.php"] = AccountLogIn;
+  Answer(routes, "login/get_patch_list.php", GetPatchList);
+  Answer(routes, "login/new_easy_user.php", NewEasyUser);
+  Answer(routes, "login/new_account_user.php", NewAccountUser);
+  Answer(routes, "login/easy_login.php", EasyLogIn);
+  Answer(routes, "login/account_login.php", AccountLogIn);
 }
 
 }  // namespace server

@@ -46,6 +46,6 @@ Json GetMailAttachment(World& world, Account& account, const Request& request) {
 
 }  // namespace
 
-void AddMail(Routes& routes) { routes["mail/get_mail_attachment.php"] = GetMailAttachment; }
+void AddMail(Routes& routes) { Answer(routes, "mail/get_mail_attachment.php", GetMailAttachment); }
 
 }  // namespace server

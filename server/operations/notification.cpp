@@ -13,6 +13,6 @@ Json RegisterDevice(World&, const Request& request) {
 
 }  // namespace
 
-void AddNotification(Routes& routes) { routes["notification/registerDevice.php"] = RegisterDevice; }
+void AddNotification(Routes& routes) { Answer(routes, "notification/registerDevice.php", RegisterDevice); }
 
 }  // namespace server

@@ -114,12 +114,12 @@ Json WinpointReward(World& world, Account& account, const Request& request) {
 }  // namespace
 
 void AddArena(Routes& routes) {
-  routes["pvp/ArenaBattle.php"] = ArenaBattle;
-  routes["pvp/simulation_error.php"] = SimulationError;
-  routes["pvp/buyArenaTimes.php"] = BuyArenaTimes;
-  routes["pvp/upgradeRank.php"] = UpgradeRank;
-  routes["pvp/dailyRankReward.php"] = DailyRankReward;
-  routes["pvp/winpointReward.php"] = WinpointReward;
+  Answer(routes, "pvp/ArenaBattle.php", ArenaBattle);
+  Answer(routes, "pvp/simulation_error.php", SimulationError);
+  Answer(routes, "pvp/buyArenaTimes.php", BuyArenaTimes);
+  Answer(routes, "pvp/upgradeRank.php", UpgradeRank);
+  Answer(routes, "pvp/dailyRankReward.php", DailyRankReward);
+  Answer(routes, "pvp/winpointReward.php", WinpointReward);
 }
 
 }  // namespace server

@@ -100,13 +100,13 @@ Json ReplayDetail(World&, Account& account, const Request& request) {
 }  // namespace
 
 void AddLadder(Routes& routes) {
-  routes["pvp/ladder_battle.php"] = LadderBattle;
-  routes["pvp/ladder_today_info.php"] = TodayInfo;
-  routes["pvp/ladder_get_past_info.php"] = PastInfo;
-  routes["pvp/ladder_target_detail.php"] = TargetDetail;
-  routes["pvp/attack_up.php"] = AttackUp;
-  routes["pvp/collect_bc_box.php"] = CollectBox;
-  routes["pvp/getReplayDetail.php"] = ReplayDetail;
+  Answer(routes, "pvp/ladder_battle.php", LadderBattle);
+  Answer(routes, "pvp/ladder_today_info.php", TodayInfo);
+  Answer(routes, "pvp/ladder_get_past_info.php", PastInfo);
+  Answer(routes, "pvp/ladder_target_detail.php", TargetDetail);
+  Answer(routes, "pvp/attack_up.php", AttackUp);
+  Answer(routes, "pvp/collect_bc_box.php", CollectBox);
+  Answer(routes, "pvp/getReplayDetail.php", ReplayDetail);
 }
 
 }  // namespace server

@@ -102,13 +102,13 @@ Json BuyFateBag(World& world, Account& account, const Request&) {
 }  // namespace
 
 void AddShop(Routes& routes) {
-  routes["shop/draw_pet.php"] = DrawOfSide<Side::Pet>;
-  routes["shop/draw_fate.php"] = DrawOfSide<Side::Fate>;
-  routes["shop/draw_eventpoint.php"] = DrawWithEventPoints;
-  routes["shop/buy_energy.php"] = BuyEnergy;
-  routes["shop/buy_pet_bag.php"] = BuyPetBag;
-  routes["shop/buy_friend_bag.php"] = BuyFriendBag;
-  routes["shop/buy_fate_bag.php"] = BuyFateBag;
+  Answer(routes, "shop/draw_pet.php", DrawOfSide<Side::Pet>);
+  Answer(routes, "shop/draw_fate.php", DrawOfSide<Side::Fate>);
+  Answer(routes, "shop/draw_eventpoint.php", DrawWithEventPoints);
+  Answer(routes, "shop/buy_energy.php", BuyEnergy);
+  Answer(routes, "shop/buy_pet_bag.php", BuyPetBag);
+  Answer(routes, "shop/buy_friend_bag.php", BuyFriendBag);
+  Answer(routes, "shop/buy_fate_bag.php", BuyFateBag);
 }
 
 }  // namespace server

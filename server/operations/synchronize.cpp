@@ -150,6 +150,6 @@ Json SynchronizeData(World& world, Account& account, const Request& request) {
 
 }  // namespace
 
-void AddSynchronization(Routes& routes) { routes["user/synchronize_data.php"] = SynchronizeData; }
+void AddSynchronization(Routes& routes) { Answer(routes, "user/synchronize_data.php", SynchronizeData); }
 
 }  // namespace server

@@ -28,8 +28,8 @@ Json ChooseHero(World&, Account& account, const Request& request) {
 }  // namespace
 
 void AddTutorial(Routes& routes) {
-  routes["tut/step_complete.php"] = StepComplete;
-  routes["tut/choose_hero.php"] = ChooseHero;
+  Answer(routes, "tut/step_complete.php", StepComplete);
+  Answer(routes, "tut/choose_hero.php", ChooseHero);
 }
 
 }  // namespace server

@@ -84,12 +84,12 @@ Json GetPvPData(World& world, Account& account, const Request&) {
 }  // namespace
 
 void AddUser(Routes& routes) {
-  routes["user/bind_easy_account.php"] = BindEasyAccount;
-  routes["user/change_account_password.php"] = ChangeAccountPassword;
-  routes["user/change_nickname.php"] = ChangeNickname;
-  routes["user/delete_account.php"] = DeleteAccount;
-  routes["user/get_random_helper.php"] = GetRandomHelper;
-  routes["user/get_pvp_data.php"] = GetPvPData;
+  Answer(routes, "user/bind_easy_account.php", BindEasyAccount);
+  Answer(routes, "user/change_account_password.php", ChangeAccountPassword);
+  Answer(routes, "user/change_nickname.php", ChangeNickname);
+  Answer(routes, "user/delete_account.php", DeleteAccount);
+  Answer(routes, "user/get_random_helper.php", GetRandomHelper);
+  Answer(routes, "user/get_pvp_data.php", GetPvPData);
 }
 
 }  // namespace server

@@ -51,9 +51,9 @@ Json TransferPoints(World& world, Account& account, const Request& request) {
 }  // namespace
 
 void AddPointExchange(Routes& routes) {
-  routes["vtpointExchange/linkaccount.php"] = LinkAccount;
-  routes["vtpointExchange/unlinkaccount.php"] = UnlinkAccount;
-  routes["vtpointExchange/txmobilept.php"] = TransferPoints;
+  Answer(routes, "vtpointExchange/linkaccount.php", LinkAccount);
+  Answer(routes, "vtpointExchange/unlinkaccount.php", UnlinkAccount);
+  Answer(routes, "vtpointExchange/txmobilept.php", TransferPoints);
 }
 
 }  // namespace server

@@ -31,9 +31,13 @@ HttpHandler::HttpHandler(platform::Platform& platform, std::string baseAddress, 
       scope_(platform.scheduler) {}
 
 bool HttpHandler::SendRequest(std::string_view path, const Form& form, OnReply callback, bool alwaysRetry) {
+  return SendRequest(path, form.Body(), std::move(callback), alwaysRetry);
+}
+
+bool HttpHandler::SendRequest(std::string_view path, std::string body, OnReply callback, bool alwaysRetry) {
   if (busy_) return false;
   path_ = path;
-  body_ = form.Body();
+  body_ = std::move(body);
   key_ = platform::SecretHex(kRequestKeyDigits);
   callback_ = std::move(callback);
   alwaysRetry_ = alwaysRetry;

@@ -157,6 +157,8 @@ std::string LocalData::GenerateHashedPassword() const {
 
 Form LocalData::SignedForm() const { return Form().Add("uid", UserID).Add("pwd", GenerateHashedPassword()); }
 
+protocol::Signed LocalData::Session() const { return {.uid = UserID, .pwd = {GenerateHashedPassword()}}; }
+
 Form LocalData::LoginForm(std::string_view field, std::string_view account) const {
   return Form()
       .Typed(field, account)

@@ -14,6 +14,7 @@
 #include "core/localdata/ServerSetting.hpp"
 #include "core/localdata/petGalleryState.hpp"
 #include "platform/Scheduler.hpp"
+#include "protocol/Values.hpp"
 
 namespace core {
 
@@ -49,6 +50,8 @@ class LocalData {
   std::string GenerateHashedPassword() const;
   /// Begins with the user id and the session hash.
   Form SignedForm() const;
+  /// The fields that open a signed request.
+  protocol::Signed Session() const;
   /// Names the account, and tells the server the session code.
   Form LoginForm(std::string_view field, std::string_view account) const;
 

@@ -1,8 +1,7 @@
 #include "ui/common/CollectionPanel.hpp"
 
-#include "core/httpHandler/Form.hpp"
-#include "core/httpHandler/Reply.hpp"
 #include "core/localdata/PlayerInv.hpp"
+#include "protocol/collection.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
 #include "ui/common/heroSortFrame.hpp"
@@ -192,22 +191,28 @@ void CollectionPanel::OfferSale(const Sale& sale, double gold) {
 }
 
 void CollectionPanel::ConfirmToSellCallBack(const Sale& sale) {
-  Post(sale.path, SignedForm().List(sale.field, selection_), [this, sale, sold = selection_](const Reply& reply) {
+  const auto onSold = [this, sale, sold = selection_](const protocol::AnswerOf<protocol::SellPets>& answer) {
     const bool stillShown = IsShown();
-    if (reply.Succeeded()) {
+    if (answer.Succeeded()) {
       Play("sellsuccess");
       for (const int uid : sold) RemoveSold(uid);
-      Player().gold += reply["goldgain"].Int();
+      const std::optional<double> gold = answer->goldgain;
+      if (gold) Player().gold += static_cast<int>(*gold);
       RefreshStats();
-      if (!reply["goldgain"].AsInt()) Resynchronize({"player"});
+      if (!gold) Resynchronize({"player"});
     }
     if (stillShown) ShowBag();
-    if (reply.Succeeded()) return;
+    if (answer.Succeeded()) return;
     // The bag was drawn from the store that the server has just found out of date.
     Resynchronize({sale.category}, scope_.Guard([this] {
       if (IsShown()) Init();
     }));
-  });
+  };
+  if (sale.heroes) {
+    Post<protocol::SellPets>({.pets = {selection_}}, onSold);
+  } else {
+    Post<protocol::SellFates>({.fate = {selection_}}, onSold);
+  }
 }
 
 }  // namespace ui

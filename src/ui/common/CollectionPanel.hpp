@@ -46,7 +46,9 @@ class CollectionPanel : public Frame,
   };
 
   struct Sale {
-    std::string_view path, field, question, category;
+    /// Heroes, or else fate cards.
+    bool heroes = true;
+    std::string_view question, category;
   };
 
   static constexpr int kSaleLimit = 999;

@@ -1,8 +1,7 @@
 #include "ui/common/PanelFateDetail.hpp"
 
-#include "core/httpHandler/Form.hpp"
-#include "core/httpHandler/Reply.hpp"
 #include "core/localdata/LocalData.hpp"
+#include "protocol/collection.hpp"
 #include "rules/game_pvp/PvPUtils.hpp"
 #include "rules/utils/FateUtils.hpp"
 #include "ui/common/Kit.hpp"
@@ -62,10 +61,11 @@ void PanelFateDetail::DrawFate(const Group& page, int fateid) const {
 
 void PanelFateDetail::RequestLock() {
   if (std::exchange(lockSent_, true)) return;
-  Post("fate/lock_fate.php", SignedForm().Add("fateuid", options_.uid), [this, uid = options_.uid](const Reply& reply) {
+  const int uid = options_.uid;
+  Post<protocol::LockFate>({.fateuid = uid}, [this, uid](const protocol::AnswerOf<protocol::LockFate>& answer) {
     FateInstance* card = Local().FateInv.GetFateByUID(uid);
-    if (card && reply.Succeeded()) card->locked = !card->locked;
-    Get<PanelLockNotice>().Report(*this, reply.Succeeded(), card && card->locked);
+    if (card && answer.Succeeded()) card->locked = !card->locked;
+    Get<PanelLockNotice>().Report(*this, answer.Succeeded(), card && card->locked);
   });
 }
 

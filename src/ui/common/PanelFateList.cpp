@@ -1,8 +1,7 @@
 #include "ui/common/PanelFateList.hpp"
 
-#include "core/httpHandler/Form.hpp"
-#include "core/httpHandler/Reply.hpp"
 #include "core/localdata/LocalData.hpp"
+#include "protocol/collection.hpp"
 #include "rules/utils/FateUtils.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PanelFateDetail.hpp"
@@ -142,8 +141,7 @@ void PanelFateList::OnSelectionChanged() {
 
 void PanelFateList::OnSelectButton() {
   if (mode_ == fatematerial) return HandOverSelection();
-  if (mode_ == sell)
-    return OfferSale({"fate/sell_fate.php", "fate", "confirm_sell_fate_msg", "fate"}, GetTotalSellValue());
+  if (mode_ == sell) return OfferSale({false, "confirm_sell_fate_msg", "fate"}, GetTotalSellValue());
   if (selection_.empty()) return;
   Confirm(Text("confirm_window"),
           Text("confirm_decompose_fate_msg", {{"count", std::ssize(selection_)}, {"ash", GetTotalAshCount()}}),
@@ -171,19 +169,19 @@ double PanelFateList::GetTotalAshCount() const {
 }
 
 void PanelFateList::ConfirmToDecomposeCallBack() {
-  Post("fragment/new_decompose_fate.php", SignedForm().List("fate_uid", selection_),
-       [this, gone = selection_](const Reply& reply) {
-         if (!reply.Succeeded()) return;
-         for (const int uid : gone) RemoveSold(uid);
-         const std::optional<int> ash = reply["new_ash"].AsInt();
-         if (ash) Local().FragmentInv.UpdateAllFitAshCount(utils::Side::Fate, *ash);
-         Notice(Text("decompose_fate_success"));
-         if (IsShown()) CloseAndRefresh();
-         if (ash) return;
-         Resynchronize({"fragment"}, [opener = GetPrevious()] {
-           if (opener && opener->IsShown()) opener->Init();
-         });
-       });
+  Post<protocol::DecomposeFates>({.fate_uid = {selection_}},
+                                 [this, gone = selection_](const protocol::AnswerOf<protocol::DecomposeFates>& answer) {
+                                   if (!answer.Succeeded()) return;
+                                   for (const int uid : gone) RemoveSold(uid);
+                                   const std::optional<int> ash = answer->new_ash;
+                                   if (ash) Local().FragmentInv.UpdateAllFitAshCount(utils::Side::Fate, *ash);
+                                   Notice(Text("decompose_fate_success"));
+                                   if (IsShown()) CloseAndRefresh();
+                                   if (ash) return;
+                                   Resynchronize({"fragment"}, [opener = GetPrevious()] {
+                                     if (opener && opener->IsShown()) opener->Init();
+                                   });
+                                 });
 }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include "core/httpHandler/Form.hpp"
 #include "core/httpHandler/Reply.hpp"
 #include "core/localdata/LocalData.hpp"
+#include "protocol/collection.hpp"
 #include "rules/utils/FateUtils.hpp"
 #include "rules/utils/PetUtils.hpp"
 #include "ui/common/Kit.hpp"
@@ -81,10 +82,10 @@ void PanelHeroSummary::Act() {
 void PanelHeroSummary::RequestLock() {
   if (std::exchange(lockSent_, true)) return;
   const int uid = options_.petinst.uid;
-  Post("pets/lock_pet.php", SignedForm().Add("petuid", uid), [this, uid](const Reply& reply) {
+  Post<protocol::LockPet>({.petuid = uid}, [this, uid](const protocol::AnswerOf<protocol::LockPet>& answer) {
     PetInstance* pet = Local().PetsInv.GetPetByUID(uid);
-    if (pet && reply.Succeeded()) pet->locked = !pet->locked;
-    Get<PanelLockNotice>().Report(*this, reply.Succeeded(), pet && pet->locked);
+    if (pet && answer.Succeeded()) pet->locked = !pet->locked;
+    Get<PanelLockNotice>().Report(*this, answer.Succeeded(), pet && pet->locked);
   });
 }
 

@@ -12,6 +12,12 @@ bool Post(App& app, std::string_view path, const Form& form, std::function<void(
   return app.Services().HttpHandler.SendRequest(std::string(path), form, std::move(onReply));
 }
 
+bool Post(App& app, std::string_view path, std::string body, std::function<void(const Reply&)> onReply) {
+  return app.Services().HttpHandler.SendRequest(path, std::move(body), std::move(onReply));
+}
+
+protocol::Signed Session(App& app) { return app.Services().LocalData.Session(); }
+
 void Resynchronize(App& app, std::initializer_list<std::string_view> categories, Callback onDone) {
   core::LocalData& local = app.Services().LocalData;
   for (const std::string_view category : categories) local.MarkDataDirty(category);

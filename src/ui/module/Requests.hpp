@@ -1,11 +1,12 @@
-// The short ways to the server: a signed form, a request, and a fresh copy of some of the player's data. A module that
-// names Requests<Self> among its bases includes core/httpHandler/Form.hpp and Reply.hpp for what it builds and reads.
+// The short ways to the server: an operation's request, and a fresh copy of some of the player's data. A module that
+// names Requests<Self> among its bases includes the protocol's header of the operations that it posts.
 #pragma once
 
 #include <functional>
 #include <initializer_list>
 #include <string_view>
 
+#include "core/httpHandler/Answer.hpp"
 #include "ui/Module.hpp"
 
 namespace core {
@@ -25,6 +26,9 @@ Form SignedForm(App& app);
 /// False when another request is in flight. The callback runs only for "success" and "user_input_error", and also
 /// when the page has been left meanwhile.
 bool Post(App& app, std::string_view path, const Form& form, std::function<void(const Reply&)> onReply = {});
+bool Post(App& app, std::string_view path, std::string body, std::function<void(const Reply&)> onReply);
+/// The fields that open a signed request.
+protocol::Signed Session(App& app);
 /// Marks the categories stale and fetches them.
 void Resynchronize(App& app, std::initializer_list<std::string_view> categories, Callback onDone = {});
 
@@ -37,6 +41,16 @@ class Requests {
   auto SignedForm() const { return requests::SignedForm(Self_().app()); }
   bool Post(std::string_view path, const Form& form, std::function<void(const Reply&)> onReply = {}) const {
     return requests::Post(Self_().app(), path, form, std::move(onReply));
+  }
+  /// False when another request is in flight. The callback gets the reply or the refusal, and runs also when the page
+  /// has been left meanwhile.
+  template <protocol::Operation Op>
+  bool Post(typename Op::Request request, core::OnAnswer<Op> onAnswer = {}) const {
+    if constexpr (protocol::SignedRequest<typename Op::Request>) request.session = requests::Session(Self_().app());
+    std::function<void(const Reply&)> onReply;
+    if (onAnswer)
+      onReply = [onAnswer = std::move(onAnswer)](const Reply& reply) { onAnswer(core::ReadAnswer<Op>(reply)); };
+    return requests::Post(Self_().app(), Op::kPath, protocol::EncodeForm(request), std::move(onReply));
   }
   void Resynchronize(std::initializer_list<std::string_view> categories, Callback onDone = {}) const {
     requests::Resynchronize(Self_().app(), categories, std::move(onDone));

@@ -1,0 +1,21 @@
+// A reply that the request client hands over, a success or a refusal, read by its operation's declaration.
+#pragma once
+
+#include <functional>
+
+#include "core/httpHandler/Reply.hpp"
+#include "protocol/Operation.hpp"
+
+namespace core {
+
+template <protocol::Operation Op>
+using OnAnswer = std::function<void(const protocol::AnswerOf<Op>&)>;
+
+template <protocol::Operation Op>
+protocol::AnswerOf<Op> ReadAnswer(const Reply& reply) {
+  using Answer = protocol::AnswerOf<Op>;
+  return reply.Succeeded() ? Answer(protocol::DecodeReply<typename Op::Reply>(reply))
+                           : Answer(protocol::DecodeReply<typename Op::Refusal>(reply));
+}
+
+}  // namespace core

@@ -1,0 +1,34 @@
+// What makes an operation: its path under the server's folder, its request, its reply and its refusal. Each folder of
+// paths declares its operations in a header of this folder, and Operations.hpp lists them all.
+#pragma once
+
+#include <concepts>
+#include <string_view>
+
+#include "protocol/Form.hpp"
+#include "protocol/Replies.hpp"
+#include "protocol/Values.hpp"
+
+namespace protocol {
+
+template <class Op>
+concept Operation = requires {
+  { Op::kPath } -> std::convertible_to<std::string_view>;
+  requires Declared<typename Op::Request>;
+  requires Declared<typename Op::Reply>;
+  requires Declared<typename Op::Refusal>;
+};
+
+/// A request that opens with the user id and the session hash, which the client fills in and the server checks.
+template <class Request>
+concept SignedRequest = requires(Request& request) {
+  { request.session } -> std::same_as<Signed&>;
+};
+
+template <Operation Op>
+using AnswerOf = Answer<typename Op::Reply, typename Op::Refusal>;
+
+template <Operation... Ops>
+struct OperationList {};
+
+}  // namespace protocol

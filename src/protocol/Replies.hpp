@@ -1,0 +1,177 @@
+// A reply's fields as a JSON object, and back. Writing leaves out an empty optional field. Reading is tolerant, as
+// the game must be of any server: a number may arrive as text, and a field that is absent or of another type leaves
+// its member as it was declared (an optional one empty). A record of the player's data reads and writes itself with
+// FromRecord and ToRecord, and a platform::Json member is taken as it is.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/Json.hpp"
+#include "protocol/Form.hpp"
+#include "protocol/Values.hpp"
+
+namespace protocol {
+
+template <class Type>
+concept Record = requires(const Type& value, const platform::Json& json) {
+  { value.ToRecord() } -> std::convertible_to<platform::Json>;
+  { Type::FromRecord(json) } -> std::convertible_to<Type>;
+};
+
+namespace json {
+
+using platform::Json;
+
+template <class Type>
+struct IsList : std::false_type {};
+template <class Item>
+struct IsList<std::vector<Item>> : std::true_type {};
+template <class Type>
+struct IsMap : std::false_type {};
+template <class Item>
+struct IsMap<std::map<std::string, Item>> : std::true_type {};
+
+template <class Value>
+Json Write(const Value& value);
+
+class ObjectWriter {
+ public:
+  template <class Value>
+  void operator()(std::string_view name, const Value& value) {
+    if constexpr (form::IsOptional<Value>::value) {
+      if (value) object_.Set(name, Write(*value));
+    } else {
+      object_.Set(name, Write(value));
+    }
+  }
+
+  Json Take() { return std::move(object_); }
+
+ private:
+  Json object_ = Json::Object();
+};
+
+template <class Value>
+Json Write(const Value& value) {
+  if constexpr (Declared<Value>) {
+    ObjectWriter writer;
+    Value::VisitFields(value, writer);
+    return writer.Take();
+  } else if constexpr (Record<Value>) {
+    return value.ToRecord();
+  } else if constexpr (IsList<Value>::value) {
+    Json items = Json::Array();
+    for (const auto& item : value) items.Push(Write(item));
+    return items;
+  } else if constexpr (IsMap<Value>::value) {
+    Json members = Json::Object();
+    for (const auto& [name, item] : value) members.Set(name, Write(item));
+    return members;
+  } else if constexpr (std::is_same_v<Value, Token>) {
+    return Json(value.text);
+  } else {
+    return Json(value);
+  }
+}
+
+/// False, and the value untouched, when the JSON holds no value of its type.
+template <class Value>
+bool Read(const Json& json, Value& value);
+
+class ObjectReader {
+ public:
+  explicit ObjectReader(const Json& object) : object_(object) {}
+
+  template <class Value>
+  void operator()(std::string_view name, Value& value) const {
+    const Json member = object_[name];
+    if constexpr (form::IsOptional<Value>::value) {
+      typename Value::value_type read{};
+      if (Read(member, read)) {
+        value = std::move(read);
+      } else {
+        value.reset();
+      }
+    } else {
+      Read(member, value);
+    }
+  }
+
+ private:
+  const Json& object_;
+};
+
+template <class Value>
+bool Read(const Json& json, Value& value) {
+  if constexpr (std::is_same_v<Value, Json>) {
+    value = json;
+    return true;
+  } else if constexpr (Declared<Value>) {
+    if (!json.IsObject()) return false;
+    Value::VisitFields(value, ObjectReader(json));
+    return true;
+  } else if constexpr (Record<Value>) {
+    if (!json.IsObject()) return false;
+    value = Value::FromRecord(json);
+    return true;
+  } else if constexpr (IsList<Value>::value) {
+    if (!json.IsArray()) return false;
+    value.clear();
+    for (const Json& item : json.Items()) Read(item, value.emplace_back());
+    return true;
+  } else if constexpr (IsMap<Value>::value) {
+    if (!json.IsObject()) return false;
+    value.clear();
+    for (const auto& [name, item] : json.Members()) Read(item, value[name]);
+    return true;
+  } else if constexpr (std::is_same_v<Value, std::string> || std::is_same_v<Value, Token>) {
+    const auto text = json.AsText();
+    if (!text) return false;
+    if constexpr (std::is_same_v<Value, Token>) {
+      value.text = *text;
+    } else {
+      value = *text;
+    }
+    return true;
+  } else if constexpr (std::is_same_v<Value, bool>) {
+    if (json.IsNull()) return false;
+    value = json.Bool();
+    return true;
+  } else if constexpr (std::is_floating_point_v<Value>) {
+    const auto number = json.AsNumber();
+    if (number) value = static_cast<Value>(*number);
+    return number.has_value();
+  } else {
+    static_assert(std::is_integral_v<Value>, "a field of a kind that the protocol does not know");
+    // A 32-bit field refuses what does not fit, rather than wrap.
+    std::optional<std::int64_t> number;
+    if constexpr (sizeof(Value) <= sizeof(int)) {
+      if (const auto whole = json.AsInt()) number = *whole;
+    } else {
+      number = json.AsInt64();
+    }
+    if (number) value = static_cast<Value>(*number);
+    return number.has_value();
+  }
+}
+
+}  // namespace json
+
+template <Declared Reply>
+platform::Json EncodeReply(const Reply& reply) {
+  return json::Write(reply);
+}
+
+/// Never fails: what cannot be read keeps its declared value.
+template <Declared Reply>
+Reply DecodeReply(const platform::Json& fields) {
+  Reply reply;
+  json::Read(fields, reply);
+  return reply;
+}
+
+}  // namespace protocol

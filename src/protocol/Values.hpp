@@ -1,0 +1,73 @@
+// The kinds of value that the protocol's fields hold, besides numbers, texts, lists and records.
+#pragma once
+
+#include <compare>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "protocol/Fields.hpp"
+
+namespace protocol {
+
+/// A text of the game's own making, such as a mode or a digest, which goes into a form as it is. Whatever the player
+/// typed or a reply brought is a std::string, which is escaped.
+struct Token {
+  std::string text;
+
+  auto operator<=>(const Token&) const = default;
+};
+
+/// Numbers joined by ";", in which no number may come twice.
+struct Uids {
+  std::vector<int> items;
+
+  auto operator<=>(const Uids&) const = default;
+};
+
+/// The fields that open every signed request: the user id and the session hash.
+struct Signed {
+  int uid = 0;
+  Token pwd;
+
+  ORBFATE_FIELDS(uid, pwd)
+};
+
+/// The refusal of most operations: a key of the texts, or nothing.
+struct Reason {
+  std::string reason;
+
+  ORBFATE_FIELDS(reason)
+};
+
+/// The refusal of the operations that name their key of the texts `why`.
+struct Why {
+  std::string why;
+
+  ORBFATE_FIELDS(why)
+};
+
+/// A reply with no fields besides the return code.
+struct Nothing {
+  ORBFATE_FIELDS()
+};
+
+/// What a request's callback gets: its reply, or its refusal ("user_input_error").
+template <class Reply, class Refusal = Reason>
+class Answer {
+ public:
+  explicit Answer(Reply reply) : value_(std::move(reply)) {}
+  explicit Answer(Refusal refusal) : value_(std::move(refusal)) {}
+
+  bool Succeeded() const { return value_.index() == 0; }
+  /// Only for a success.
+  const Reply& operator*() const { return std::get<0>(value_); }
+  const Reply* operator->() const { return &std::get<0>(value_); }
+  /// Only for a refusal.
+  const Refusal& Refused() const { return std::get<1>(value_); }
+
+ private:
+  std::variant<Reply, Refusal> value_;
+};
+
+}  // namespace protocol

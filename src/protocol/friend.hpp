@@ -1,0 +1,10 @@
+// The operations of friends and friend requests.
+#pragma once
+
+#include "protocol/Operation.hpp"
+
+namespace protocol {
+
+using FriendOperations = OperationList<>;
+
+}  // namespace protocol

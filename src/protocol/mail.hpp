@@ -1,0 +1,10 @@
+// The operations of the mail's attachments.
+#pragma once
+
+#include "protocol/Operation.hpp"
+
+namespace protocol {
+
+using MailOperations = OperationList<>;
+
+}  // namespace protocol

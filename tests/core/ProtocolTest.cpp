@@ -1,0 +1,114 @@
+// The protocol's declarations: how a request's form and a reply's fields are written and read, and that the server
+// answers every operation that the game declares.
+
+#include <gmock/gmock.h>
+
+#include "protocol/Operations.hpp"
+#include "server/Routes.hpp"
+
+namespace protocol {
+namespace {
+
+using platform::Json;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Inner {
+  int level = 0;
+  std::string name;
+
+  ORBFATE_FIELDS(level, name)
+};
+
+struct Sample {
+  Signed session;
+  std::string typed;
+  Token token;
+  std::vector<int> list;
+  Uids uids;
+  std::optional<int> maybe;
+  double share = 0;
+
+  ORBFATE_FIELDS(session, typed, token, list, uids, maybe, share)
+};
+
+struct SampleReply {
+  int whole = 7;
+  std::optional<int> maybe;
+  std::string text = "none";
+  bool flag = false;
+  std::vector<Inner> inners;
+  std::map<std::string, int> counts;
+  Json free;
+
+  ORBFATE_FIELDS(whole, maybe, text, flag, inners, counts, free)
+};
+
+TEST(Protocol, AFormGoesInItsDeclaredOrderWithTextsEscapedAndTokensAsTheyAre) {
+  const Sample sample{.session = {.uid = 12, .pwd = {"ab12"}},
+                      .typed = "星 a&b=c;",
+                      .token = {"1;2;Linux"},
+                      .list = {3, 1, 2},
+                      .uids = {{9}},
+                      .share = 2.5};
+  EXPECT_EQ(EncodeForm(sample),
+            "uid=12&pwd=ab12&typed=%E6%98%9F+a%26b%3Dc%3B&token=1;2;Linux&list=3;1;2&uids=9&share=2.5");
+  Sample withMaybe = sample;
+  withMaybe.maybe = 0;
+  EXPECT_THAT(EncodeForm(withMaybe), testing::HasSubstr("&uids=9&maybe=0&share"));
+}
+
+TEST(Protocol, AFormIsReadBackAndRefusedWhenAFieldIsMissingOrMalformed) {
+  const FormFields fields{{"uid", "12"},    {"pwd", "ab"},   {"typed", "星 a"}, {"token", "x"},
+                          {"list", "3;;1"}, {"uids", "9;8"}, {"share", "0"},    {"ignored", "1"}};
+  const Sample read = DecodeForm<Sample>(fields);
+  EXPECT_EQ(read.session.uid, 12);
+  EXPECT_EQ(read.typed, "星 a");
+  EXPECT_THAT(read.list, ElementsAre(3, 1));
+  EXPECT_FALSE(read.maybe.has_value());
+
+  for (const auto& [field, value] : std::vector<std::pair<std::string, std::string>>{
+           {"uid", "12x"}, {"uid", ""}, {"list", "1;b"}, {"uids", "9;9"}, {"maybe", "many"}}) {
+    FormFields spoiled = fields;
+    spoiled[field] = value;
+    EXPECT_THROW(DecodeForm<Sample>(spoiled), Malformed) << field << "=" << value;
+  }
+  FormFields missing = fields;
+  missing.erase("typed");
+  EXPECT_THROW(DecodeForm<Sample>(missing), Malformed);
+}
+
+TEST(Protocol, AReplyIsWrittenWithoutItsEmptyOptionalsAndReadTolerantly) {
+  const SampleReply reply{.whole = 3, .text = "t", .inners = {{.level = 2, .name = "n"}}, .counts = {{"a", 1}}};
+  EXPECT_EQ(EncodeReply(reply).Dump(), Json::Parse(R"({"whole":3,"text":"t","flag":false,"inners":[{"level":2,
+            "name":"n"}],"counts":{"a":1},"free":null})")
+                                           ->Dump());
+
+  const auto read = DecodeReply<SampleReply>(*Json::Parse(
+      R"({"whole":"12","maybe":{"no":1},"text":5,"flag":"true","inners":[{"level":"4"},"odd"],"counts":{"b":"2"}})"));
+  EXPECT_EQ(read.whole, 12) << "a number may come as text";
+  EXPECT_FALSE(read.maybe.has_value()) << "of another type";
+  EXPECT_EQ(read.text, "5");
+  EXPECT_TRUE(read.flag);
+  ASSERT_EQ(read.inners.size(), 2u);
+  EXPECT_EQ(read.inners[0].level, 4);
+  EXPECT_EQ(read.inners[1].level, 0) << "an item of another type keeps its defaults";
+  EXPECT_EQ(read.counts.at("b"), 2);
+
+  const auto empty = DecodeReply<SampleReply>(*Json::Parse(R"({"whole":[1],"text":null})"));
+  EXPECT_EQ(empty.whole, 7) << "what cannot be read keeps its declared value";
+  EXPECT_EQ(empty.text, "none");
+  EXPECT_EQ(DecodeReply<SampleReply>(*Json::Parse(R"({"whole":4294967297})")).whole, 7) << "does not wrap";
+}
+
+TEST(Protocol, TheServerAnswersEveryDeclaredOperation) {
+  const server::Routes routes = server::AllRoutes();
+  std::vector<std::string> unanswered;
+  ForEachOperation(AllOperations{}, [&]<Operation Op>() {
+    if (!routes.contains(Op::kPath)) unanswered.emplace_back(Op::kPath);
+  });
+  EXPECT_THAT(unanswered, IsEmpty());
+}
+
+}  // namespace
+}  // namespace protocol
