@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/Network.hpp"
 
@@ -12,8 +13,9 @@ namespace server {
 
 class RecentReplies {
  public:
-  /// Calls `answer` unless the same request has come with the same key before.
-  platform::HttpResponse Once(const platform::HttpRequest& request,
+  /// Calls `answer` unless a request with the same key, address and `operation` has been answered before. Only a
+  /// success and a refusal are kept: after any other answer nothing was done, and a repeat must be tried again.
+  platform::HttpResponse Once(const platform::HttpRequest& request, std::string_view operation,
                               const std::function<platform::HttpResponse()>& answer);
 
  private:

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "platform/Log.hpp"
+#include "rules/repository/setting/RequestKey.hpp"
 #include "rules/utils/stringtools.hpp"
 #include "server/Content.hpp"
 #include "server/Events.hpp"
@@ -49,12 +50,16 @@ void CheckVersion(World& world, const Request& request) {
   throw Refusal{switches.link.empty() ? Json() : Json::Object({{"link", switches.link}}), ReturnCode::VersionOld};
 }
 
-Account& SignedIn(World& world, const Request& request) {
+/// The account whose current session hash the request carries, if any.
+Account* Proven(World& world, const Request& request) {
   const bool isSigned = request.Has("uid") && request.Has("pwd");
   Account* account = isSigned ? world.store.Find(utils::ToInt(request.Text("uid"))) : nullptr;
-  if (!account || !account->code || !account->Proves(request.Text("pwd"), *account->code)) {
-    throw Refusal{.code = ReturnCode::AuthFail};
-  }
+  return account && account->code && account->Proves(request.Text("pwd"), *account->code) ? account : nullptr;
+}
+
+Account& SignedIn(World& world, const Request& request) {
+  Account* account = Proven(world, request);
+  if (!account) throw Refusal{.code = ReturnCode::AuthFail};
   account->TurnDay(world.Today());
   utils::RegenerateEnergy(world.data, account->player, world.now);
   return *account;
@@ -83,13 +88,34 @@ struct Server::State {
     store.Transact([&] { work(world); });
   }
 
-  HttpResponse Post(Address address, const std::string& body) {
+  /// Null for an address that names no operation.
+  const Routes::mapped_type* Route(Address address) const {
     const bool known = TakeFolder(address.path).starts_with(kOperationFolder) && routes.contains(address.path);
-    if (!known) return {kNotFound};
+    return known ? &routes.at(address.path) : nullptr;
+  }
+
+  /// What a repeat must match besides its key and its address. A signed operation is matched without its session
+  /// hash, which a new login between the two posts changes, and only for a sender who proves the account now, so that
+  /// no one else can have its reply; none when the sender does not, and the post is answered afresh.
+  std::optional<std::string> Operation(const Address& address, const std::string& body) {
+    const Routes::mapped_type* route = Route(address);
+    if (!route || std::holds_alternative<OpenOperation>(*route)) return body;
+    bool proven = false;
+    try {
+      Transact([&](World& world) { proven = Proven(world, Request(address.origin, body)) != nullptr; });
+    } catch (const std::runtime_error&) {
+      // A damaged record: the post itself meets the damage again, and is refused for it.
+    }
+    return proven ? std::optional(repository::WithoutSessionHash(body)) : std::nullopt;
+  }
+
+  HttpResponse Post(const Address& address, const std::string& body) {
+    const Routes::mapped_type* route = Route(address);
+    if (!route) return {kNotFound};
     Json reply;
     ReturnCode code = ReturnCode::Success;
     try {
-      Transact([&](World& world) { reply = Run(routes.at(address.path), world, Request(address.origin, body)); });
+      Transact([&](World& world) { reply = Run(*route, world, Request(address.origin, body)); });
     } catch (const Refusal& refusal) {
       reply = refusal.fields;
       code = refusal.code;
@@ -131,7 +157,9 @@ HttpResponse Server::Answer(const platform::HttpRequest& request) {
   const Address address = SplitAddress(request.url);
   if (request.method != "POST") return state_->Get(address.path);
   const auto answer = [&] { return state_->Post(address, request.body); };
-  return state_->options.repeatsReplies ? state_->recent.Once(request, answer) : answer();
+  if (!state_->options.repeatsReplies) return answer();
+  const std::optional<std::string> operation = state_->Operation(address, request.body);
+  return operation ? state_->recent.Once(request, *operation, answer) : answer();
 }
 
 void Server::Edit(const std::function<void(World&)>& work) {
