@@ -5,6 +5,8 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/Network.hpp"
 
@@ -12,13 +14,15 @@ namespace server {
 
 class RecentReplies {
  public:
-  /// Calls `answer` unless the same request has come with the same key before.
-  platform::HttpResponse Once(const platform::HttpRequest& request,
+  /// Calls `answer` unless a request with the same key and address and one of the same `forms` of its body has been
+  /// answered before. Only a success and a refusal are kept: after any other answer nothing was done, and a repeat
+  /// must be tried again.
+  platform::HttpResponse Once(const platform::HttpRequest& request, const std::vector<std::string>& forms,
                               const std::function<platform::HttpResponse()>& answer);
 
  private:
   struct Entry {
-    std::string digest;
+    std::vector<std::string> digests;
     platform::HttpResponse response;
   };
 

@@ -13,8 +13,12 @@ namespace server {
 /// Checks the session hash and brings the account's stamina and daily counters up to date; refuses a bad hash.
 Account& SignedIn(World& world, const Request& request);
 
-/// Answers the fields of a successful reply.
-using Route = std::function<Json(World&, const Request&)>;
+struct Route {
+  /// Whether it runs only with a valid session hash.
+  bool isSigned = false;
+  /// Answers the fields of a successful reply.
+  std::function<Json(World&, const Request&)> run;
+};
 using Routes = std::map<std::string, Route, std::less<>>;
 
 /// The request read by its declaration; a field that is missing or has another form refuses the operation.
@@ -38,14 +42,16 @@ void Require(bool condition, const Fields& refusal) {
 template <protocol::Operation Op, class Handler>
 void Answer(Routes& routes, Handler handler) {
   using Request = typename Op::Request;
-  routes[std::string(Op::kPath)] = [handler](World& world, const server::Request& form) -> Json {
-    if constexpr (protocol::SignedRequest<Request>) {
-      Account& account = SignedIn(world, form);
-      return protocol::EncodeReply<typename Op::Reply>(handler(world, account, Decode<Request>(form)));
-    } else {
-      return protocol::EncodeReply<typename Op::Reply>(handler(world, Decode<Request>(form)));
-    }
-  };
+  constexpr bool isSigned = protocol::SignedRequest<Request>;
+  routes[std::string(Op::kPath)] = {
+      isSigned, [handler](World& world, const server::Request& form) -> Json {
+        if constexpr (isSigned) {
+          Account& account = SignedIn(world, form);
+          return protocol::EncodeReply<typename Op::Reply>(handler(world, account, Decode<Request>(form)));
+        } else {
+          return protocol::EncodeReply<typename Op::Reply>(handler(world, Decode<Request>(form)));
+        }
+      }};
 }
 
 /// Until its operations are declared, a file may still add handlers that read the form themselves.

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "platform/Log.hpp"
+#include "rules/repository/setting/RequestKey.hpp"
 #include "rules/utils/stringtools.hpp"
 #include "server/Content.hpp"
 #include "server/Events.hpp"
@@ -49,32 +50,38 @@ void CheckVersion(World& world, const Request& request) {
   throw Refusal{switches.link.empty() ? Json() : Json::Object({{"link", switches.link}}), ReturnCode::VersionOld};
 }
 
+/// The account whose current session hash the request carries, if any.
+Account* Proven(World& world, const Request& request) {
+  const bool isSigned = request.Has("uid") && request.Has("pwd");
+  Account* account = isSigned ? world.store.Find(utils::ToInt(request.Text("uid"))) : nullptr;
+  return account && account->code && account->Proves(request.Text("pwd"), *account->code) ? account : nullptr;
+}
+
 }  // namespace
 
 Account& SignedIn(World& world, const Request& request) {
-  const bool isSigned = request.Has("uid") && request.Has("pwd");
-  Account* account = isSigned ? world.store.Find(utils::ToInt(request.Text("uid"))) : nullptr;
-  if (!account || !account->code || !account->Proves(request.Text("pwd"), *account->code)) {
-    throw Refusal{.code = ReturnCode::AuthFail};
-  }
+  Account* account = Proven(world, request);
+  if (!account) throw Refusal{.code = ReturnCode::AuthFail};
   account->TurnDay(world.Today());
   utils::RegenerateEnergy(world.data, account->player, world.now);
   return *account;
 }
 
-void Answer(Routes& routes, std::string_view path, OpenOperation operation) { routes[std::string(path)] = operation; }
+void Answer(Routes& routes, std::string_view path, OpenOperation operation) {
+  routes[std::string(path)] = {.isSigned = false, .run = operation};
+}
 
 void Answer(Routes& routes, std::string_view path, SignedOperation operation) {
-  routes[std::string(path)] = [operation](World& world, const Request& request) {
-    return operation(world, SignedIn(world, request), request);
-  };
+  routes[std::string(path)] = {.isSigned = true, .run = [operation](World& world, const Request& request) {
+                                 return operation(world, SignedIn(world, request), request);
+                               }};
 }
 
 namespace {
 
 Json Run(const Route& operation, World& world, const Request& request) {
   CheckVersion(world, request);
-  return operation(world, request);
+  return operation.run(world, request);
 }
 
 }  // namespace
@@ -94,13 +101,36 @@ struct Server::State {
     store.Transact([&] { work(world); });
   }
 
-  HttpResponse Post(Address address, const std::string& body) {
+  /// Null for an address that names no operation.
+  const Route* Find(Address address) const {
     const bool known = TakeFolder(address.path).starts_with(kOperationFolder) && routes.contains(address.path);
-    if (!known) return {kNotFound};
+    return known ? &routes.at(address.path) : nullptr;
+  }
+
+  /// The forms of a post that a repeat may match besides its key and its address: the post as it is, and for a signed
+  /// operation also without its session hash, which a new login between the two posts changes. That second form holds
+  /// only for a sender who proves the account now, so that no one else can have its reply. A post that is the same to
+  /// the byte proves what the first did; an operation such as binding the account changes the hash that proves it.
+  std::vector<std::string> Forms(const Address& address, const std::string& body) {
+    const Route* route = Find(address);
+    if (!route || !route->isSigned) return {body};
+    bool proven = false;
+    try {
+      Transact([&](World& world) { proven = Proven(world, Request(address.origin, body)) != nullptr; });
+    } catch (const std::runtime_error&) {
+      // A damaged record: the post itself meets the damage again, and is refused for it.
+    }
+    if (!proven) return {body};
+    return {body, repository::WithoutSessionHash(body)};
+  }
+
+  HttpResponse Post(const Address& address, const std::string& body) {
+    const Route* route = Find(address);
+    if (!route) return {kNotFound};
     Json reply;
     ReturnCode code = ReturnCode::Success;
     try {
-      Transact([&](World& world) { reply = Run(routes.at(address.path), world, Request(address.origin, body)); });
+      Transact([&](World& world) { reply = Run(*route, world, Request(address.origin, body)); });
     } catch (const Refusal& refusal) {
       reply = refusal.fields;
       code = refusal.code;
@@ -142,7 +172,8 @@ HttpResponse Server::Answer(const platform::HttpRequest& request) {
   const Address address = SplitAddress(request.url);
   if (request.method != "POST") return state_->Get(address.path);
   const auto answer = [&] { return state_->Post(address, request.body); };
-  return state_->options.repeatsReplies ? state_->recent.Once(request, answer) : answer();
+  if (!state_->options.repeatsReplies) return answer();
+  return state_->recent.Once(request, state_->Forms(address, request.body), answer);
 }
 
 void Server::Edit(const std::function<void(World&)>& work) {

@@ -48,6 +48,7 @@ void Battle::game_ReInit(const SavedBattle& loadedstate, const BattlePorts& port
 void Battle::SetUp(BattleSetup setup, std::vector<int> instanceBalls) {
   game_Destroy();
   loot_ = {};
+  refusal_.reset();
   won_ = false;
   state_.random.Seed(Random().Between(0, std::numeric_limits<int>::max() - 1));
   SetUpBattle(state_, Data(), std::move(setup), std::move(instanceBalls), Player().pvp_rank);
@@ -169,6 +170,7 @@ void Battle::OnVictoryReply(const ui::Reply& reply) {
   Get<gameState>().clearState();
   Local().AwaitWinnings();
   if (!reply.Succeeded()) {
+    refusal_ = reply["reason"].Text();
     // An earlier try, whose reply was lost, may have been paid.
     Resynchronize({"fate", "pet", "player", "fragment"});
     return fight_->context.effects.showGameWon();
@@ -219,7 +221,9 @@ void Battle::game_GotoMainScene() {
   Get<ui::btmOverlay>().Show(true);
 }
 
-void Battle::game_GotoLootScene() { Leave({ui::scenes::Loot, {loot_, state_.setup.allyData, state_.carried.entrust}}); }
+void Battle::game_GotoLootScene() {
+  Leave({ui::scenes::Loot, {loot_, state_.setup.allyData, state_.carried.entrust, refusal_}});
+}
 
 void Battle::Leave(ui::SceneVisit visit) {
   game_Destroy();

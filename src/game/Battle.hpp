@@ -40,6 +40,8 @@ struct LootSceneParams {
   platform::Json loot;
   std::optional<utils::AllyRecord> ally;
   bool isEntrust = false;
+  /// Set when the server refused the battle's end: the `reason` that it gave, if any.
+  std::optional<std::string> refusal;
 };
 
 /// The skill's dialogs are the engine's own: it closes them when the battle ends.
@@ -123,6 +125,7 @@ class Battle : public ui::Module,
 
   BattleState state_;
   platform::Json loot_;
+  std::optional<std::string> refusal_;
   bool won_ = false;
   std::unique_ptr<chains::Fight> fight_;
 };

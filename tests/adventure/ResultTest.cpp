@@ -72,15 +72,22 @@ TEST(BattleResult, CountsUpEveryLevelAndShowsEveryKnownItem) {
   }
 }
 
-TEST(BattleResult, IsPaidOnceAfterALongBattleOrALostReply) {
-  for (const bool replyLost : {false, true}) {
-    SCOPED_TRACE(replyLost);
+TEST(BattleResult, IsPaidOnceAfterALongBattleOrASpoiledReply) {
+  const std::vector<std::pair<std::string, Fault>> cases{
+      {"a long battle", {}}, {"a lost reply", fault::ReplyLost()}, {"a reply that is not JSON", fault::Garbled()}};
+  // The server pays the first post. The game posts again by itself after a lost reply, and at the next touch after
+  // one that is not JSON.
+  for (const auto& [name, spoil] : cases) {
+    SCOPED_TRACE(name);
     Adventurer player(Veteran());
     const auto gold = player.OnServer().player.gold;
     player.OpenStory("normal_001").Prepare("normal_001_1").Start();
-    replyLost ? player.wire.Inject("endbattle.php", fault::ReplyLost()) : void(player.SkipSeconds(3 * kHour));
+    spoil ? player.wire.Inject("endbattle.php", spoil) : void(player.SkipSeconds(3 * kHour));
     player.Win().WatchTheResult().Settle().ExpectInStep();
-    EXPECT_GT(player.Local().PlayerInv.gold, gold);
+    EXPECT_EQ(player.wire.Count("endbattle.php"), spoil ? 2 : 1);
+    const Json loot = player.wire.Last("endbattle.php").Reply()["loottable"];
+    ASSERT_GT(loot["coin_gain"].Int(), 0);
+    EXPECT_EQ(player.OnServer().player.gold, gold + loot["coin_gain"].Int());
   }
 }
 
@@ -112,6 +119,20 @@ TEST(BattleResult, TheStaminaThatTheEndCountedIsNotCountedAgain) {
               staminaInStep);
   player.Tap("gamewon_cat.png").WaitForScene(kResultScene);
   player.WatchTheResult().Settle().ExpectInStep();
+}
+
+TEST(BattleResult, ARefusedEndSaysWhyAndLeavesAWayOn) {
+  Adventurer player(Veteran());
+  const auto gold = player.OnServer().player.gold;
+  // The server meets damage: it undoes the battle's end, and keeps the battle open.
+  player.wire.Inject("endbattle.php", fault::Reply(Json::Object({{"ret", 5}, {"reason", "server_data_damaged"}})));
+  player.OpenStory("normal_001").Prepare("normal_001_1").Start().Win().WaitFor("server_data_damaged");
+  EXPECT_FALSE(player.Sees("loot_items_list"));
+  EXPECT_EQ(player.Local().PlayerInv.gold, gold);
+  player.Confirm();
+  player.WatchTheResult().Confirm().WaitForScene("ui.screen1").Settle();
+  player.Prepare("normal_001_1").Start().Win().WatchTheResult().Settle().ExpectInStep();
+  EXPECT_GT(player.OnServer().player.gold, gold);
 }
 
 TEST(BattleResult, AClearedInstanceSendsMailAndAtTheEighthAQuickAccountIsReminded) {

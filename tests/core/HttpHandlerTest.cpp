@@ -91,6 +91,46 @@ TEST_F(ServerClient, NoTwoDevicesShareARequestKeyAndARetryKeepsItsOwn) {
   EXPECT_EQ(sent_[0].headers, sent_[1].headers);
 }
 
+TEST_F(ServerClient, AnOperationKeepsItsKeyUntilAReplyToItIsRead) {
+  struct Step {
+    std::string why;
+    int item;
+    /// Empty: every post is lost.
+    std::string reply;
+    bool renewFirst = false;
+  };
+  const std::vector<Step> steps{{"the first post", 1, "<html>"},
+                                {"sent again after a reply that was not JSON", 1, ""},
+                                {"sent again after the retries, and after a new login", 1, R"({"ret":1})", true},
+                                {"sent again after a success", 1, R"({"ret":5})"},
+                                {"sent again after a refusal", 1, "<html>"},
+                                {"another operation", 2, "<html>"},
+                                {"the first one after another", 1, R"({"ret":1})"}};
+  std::vector<std::string> keys, hashes;
+  for (const Step& step : steps) {
+    if (step.renewFirst) {
+      AnswerWith(R"({"ret":1})");
+      Http().UpdatePubCode();
+      Wait();
+      EXPECT_NE(sent_.back().headers.at(0).second, keys.back()) << "the new login has a key of its own";
+      sent_.clear();
+    }
+    step.reply.empty() ? GoOffline() : AnswerWith(step.reply);
+    Http().SendRequest("shop/buy.php", Local().SignedForm().Add("item", step.item));
+    Wait(5000);
+    shell_.Take();
+    ASSERT_FALSE(sent_.empty()) << step.why;
+    for (const HttpRequest& post : sent_) EXPECT_EQ(post.headers, sent_.front().headers) << step.why;
+    keys.push_back(sent_.front().headers.at(0).second);
+    hashes.push_back(Field(sent_.front(), "pwd"));
+    sent_.clear();
+  }
+  EXPECT_EQ(keys[1], keys[0]);
+  EXPECT_EQ(keys[2], keys[0]);
+  EXPECT_NE(hashes[2], hashes[0]);
+  EXPECT_EQ(std::set(keys.begin() + 2, keys.end()).size(), keys.size() - 2) << "every other step takes a new key";
+}
+
 TEST_F(ServerClient, AnUnusableReplyShowsTheNoticeOnceAndCallsNobody) {
   for (const char* body : {"<html>", "", "[1]", "{}", R"({"ret":0})", R"({"ret":2})", R"({"ret":3})", R"({"ret":7})",
                            R"({"ret":"x"})", R"({"ret":1e99})"}) {

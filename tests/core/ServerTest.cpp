@@ -101,6 +101,35 @@ TEST_F(LocalServer, HonoursOnlyTheLatestSessionOfTheAccountItself) {
   }
 }
 
+TEST_F(LocalServer, RepeatsAFirstReplyToItsSenderAfterANewLoginButNoRefusedSignIn) {
+  JoinAsVeteran();
+  const auto buy = [&](const std::string& key, const std::string& signedAs) {
+    const auto response = server->Answer({.method = "POST",
+                                          .url = "http://host/vtmob_ios127/shop/buy_pet_bag.php",
+                                          .body = signedAs + "&ver=127",
+                                          .headers = {{"Idempotency-Key", key}}});
+    return Json::Parse(response.body).value();
+  };
+  const auto bags = [&] {
+    utils::Amount steps = 0;
+    Edit([&](World&, Account& account) { steps = account.player.bagexpand; });
+    return steps;
+  };
+  const utils::Amount before = bags();
+  const Json first = buy("k1", session);
+  ASSERT_EQ(first["ret"].Int(), kSuccess);
+  const std::string old = session;
+  ASSERT_EQ(LogIn(fmt::format("uid={}", uid), "phone", 4321), kSuccess);
+  EXPECT_EQ(buy("k1", session).Dump(), first.Dump()) << "the same operation, with the new session hash";
+  EXPECT_EQ(buy("k1", old).Dump(), first.Dump())
+      << "the very post that was answered, as after an operation that changes the hash itself, such as a binding";
+  EXPECT_EQ(bags(), before + 1);
+
+  EXPECT_EQ(buy("k2", old)["ret"].Int(), kAuthFail) << "a hash that proves nothing has no new post answered";
+  EXPECT_EQ(buy("k2", session)["ret"].Int(), kSuccess) << "a refused sign-in did nothing, and is not repeated";
+  EXPECT_EQ(bags(), before + 2);
+}
+
 TEST_F(LocalServer, BindingKeepsThePlayerAndFreesTheDevice) {
   ASSERT_EQ(Post("login/new_account_user.php", "user=taken&pwd=secret1&email=a%40b")["ret"].Int(), kSuccess);
   JoinAsVeteran();

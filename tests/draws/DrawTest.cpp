@@ -156,6 +156,21 @@ TEST(Shop, RefillIsPaidOnceAndSurvivesARestart) {
   EXPECT_THAT(player.VisibleTexts(), testing::IsSupersetOf({"51/51", "95"}));
 }
 
+TEST(Shop, APurchaseWhoseReplyIsSpoiledIsPaidOnceWhenTappedAgain) {
+  const std::vector<std::tuple<std::string, Fault, int>> cases{{"a reply that is not JSON", fault::Garbled(), 1},
+                                                               {"every reply lost", fault::ReplyLost(), 4}};
+  for (const auto& [name, spoil, times] : cases) {
+    SCOPED_TRACE(name);
+    Player player(Veteran().WithPremium(100));
+    const auto bags = player.OnServer().player.bagexpand;
+    player.wire.Inject("buy_pet_bag.php", spoil, times);
+    player.OpenTab(Tab::Shop).Tap("buy_hero_bag").Confirm().WaitFor("訊號不良，請重試").Confirm();
+    player.Tap("buy_hero_bag").Confirm().Confirm().ExpectInStep();
+    EXPECT_EQ(player.OnServer().player.bagexpand, bags + 1);
+    EXPECT_EQ(player.wire.Count("buy_pet_bag.php"), times + 1);
+  }
+}
+
 TEST(Shop, StaminaAboveTheMaximumIsNotRefilledDown) {
   Player player(Veteran().WithStamina(80));
   player.OpenTab(Tab::Shop).Tap("buy_energy").WaitFor("energy_already_max");

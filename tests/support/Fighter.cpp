@@ -17,6 +17,7 @@ constexpr double kTurnLimitMs = 120000, kLookEveryMs = 100;
 /// From the first sight of either cat until it takes touches.
 constexpr double kEndShowMs = 2000;
 constexpr Point kOnTheDialogue{400, 800};
+constexpr std::string_view kNetworkNotice = "訊號不良，請重試";
 
 /// Plain arrays, since the search runs unoptimised.
 struct Candidate {
@@ -101,6 +102,9 @@ Fighter::Outcome Fighter::AwaitTurn() {
         return won ? Outcome::Won : Outcome::Lost;
       }
       if (!state.pets.empty() && session_.Sees("confirm/fr_confirm.png")) session_.Tap(kOnTheDialogue);
+      // The battle's end met a reply that could not be read: the player closes the notice, and the next touch sends
+      // the end again.
+      if (session_.Sees(kNetworkNotice)) session_.Tap("btn_confirm").Settle().Tap(kOnTheDialogue);
     }
     session_.Wait(kLookEveryMs);
   }

@@ -44,7 +44,16 @@ Fault Unreachable() { return Answer(HttpResponse()); }
 Fault TimeOut() { return Answer(std::nullopt); }
 Fault Ret(int ret) { return Reply(Json::Object({{"ret", ret}})); }
 Fault Reply(Json reply) { return Answer(HttpResponse{200, reply.Dump()}); }
-Fault NotJson() { return Answer(HttpResponse{200, "<html>Please sign in to this network</html>"}); }
+constexpr const char* kNotJson = "<html>Please sign in to this network</html>";
+
+Fault NotJson() { return Answer(HttpResponse{200, kNotJson}); }
+
+Fault Garbled() {
+  return [](const auto& askServer) {
+    askServer();
+    return HttpResponse{200, kNotJson};
+  };
+}
 
 Fault ReplyLost() {
   return [](const auto& askServer) {

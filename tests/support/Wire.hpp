@@ -43,6 +43,8 @@ Fault Reply(platform::Json reply);
 Fault NotJson();
 /// The server acts, and its reply is changed on the way.
 Fault Edit(std::function<void(platform::Json& reply)> edit);
+/// The server acts, and its reply is replaced by a page that is not JSON.
+Fault Garbled();
 
 }  // namespace fault
 

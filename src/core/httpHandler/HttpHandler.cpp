@@ -36,14 +36,27 @@ bool HttpHandler::SendRequest(std::string_view path, const Form& form, OnReply c
 
 bool HttpHandler::SendRequest(std::string_view path, std::string body, OnReply callback, bool alwaysRetry) {
   if (busy_) return false;
+  const std::string key = KeyFor(path, body);
+  Send(path, std::move(body), std::move(callback), alwaysRetry, key);
+  return true;
+}
+
+void HttpHandler::Send(std::string_view path, std::string body, OnReply callback, bool alwaysRetry, std::string key) {
   path_ = path;
   body_ = std::move(body);
-  key_ = platform::SecretHex(kRequestKeyDigits);
+  key_ = std::move(key);
   callback_ = std::move(callback);
   alwaysRetry_ = alwaysRetry;
   retries_ = 0;
   Post();
-  return true;
+}
+
+const std::string& HttpHandler::KeyFor(std::string_view path, const std::string& body) {
+  std::string operation = repository::WithoutSessionHash(body);
+  if (unread_.key.empty() || unread_.path != path || unread_.operation != operation) {
+    unread_ = {std::string(path), std::move(operation), platform::SecretHex(kRequestKeyDigits)};
+  }
+  return unread_.key;
 }
 
 void HttpHandler::WhenFree(platform::Callback action) {
@@ -88,6 +101,8 @@ void HttpHandler::OnResponse(const platform::HttpResponse& response) {
     case ReturnCode::success:
     case ReturnCode::user_input_error:
       relogins_ = 0;
+      // Read at last: asked for again, it is a new operation.
+      if (key_ == unread_.key) unread_ = {};
       if (callback) callback(Reply(reply, code == ReturnCode::success));
       return;
     case ReturnCode::version_old:
@@ -123,7 +138,9 @@ void HttpHandler::UpdatePubCode(std::optional<int> uid, OnReply callback) {
     const int user = uid.value_or(localData_.UserID);
     if (user == utils::kNone) return;
     localData_.UpdateLocalPassword();
-    SendRequest("login/easy_login.php", localData_.LoginForm("uid", std::to_string(user)), callback);
+    // A key of its own, so that the operation that waits for a reply keeps its key through the new login.
+    Send("login/easy_login.php", localData_.LoginForm("uid", std::to_string(user)).Body(), callback, false,
+         platform::SecretHex(kRequestKeyDigits));
     ++relogins_;
   });
 }

@@ -38,6 +38,9 @@ class HttpHandler {
   void UpdatePubCode(std::optional<int> uid = {}, OnReply callback = {});
 
  private:
+  void Send(std::string_view path, std::string body, OnReply callback, bool alwaysRetry, std::string key);
+  /// The key of the operation whose reply the game has not read, when this is the same; else a new one.
+  const std::string& KeyFor(std::string_view path, const std::string& body);
   void Post();
   void RetryLastRequest();
   void SetBusy();
@@ -53,10 +56,17 @@ class HttpHandler {
   LocalData& localData_;
   platform::Scope scope_;
 
+  /// The latest operation whose reply has not been read: a server may have acted on it, so when the player asks for it
+  /// again, it goes with the same key, and a server that has acted answers with its first reply.
+  struct Unread {
+    std::string path, operation, key;
+  };
+
   bool busy_ = false;
   std::string path_, body_;
-  /// The same for every post of one request, so that a lost reply does not make the server act again.
+  /// The same for every post of one operation, so that a lost reply does not make the server act again.
   std::string key_;
+  Unread unread_;
   OnReply callback_;
   bool alwaysRetry_ = false;
   int retries_ = 0;

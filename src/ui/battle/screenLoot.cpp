@@ -58,9 +58,11 @@ void screenLoot::OnCreate(const Group& view, const std::any& /*params*/) {
 
 void screenLoot::OnEnter(const std::any& params) {
   const auto* result = scenes::Loot.Given(params);
+  // A refused end brings no loot: the screen says why, and leads on as it does without a record.
+  const bool refused = result && result->refusal;
   loot_ = {};
-  ally_ = result ? result->ally : std::nullopt;
-  isEntrust_ = result && result->isEntrust;
+  ally_ = result && !refused ? result->ally : std::nullopt;
+  isEntrust_ = result && !refused && result->isEntrust;
   withMail_ = result && result->loot.Has("mail");
   repeating_ = false;
 
@@ -68,13 +70,19 @@ void screenLoot::OnEnter(const std::any& params) {
   GetGroup().ToBack();
   Build(GetGroup());
   OnEnterTransition();
-  if (!result) return ShowLootButton();
+  if (refused) ShowRefusal(*result);
+  if (!result || refused) return ShowLootButton();
 
   ApplyLoot(result->loot);
   StartAnimation();
   if (withMail_) Resynchronize({"mail"});
   // Not before now: data fetched afresh holds the winnings already.
   Local().CheckDataStatus();
+}
+
+void screenLoot::ShowRefusal(const game::LootSceneParams& result) {
+  if (result.isEntrust) Get<game::Battle>().game_SetAutoSpinEntrust(false);
+  if (!result.refusal->empty()) Notice(OutsideText(*result.refusal));
 }
 
 void screenLoot::OnExit() {

@@ -7,10 +7,15 @@
 #include "rules/utils/PlayerRecord.hpp"
 #include "ui/HostScene.hpp"
 #include "ui/module/Bars.hpp"
+#include "ui/module/Dialogs.hpp"
 #include "ui/module/Records.hpp"
 #include "ui/module/Requests.hpp"
 #include "ui/module/SceneChanges.hpp"
 #include "ui/module/Tutorial.hpp"
+
+namespace game {
+struct LootSceneParams;
+}  // namespace game
 
 namespace ui::battle {
 
@@ -18,6 +23,7 @@ namespace ui::battle {
 class screenLoot : public Frame,
                    public platform::Scene,
                    public Requests<screenLoot>,
+                   public Dialogs<screenLoot>,
                    public Bars<screenLoot>,
                    public Tutorial<screenLoot>,
                    public Records<screenLoot>,
@@ -36,6 +42,7 @@ class screenLoot : public Frame,
 
   void Build(const Group& page) override;
   void OnLeave() override { RemoveMask(); }
+  void ShowRefusal(const game::LootSceneParams& result);
   void ApplyLoot(const platform::Json& record);
   void ListItems(bool vtreward);
   void ListFragment(const utils::FragmentAmount& fragment);
