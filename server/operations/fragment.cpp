@@ -9,64 +9,67 @@ namespace {
 using utils::FragmentUtils;
 using utils::Side;
 
-Json Grant(World& world, Account& account, Side side, int id) {
+protocol::CombineFragment::Reply Grant(World& world, Account& account, Side side, int id) {
   if (side == Side::Pet) {
     Existing(world.data.Pets(), id);
-    return Json::Object({{"pet", Json::Array({account.AddPet(id).ToRecord()})}, {"petid", id}});
+    return {.pet = std::vector{account.AddPet(id)}, .petid = id};
   }
   Existing(world.data.Fates(), id);
-  return Json::Object({{"fate", Json::Array({account.AddFate(id).ToRecord()})}, {"fateid", id}});
+  return {.fate = std::vector{account.AddFate(id)}, .fateid = id};
 }
 
-Json CombineFragment(World& world, Account& account, const Request& request) {
+protocol::CombineFragment::Reply CombineFragment(World& world, Account& account,
+                                                 const protocol::CombineFragment::Request& request) {
   const FragmentUtils rules(world.data);
-  const auto kind = utils::DecodeFragmentIdFromDBString(request.Text("type"));
+  const auto kind = utils::DecodeFragmentIdFromDBString(request.type);
   Require(kind && kind->id);
-  int& own = Existing(account.fragments, request.Text("type"));
+  int& own = Existing(account.fragments, request.type);
   int& allFit = account.fragments[utils::get_fragement_allfit_name(kind->side)];
-  const bool preferAllFit = request.Has("use_allfit") && request.Text("use_allfit") == "true";
+  const bool preferAllFit = request.use_allfit && request.use_allfit->text == "true";
   const auto plan = utils::GrowthUtils::PlanCombination(rules.getFragmentAmountRequired(kind->side, *kind->id), own,
                                                         allFit, preferAllFit);
   Require(plan.has_value());
   Pay(account.player.gold, rules.getFragmentGoldRequired(kind->side, *kind->id));
   own -= static_cast<int>(plan->normal_touse);
   allFit -= static_cast<int>(plan->allfit_touse);
-  return Grant(world, account, kind->side, *kind->id)
-      .Set("type_used", plan->normal_touse)
-      .Set("allfit_used", plan->allfit_touse)
-      .Set("new_gold", account.player.gold);
+  protocol::CombineFragment::Reply reply = Grant(world, account, kind->side, *kind->id);
+  reply.type_used = static_cast<int>(plan->normal_touse);
+  reply.allfit_used = static_cast<int>(plan->allfit_touse);
+  reply.new_gold = account.player.gold;
+  return reply;
 }
 
-Json CombineAsh(World&, Account& account, const Request& request) {
-  const std::string& type = request.Text("type");
+protocol::CombineAsh::Reply CombineAsh(World&, Account& account, const protocol::CombineAsh::Request& request) {
+  const std::string& type = request.type.text;
   Require(type == "pet" || type == "fate");
   const Side side = type == "pet" ? Side::Pet : Side::Fate;
   int& ash = account.fragments[utils::get_fragement_allfitash_name(side)];
   int& allFit = account.fragments[utils::get_fragement_allfit_name(side)];
-  Require(ash >= FragmentUtils::kAshPerAllFit);
+  Require(FragmentUtils::CanCombineAsh(ash));
   ash -= FragmentUtils::kAshPerAllFit;
   ++allFit;
-  return Json::Object({{"new_fragment", allFit}, {"new_ash", ash}});
+  return {.new_fragment = allFit, .new_ash = ash};
 }
 
 // A lock does not protect the hero here.
-Json DecomposePet(World& world, Account& account, const Request& request) {
+protocol::DecomposePet::Reply DecomposePet(World& world, Account& account,
+                                           const protocol::DecomposePet::Request& request) {
   const FragmentUtils rules(world.data);
-  const int uid = request.Int("pet_uid");
+  const int uid = request.pet_uid;
   const int petid = Existing(account.pets, uid).petid;
-  Require(rules.CanDecompose(Side::Pet, petid) && !account.InTeam(uid));
+  Require(rules.CanDecomposeHero(petid, account.InTeam(uid)));
   account.pets.erase(uid);
   int& ash = account.fragments[utils::get_fragement_allfitash_name(Side::Pet)];
   ash += rules.DecomposeCount(Side::Pet, petid);
-  return Json::Object({{"pet_uid", uid}, {"new_ash", ash}});
+  return {.pet_uid = uid, .new_ash = ash};
 }
 
 }  // namespace
 
 void AddFragments(Routes& routes) {
-  Answer(routes, "fragment/combine_fragment.php", CombineFragment);
-  Answer(routes, "fragment/combine_ash.php", CombineAsh);
-  Answer(routes, "fragment/decompose_pet.php", DecomposePet);
+  Answer<protocol::CombineFragment>(routes, CombineFragment);
+  Answer<protocol::CombineAsh>(routes, CombineAsh);
+  Answer<protocol::DecomposePet>(routes, DecomposePet);
 }
 
 }  // namespace server

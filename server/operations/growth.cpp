@@ -28,10 +28,9 @@ Luck RollLuck(World& world) {
 }
 
 template <class Item>
-std::vector<Item> TakeFoods(std::map<int, Item>& bag, const Request& request) {
-  const std::vector<int> uids = request.Uids("food");
-  Require(std::ssize(uids) <= utils::kFoodSlots);
-  return TakeOutSome(bag, uids);
+std::vector<Item> TakeFoods(std::map<int, Item>& bag, const protocol::Uids& food) {
+  Require(std::ssize(food.items) <= utils::kFoodSlots);
+  return TakeOutSome(bag, food.items);
 }
 
 /// Refuses unless the items are of exactly these kinds, in any order; a 0 asks for nothing.
@@ -43,12 +42,12 @@ void RequireKinds(const std::vector<Item>& items, int Item::*kind, std::vector<i
   Require(std::ranges::is_permutation(given, wanted));
 }
 
-Json UpgradePet(World& world, Account& account, const Request& request) {
+protocol::FeedHero::Reply UpgradePet(World& world, Account& account, const protocol::FeedHero::Request& request) {
   const GrowthUtils growth(world.data);
   const utils::PetUtils pets(world.data);
-  const std::vector<PetInstance> foods = TakeFoods(account.pets, request);
-  for (const PetInstance& food : foods) Require(!account.InTeam(food.uid));
-  PetInstance& pet = Existing(account.pets, request.Int("petuid"));
+  const std::vector<PetInstance> foods = TakeFoods(account.pets, request.food);
+  for (const PetInstance& food : foods) Require(GrowthUtils::IsFood(food, account.InTeam(food.uid), request.petuid));
+  PetInstance& pet = Existing(account.pets, request.petuid);
   Pay(account.player.gold, growth.FeedCost(pet, foods.size()));
 
   const Luck luck = RollLuck(world);
@@ -57,23 +56,23 @@ Json UpgradePet(World& world, Account& account, const Request& request) {
   pet.exp = grown.exp;
   const bool canLearn = pet.skilllevel < pets.GetPetMaxSkillLevel(pet.petid).value_or(0);
   if (canLearn && GrowthDice::Roll(world) < growth.SkillChance(pet, foods)) ++pet.skilllevel;
-  return Json::Object({{"luck", luck.name},
-                       {"newlevel", pet.level},
-                       {"newexp", pet.exp},
-                       {"skilllevel", pet.skilllevel},
-                       {"newgold", account.player.gold}});
+  return {.luck = std::string(luck.name),
+          .newlevel = pet.level,
+          .newexp = pet.exp,
+          .skilllevel = pet.skilllevel,
+          .newgold = account.player.gold};
 }
 
-Json ReincarPet(World& world, Account& account, const Request& request) {
+protocol::ReincarnateHero::Reply ReincarPet(World& world, Account& account,
+                                            const protocol::ReincarnateHero::Request& request) {
   const GrowthUtils growth(world.data);
-  const utils::PetUtils pets(world.data);
-  const std::vector<PetInstance> materials = TakeOut(account.pets, request.Uids("material"));
-  PetInstance& pet = Existing(account.pets, request.Int("petuid"));
-  Require(pets.CanPetReincar(pet) && pet.level >= pets.GetPetMaxLevel(pet.petid));
+  const std::vector<PetInstance> materials = TakeOut(account.pets, request.material.items);
+  PetInstance& pet = Existing(account.pets, request.petuid);
+  Require(utils::PetUtils(world.data).CanPetReincar(pet) && growth.AtTopLevel(pet));
   RequireKinds(materials, &PetInstance::petid, growth.ReincarnationMaterials(pet.petid));
   Pay(account.player.gold, growth.ReincarnationCost(pet));
   pet = growth.Reincarnated(pet);
-  return Json::Object({{"petid", pet.petid}, {"newgold", account.player.gold}});
+  return {.petid = pet.petid, .newgold = account.player.gold};
 }
 
 /// The fate of a card or of a hero.
@@ -82,42 +81,44 @@ struct HeldFate {
 };
 
 /// Refuses a fate without a next rank.
-HeldFate GrowingFate(World& world, Account& account, const Request& request) {
+HeldFate GrowingFate(World& world, Account& account, std::optional<int> fateuid, std::optional<int> petuid) {
   const auto held = [&]() -> HeldFate {
-    if (request.Has("fateuid")) {
-      FateInstance& card = Existing(account.fates, request.Int("fateuid"));
+    if (fateuid) {
+      FateInstance& card = Existing(account.fates, *fateuid);
       return {card.fateid, card.exp};
     }
-    PetInstance& pet = Existing(account.pets, request.Int("petuid"));
+    Require(petuid.has_value());
+    PetInstance& pet = Existing(account.pets, *petuid);
     return {pet.fateid, pet.fateexp};
   }();
   Require(utils::FateUtils(world.data).CanFateLvlup(held.fateid));
   return held;
 }
 
-Json FateEnhance(World& world, Account& account, const Request& request) {
+protocol::EnhanceFate::Reply FateEnhance(World& world, Account& account,
+                                         const protocol::EnhanceFate::Request& request) {
   const utils::FateUtils fates(world.data);
-  const std::vector<FateInstance> foods = TakeFoods(account.fates, request);
-  const HeldFate fate = GrowingFate(world, account, request);
+  const std::vector<FateInstance> foods = TakeFoods(account.fates, request.food);
+  const HeldFate fate = GrowingFate(world, account, request.fateuid, request.petuid);
   Pay(account.player.gold, GrowthUtils(world.data).EnhanceCost(fate.fateid, foods.size()));
 
   const Luck luck = RollLuck(world);
   double exp = fate.exp;
   for (const FateInstance& food : foods) exp += fates.GetFeedExp(food.fateid) * luck.factor;
   fate.exp = std::min(utils::FloorToInt(exp), fates.GetRankExp(fate.fateid));
-  return Json::Object({{"luck", luck.name}, {"newexp", fate.exp}, {"newgold", account.player.gold}});
+  return {.luck = std::string(luck.name), .newexp = fate.exp, .newgold = account.player.gold};
 }
 
-Json UpgradeFate(World& world, Account& account, const Request& request) {
-  const utils::FateUtils fates(world.data);
-  const std::vector<FateInstance> materials = TakeOut(account.fates, request.Uids("food"));
-  const HeldFate fate = GrowingFate(world, account, request);
-  Require(fate.exp >= fates.GetRankExp(fate.fateid));
-  RequireKinds(materials, &FateInstance::fateid, fates.GetFateInfo(fate.fateid)->materials);
-  Pay(account.player.gold, GrowthUtils(world.data).RankUpCost(fate.fateid));
-  fate.fateid = fates.GetFateReincarID(fate.fateid);
+protocol::RankUpFate::Reply UpgradeFate(World& world, Account& account, const protocol::RankUpFate::Request& request) {
+  const GrowthUtils growth(world.data);
+  const std::vector<FateInstance> materials = TakeOut(account.fates, request.food.items);
+  const HeldFate fate = GrowingFate(world, account, request.fateuid, request.petuid);
+  Require(growth.ReadyToRankUp(fate.fateid, fate.exp));
+  RequireKinds(materials, &FateInstance::fateid, growth.RankUpMaterials(fate.fateid));
+  Pay(account.player.gold, growth.RankUpCost(fate.fateid));
+  fate.fateid = utils::FateUtils(world.data).GetFateReincarID(fate.fateid);
   fate.exp = 0;
-  return Json::Object({{"newgold", account.player.gold}});
+  return {.newgold = account.player.gold};
 }
 
 /// The fate itself when it is the first of its line.
@@ -128,31 +129,33 @@ int RankBelow(const utils::GameData& data, int fateid) {
   return fateid;
 }
 
-Json Transfer(World& world, Account& account, const Request& request, int fateid, int exp) {
-  PetInstance& pet = Existing(account.pets, request.Int("topet"));
+protocol::Transferred Transfer(World& world, Account& account, int topet, int fateid, int exp) {
+  PetInstance& pet = Existing(account.pets, topet);
   Require(fateid != utils::kNone && fateid != pet.fateid);
-  Pay(account.player.gold, world.data.Constant("FATE_TRANSFER_GOLD"));
+  Pay(account.player.gold, GrowthUtils(world.data).TransferCost());
   const bool whole = GrowthDice::Roll(world) < GrowthUtils(world.data).TransferChance(fateid);
   pet.fateid = whole ? fateid : RankBelow(world.data, fateid);
   pet.fateexp = exp;
-  return Json::Object({{"result", whole ? "big" : "small"}, {"fateid", pet.fateid}, {"newgold", account.player.gold}});
+  return {.result = whole ? "big" : "small", .fateid = pet.fateid, .newgold = account.player.gold};
 }
 
-Json TransferFromCard(World& world, Account& account, const Request& request) {
-  const FateInstance card = TakeOut(account.fates, {request.Int("fateuid")}).front();
-  return Transfer(world, account, request, card.fateid, card.exp);
+protocol::Transferred TransferFromCard(World& world, Account& account,
+                                       const protocol::TransferFateFromCard::Request& request) {
+  const FateInstance card = TakeOut(account.fates, {request.fateuid}).front();
+  return Transfer(world, account, request.topet, card.fateid, card.exp);
 }
 
-Json TransferFromPet(World& world, Account& account, const Request& request) {
-  const PetInstance giver = TakeOut(account.pets, {request.Int("frompet")}).front();
+protocol::Transferred TransferFromPet(World& world, Account& account,
+                                      const protocol::TransferFateFromPet::Request& request) {
+  const PetInstance giver = TakeOut(account.pets, {request.frompet}).front();
   Require(!account.InTeam(giver.uid));
-  return Transfer(world, account, request, giver.fateid, giver.fateexp);
+  return Transfer(world, account, request.topet, giver.fateid, giver.fateexp);
 }
 
 // A team may name a hero that is gone: a reincarnation takes its materials also out of teams.
-Json SetTeamAll(World&, Account& account, const Request& request) {
-  const int number = request.Int("teamid");
-  const utils::Team team = request.Ints("teamlist");
+protocol::Nothing SetTeamAll(World&, Account& account, const protocol::SetTeam::Request& request) {
+  const int number = request.teamid;
+  const utils::Team team = request.teamlist;
   Require(number >= 1 && number <= utils::kTeamCount && std::ssize(team) == utils::kTeamSize);
   for (const int uid : team) {
     Require(uid == utils::kNone || (uid >= 0 && std::ranges::count(team, uid) == 1));
@@ -169,13 +172,13 @@ Json SetTeamAll(World&, Account& account, const Request& request) {
 }  // namespace
 
 void AddGrowth(Routes& routes) {
-  Answer(routes, "pets/upgrade_pet.php", UpgradePet);
-  Answer(routes, "pets/reincar_pet.php", ReincarPet);
-  Answer(routes, "fate/fateenhance.php", FateEnhance);
-  Answer(routes, "fate/upgrade_fate.php", UpgradeFate);
-  Answer(routes, "fate/transfer_fate_from_card.php", TransferFromCard);
-  Answer(routes, "fate/transfer_fate_from_pet.php", TransferFromPet);
-  Answer(routes, "user/set_team_all.php", SetTeamAll);
+  Answer<protocol::FeedHero>(routes, UpgradePet);
+  Answer<protocol::ReincarnateHero>(routes, ReincarPet);
+  Answer<protocol::EnhanceFate>(routes, FateEnhance);
+  Answer<protocol::RankUpFate>(routes, UpgradeFate);
+  Answer<protocol::TransferFateFromCard>(routes, TransferFromCard);
+  Answer<protocol::TransferFateFromPet>(routes, TransferFromPet);
+  Answer<protocol::SetTeam>(routes, SetTeamAll);
 }
 
 }  // namespace server

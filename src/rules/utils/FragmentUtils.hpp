@@ -1,6 +1,8 @@
 // The fragment rules: what the fragments are called, what a combination costs and what decomposing yields.
 #pragma once
 
+#include <cstdint>
+
 #include "rules/utils/GameData.hpp"
 
 namespace utils {
@@ -24,6 +26,7 @@ class FragmentUtils {
  public:
   /// This much ash makes one all-fit fragment.
   static constexpr int kAshPerAllFit = 100;
+  static constexpr bool CanCombineAsh(std::int64_t ash) { return ash >= kAshPerAllFit; }
 
   explicit FragmentUtils(const GameData& data) : data_(data) {}
 
@@ -32,6 +35,8 @@ class FragmentUtils {
   int getFragmentGoldRequired(Side side, int id) const;
   bool CanCombine(Side side, int id) const;
   bool CanDecompose(Side side, int id) const;
+  /// A hero that stands in a team is kept.
+  bool CanDecomposeHero(int petid, bool inTeam) const { return !inTeam && CanDecompose(Side::Pet, petid); }
   /// The ash of one hero or card; 0 when it cannot be decomposed.
   int DecomposeCount(Side side, int id) const;
 

@@ -48,6 +48,10 @@ int GrowthUtils::ReincarnationCost(const PetInstance& pet) const {
   return Price(kinds.size(), pet.level, "PET_REINCAR_COST_PER_LEVEL");
 }
 
+bool GrowthUtils::AtTopLevel(const PetInstance& pet) const {
+  return pet.level >= PetUtils(data_).GetPetMaxLevel(pet.petid);
+}
+
 PetInstance GrowthUtils::Reincarnated(PetInstance pet) const {
   const PetUtils pets(data_);
   const int next = pets.GetPetReincarID(pet.petid).value_or(0);
@@ -67,6 +71,15 @@ int GrowthUtils::RankUpCost(int fateid) const {
   const FateKind* fate = FateUtils(data_).GetFateInfo(fateid);
   return fate ? Price(fate->materials.size(), fate->rank, "FATE_RANKUP_COST_PER_RANK") : 0;
 }
+
+bool GrowthUtils::ReadyToRankUp(int fateid, int exp) const { return exp >= FateUtils(data_).GetRankExp(fateid); }
+
+std::vector<int> GrowthUtils::RankUpMaterials(int fateid) const {
+  const FateKind* fate = FateUtils(data_).GetFateInfo(fateid);
+  return fate ? fate->materials : std::vector<int>{};
+}
+
+int GrowthUtils::TransferCost() const { return data_.WholeConstant("FATE_TRANSFER_GOLD"); }
 
 double GrowthUtils::TransferChance(int fateid) const {
   const int rank = FateUtils(data_).GetFateRank(fateid);

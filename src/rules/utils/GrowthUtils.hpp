@@ -20,6 +20,10 @@ class GrowthUtils {
   explicit GrowthUtils(const GameData& data) : data_(data) {}
 
   int FeedCost(const PetInstance& target, std::size_t foods) const;
+  /// A locked hero, one in a team and the target itself are never fed.
+  static bool IsFood(const PetInstance& food, bool inTeam, int targetuid) {
+    return !food.locked && !inTeam && food.uid != targetuid;
+  }
   double FeedExp(const std::vector<PetInstance>& foods) const;
   /// In percent, and not limited to 100.
   double SkillChance(const PetInstance& target, const std::vector<PetInstance>& foods) const;
@@ -27,12 +31,19 @@ class GrowthUtils {
   /// The kind of each material slot; 0 for an empty one.
   std::vector<int> ReincarnationMaterials(int petid) const;
   int ReincarnationCost(const PetInstance& pet) const;
+  /// Only a hero at its top level reincarnates.
+  bool AtTopLevel(const PetInstance& pet) const;
   /// The hero in its next form; unchanged when it has none.
   PetInstance Reincarnated(PetInstance pet) const;
 
   int EnhanceCost(int fateid, std::size_t foods) const;
   /// Every material field counts, also an empty one.
   int RankUpCost(int fateid) const;
+  /// A rank-up waits until the experience fills the rank.
+  bool ReadyToRankUp(int fateid, int exp) const;
+  /// The kind of each material field, 0 for an empty one; none for a fate that is not known.
+  std::vector<int> RankUpMaterials(int fateid) const;
+  int TransferCost() const;
   /// In percent.
   double TransferChance(int fateid) const;
 

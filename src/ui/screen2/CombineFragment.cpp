@@ -1,8 +1,7 @@
 #include "ui/screen2/CombineFragment.hpp"
 
-#include "core/httpHandler/Form.hpp"
-#include "core/httpHandler/Reply.hpp"
 #include "core/localdata/LocalData.hpp"
+#include "protocol/fragment.hpp"
 #include "rules/utils/FateUtils.hpp"
 #include "rules/utils/PetUtils.hpp"
 #include "ui/common/Kit.hpp"
@@ -50,7 +49,7 @@ void CombineFragment::AddAllFitSwitch(const Group& page) {
 void CombineFragment::DrawAshRow(const Group& card) {
   constexpr int kNeed = utils::FragmentUtils::kAshPerAllFit;
   const utils::Amount ash = Fragments().GetAllFitAshCount(options_.type);
-  const bool enough = ash >= kNeed;
+  const bool enough = utils::FragmentUtils::CanCombineAsh(ash);
   DrawCard(card, Text("combine_autofit"), Text("combine"), enough ? Callback([this] { ConvertAsh(); }) : nullptr);
   AddUiImage(card, "fragment/allfit_icon.png", kRowIconAt);
   AddLine(card, 1, fmt::format("{}/{}", ash, kNeed));
@@ -82,13 +81,13 @@ void CombineFragment::SwitchToDecomposition() {
 }
 
 void CombineFragment::ConvertAsh() {
-  Post("fragment/combine_ash.php", SignedForm().Add("type", IsForHeroes() ? "pet" : "fate"),
-       [this, side = options_.type](const Reply& reply) {
-         if (!reply.Succeeded()) return;
-         if (const auto count = reply["new_fragment"].AsInt()) Fragments().UpdateAllFitCount(side, *count);
-         if (const auto ash = reply["new_ash"].AsInt()) Fragments().UpdateAllFitAshCount(side, *ash);
-         Report(Text("combine_allfitfragment_success"));
-       });
+  Post<protocol::CombineAsh>({.type = {IsForHeroes() ? "pet" : "fate"}},
+                             [this, side = options_.type](const protocol::AnswerOf<protocol::CombineAsh>& answer) {
+                               if (!answer.Succeeded()) return;
+                               if (const auto count = answer->new_fragment) Fragments().UpdateAllFitCount(side, *count);
+                               if (const auto ash = answer->new_ash) Fragments().UpdateAllFitAshCount(side, *ash);
+                               Report(Text("combine_allfitfragment_success"));
+                             });
 }
 
 void CombineFragment::OfferCombination(const core::FragmentRecord& record, utils::Combination plan) {
@@ -98,23 +97,25 @@ void CombineFragment::OfferCombination(const core::FragmentRecord& record, utils
       "confirm_to_combine_msg", {{"normal", plan.normal_touse}, {"allfit", plan.allfit_touse}, {"gold", gold_touse}});
   Confirm(Text("confirm_to_combine"), question, [this, side, record, gold_touse] {
     if (!Player().CheckGold(gold_touse)) return;
-    Form form = SignedForm().Typed("type", record.type);
-    if (useAllFit_) form.Add("use_allfit", "true");
-    Post("fragment/combine_fragment.php", form, [this, side, id = record.id](const Reply& reply) {
-      if (reply.Succeeded()) OnCombined(reply, side, id);
-    });
+    protocol::CombineFragment::Request request{.type = record.type};
+    if (useAllFit_) request.use_allfit = protocol::Token{"true"};
+    Post<protocol::CombineFragment>(
+        request, [this, side, id = record.id](const protocol::AnswerOf<protocol::CombineFragment>& answer) {
+          if (answer.Succeeded()) OnCombined(*answer, side, id);
+        });
   });
 }
 
-void CombineFragment::OnCombined(const Reply& reply, Side side, int id) {
+void CombineFragment::OnCombined(const protocol::CombineFragment::Reply& reply, Side side, int id) {
   const bool hero = side == Side::Pet;
-  const utils::Loot loot = utils::Loot::FromRecord(reply);
+  const utils::Loot loot{.pet = reply.pet.value_or(std::vector<PetInstance>{}),
+                         .fate = reply.fate.value_or(std::vector<FateInstance>{})};
   hero ? Local().PetsInv.AddPetFromLoot(loot) : Local().FateInv.AddFateFromLoot(loot);
-  TakeGold(reply, "new_gold");
-  reply.Take(hero ? "petid" : "fateid", id);
+  TakeGold(reply.new_gold);
+  id = (hero ? reply.petid : reply.fateid).value_or(id);
   core::FragmentInv& fragments = Fragments();
-  fragments.UpdateNormalFragmentCount(side, id, fragments.GetNormalFragmentCount(side, id) - reply["type_used"].Int());
-  fragments.UpdateAllFitCount(side, fragments.GetAllFitCount(side) - reply["allfit_used"].Int());
+  fragments.UpdateNormalFragmentCount(side, id, fragments.GetNormalFragmentCount(side, id) - reply.type_used);
+  fragments.UpdateAllFitCount(side, fragments.GetAllFitCount(side) - reply.allfit_used);
   Report(hero ? Text("combine_pet_success") : Text("combine_fate_success"));
 }
 

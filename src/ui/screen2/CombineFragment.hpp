@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/localdata/FragmentInv.hpp"
+#include "protocol/fragment.hpp"
 #include "ui/screen2/FragmentPage.hpp"
 
 namespace ui::screen2 {
@@ -21,7 +22,7 @@ class CombineFragment : public FragmentPage {
 
   void ConvertAsh();
   void OfferCombination(const core::FragmentRecord& record, utils::Combination plan);
-  void OnCombined(const Reply& reply, utils::Side side, int id);
+  void OnCombined(const protocol::CombineFragment::Reply& reply, utils::Side side, int id);
 
   bool useAllFit_ = false;
 };

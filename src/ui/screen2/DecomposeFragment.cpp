@@ -1,8 +1,7 @@
 #include "ui/screen2/DecomposeFragment.hpp"
 
-#include "core/httpHandler/Form.hpp"
-#include "core/httpHandler/Reply.hpp"
 #include "core/localdata/LocalData.hpp"
+#include "protocol/fragment.hpp"
 #include "rules/utils/PetUtils.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
@@ -38,7 +37,7 @@ std::vector<DecomposeFragment::Entry> DecomposeFragment::GetDecomposableList() c
 
 void DecomposeFragment::DrawRow(const Group& card, const Entry& entry) {
   DrawCard(card, Pets().GetPetName(entry.petid), Text("decompose"),
-           entry.inteam ? nullptr : Callback([this, entry] { Offer(entry); }));
+           Rules().CanDecomposeHero(entry.petid, entry.inteam) ? Callback([this, entry] { Offer(entry); }) : nullptr);
   kit.Portrait(card, entry.petid, kRowIconAt);
   if (entry.inteam) return AddUiImage(card, "heroList/in_team.png", kInTeamAt).SetScale(2);
   AddLine(card, 1, Text("decompose_get_ash") + std::to_string(entry.decompose_count));
@@ -52,10 +51,10 @@ void DecomposeFragment::Offer(const Entry& entry) {
 }
 
 void DecomposeFragment::Decompose(int uid) {
-  Post("fragment/decompose_pet.php", SignedForm().Add("pet_uid", uid), [this, uid](const Reply& reply) {
-    if (!reply.Succeeded()) return;
-    Local().PetsInv.RemovePetByUID(reply["pet_uid"].AsInt().value_or(uid));
-    if (const auto ash = reply["new_ash"].AsInt()) Fragments().UpdateAllFitAshCount(Side::Pet, *ash);
+  Post<protocol::DecomposePet>({.pet_uid = uid}, [this, uid](const protocol::AnswerOf<protocol::DecomposePet>& answer) {
+    if (!answer.Succeeded()) return;
+    Local().PetsInv.RemovePetByUID(answer->pet_uid.value_or(uid));
+    if (const auto ash = answer->new_ash) Fragments().UpdateAllFitAshCount(Side::Pet, *ash);
     Report(Text("decompose_pet_success"));
   });
 }

@@ -1,7 +1,5 @@
 #include "ui/screen2/FateEnhanceFrame.hpp"
 
-#include "core/httpHandler/Form.hpp"
-#include "core/httpHandler/Reply.hpp"
 #include "core/localdata/LocalData.hpp"
 #include "rules/utils/FateUtils.hpp"
 #include "ui/Scenes.hpp"
@@ -122,24 +120,25 @@ void FateEnhanceFrame::Enhance() {
   Play("uiOK");
   const std::vector<int> foods = Foods();
   if (foods.empty() || !Player().CheckGold(Cost())) return;
-  PostInStep(TUT_STEP::FATE_ENHACE, "fate/fateenhance.php",
-             SignedForm().Add(options_.Field(), options_.targetid).List("food", foods),
-             [this, target = options_, foods](const Reply& reply) {
-               EmptySlots();
-               if (reply.Succeeded()) return OnEnhanced(reply, target, foods);
-               if (login::ResumeTutorial(app_)) return;
-               Resynchronize({"fate"});
-               Play("uiOK");
-               if (IsShown()) reselectTarget();
-             });
+  PostInStep<protocol::EnhanceFate>(
+      TUT_STEP::FATE_ENHACE, options_.Naming(protocol::EnhanceFate::Request{.food = {foods}}),
+      [this, target = options_, foods](const protocol::AnswerOf<protocol::EnhanceFate>& answer) {
+        EmptySlots();
+        if (answer.Succeeded()) return OnEnhanced(*answer, target, foods);
+        if (login::ResumeTutorial(app_)) return;
+        Resynchronize({"fate"});
+        Play("uiOK");
+        if (IsShown()) reselectTarget();
+      });
 }
 
-void FateEnhanceFrame::OnEnhanced(const Reply& reply, FateTarget target, const std::vector<int>& foods) {
+void FateEnhanceFrame::OnEnhanced(const protocol::EnhanceFate::Reply& reply, FateTarget target,
+                                  const std::vector<int>& foods) {
   HeldFate fate = target.Read(Local());
-  reply.Take("newexp", fate.exp);
+  fate.exp = reply.newexp.value_or(fate.exp);
   target.Write(Local(), fate.fateid, fate.exp);
   for (const int food : foods) Local().FateInv.RemoveFateByUID(food);
-  TakeGold(reply);
+  TakeGold(reply.newgold);
   if (!IsShown()) return;
 
   const int needed = std::max(1, Fates().GetRankExp(fate.fateid));
@@ -147,12 +146,7 @@ void FateEnhanceFrame::OnEnhanced(const Reply& reply, FateTarget target, const s
   experience_.Set(fmt::format("{}/{}", fate.exp, needed));
   AttachAvatar(TUT_STEP::LEAD_BATTLE_3, {"成功強化命格能力，現在鏡影流光的命格經驗值已成功累積！並獲得5個獎勵魂石！"},
                [this] { GotoScene(scenes::BattleTab, {}); });
-  ShowPopup({.image = LuckImage(reply["luck"].Text()),
-             .y = 300,
-             .growMs = 700,
-             .alpha = 0.75,
-             .restMs = 300,
-             .whirlMs = 300});
+  ShowPopup({.image = LuckImage(reply.luck), .y = 300, .growMs = 700, .alpha = 0.75, .restMs = 300, .whirlMs = 300});
   scope_.After(kStepMs, [this] { PrepareMoving(); });
 }
 

@@ -1,6 +1,7 @@
 // Enhancing a fate: cards are fed to it, and its bar previews and then shows the experience that they bring.
 #pragma once
 
+#include "protocol/growth.hpp"
 #include "ui/module/SceneChanges.hpp"
 #include "ui/screen2/FateTarget.hpp"
 #include "ui/screen2/FeedingPage.hpp"
@@ -30,7 +31,7 @@ class FateEnhanceFrame : public WithOptions<FateTarget, FeedingPage>, public Sce
   void reselectTarget();
 
   void Enhance();
-  void OnEnhanced(const Reply& reply, FateTarget target, const std::vector<int>& foods);
+  void OnEnhanced(const protocol::EnhanceFate::Reply& reply, FateTarget target, const std::vector<int>& foods);
   void PrepareMoving();
   void MovingStarAnimation();
   void AfterStartAnimationEffect();

@@ -1,7 +1,5 @@
 #include "ui/screen2/FateLvlUpFrame.hpp"
 
-#include "core/httpHandler/Form.hpp"
-#include "core/httpHandler/Reply.hpp"
 #include "core/localdata/LocalData.hpp"
 #include "rules/utils/FateUtils.hpp"
 #include "ui/common/Kit.hpp"
@@ -36,7 +34,7 @@ void FateLvlUpFrame::DrawFate(int fateid, Point at) const {
 }
 
 void FateLvlUpFrame::GenerateMaterialInfo(int fateid) {
-  AddMaterials(Fates().GetFateInfo(fateid)->materials, Growth().RankUpCost(fateid), [this] { RankUp(); });
+  AddMaterials(Growth().RankUpMaterials(fateid), Growth().RankUpCost(fateid), [this] { RankUp(); });
 }
 
 std::optional<int> FateLvlUpFrame::FindMaterial(int kind, const std::vector<int>& taken) const {
@@ -60,20 +58,24 @@ void FateLvlUpFrame::reselectTarget() {
 
 void FateLvlUpFrame::RankUp() {
   const HeldFate fate = options_.Read(Local());
-  if (fate.exp < Fates().GetRankExp(fate.fateid)) return Notice(Text("fate_exp_not_max"));
+  if (!Growth().ReadyToRankUp(fate.fateid, fate.exp)) return Notice(Text("fate_exp_not_max"));
   if (!Player().CheckGold(Growth().RankUpCost(fate.fateid))) return;
-  Post("fate/upgrade_fate.php", SignedForm().Add(options_.Field(), options_.targetid).List("food", materials_),
-       [this, target = options_, used = materials_](const Reply& reply) { OnReply(reply, target, used); });
+  Post<protocol::RankUpFate>(
+      options_.Naming(protocol::RankUpFate::Request{.food = {materials_}}),
+      [this, target = options_, used = materials_](const protocol::AnswerOf<protocol::RankUpFate>& answer) {
+        OnReply(answer, target, used);
+      });
 }
 
-void FateLvlUpFrame::OnReply(const Reply& reply, FateTarget target, const std::vector<int>& materials) {
-  if (!reply.Succeeded()) {
+void FateLvlUpFrame::OnReply(const protocol::AnswerOf<protocol::RankUpFate>& answer, FateTarget target,
+                             const std::vector<int>& materials) {
+  if (!answer.Succeeded()) {
     Resynchronize({"fate"});
     if (IsShown()) reselectTarget();
     return;
   }
   for (const int uid : materials) Local().FateInv.RemoveFateByUID(uid);
-  TakeGold(reply);
+  TakeGold(answer->newgold);
   if (IsShown()) return LeaveInFavourOf<FateLvlupAnimation>(*this).Init(target.isfate, target.targetid);
   target.Write(Local(), Fates().GetFateReincarID(target.Read(Local()).fateid), 0);
 }

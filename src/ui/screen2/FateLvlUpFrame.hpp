@@ -1,6 +1,7 @@
 // Ranking up a fate whose experience is full.
 #pragma once
 
+#include "protocol/growth.hpp"
 #include "ui/module/Dialogs.hpp"
 #include "ui/screen2/EvolutionPage.hpp"
 #include "ui/screen2/FateTarget.hpp"
@@ -23,7 +24,8 @@ class FateLvlUpFrame : public WithOptions<FateTarget, EvolutionPage>, public Dia
   void DrawFate(int fateid, Point at) const;
   void reselectTarget();
   void RankUp();
-  void OnReply(const Reply& reply, FateTarget target, const std::vector<int>& materials);
+  void OnReply(const protocol::AnswerOf<protocol::RankUpFate>& answer, FateTarget target,
+               const std::vector<int>& materials);
 };
 
 }  // namespace ui::screen2

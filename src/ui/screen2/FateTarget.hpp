@@ -27,7 +27,12 @@ struct FateTarget {
   void Write(core::LocalData& local, int fateid, int exp) const;
   /// The card's icon or the hero's portrait, with a fate of the caller's choice.
   Object AddPicture(const Kit& kit, const Group& parent, int fateid, Point at) const;
-  std::string_view Field() const { return isfate ? "fateuid" : "petuid"; }
+  /// Names the target in a request that takes a card's uid or a hero's.
+  template <class Request>
+  Request Naming(Request request) const {
+    (isfate ? request.fateuid : request.petuid) = targetid;
+    return request;
+  }
 };
 
 /// Opens the list of cards or of heroes after `opener`, which has left; the choice opens the page after it too.

@@ -1,7 +1,5 @@
 #include "ui/screen2/FateTransferFrame.hpp"
 
-#include "core/httpHandler/Form.hpp"
-#include "core/httpHandler/Reply.hpp"
 #include "core/localdata/LocalData.hpp"
 #include "rules/utils/FateUtils.hpp"
 #include "ui/Scenes.hpp"
@@ -73,7 +71,7 @@ void FateTransferFrame::GenerateMaterialInfo() {
   OnTouchPhase(sourcePicture_, Phase::Ended, [this] { ChooseSource(); });
   sourceBlock_.AddText(Fates().GetFateName(fateid), kSourceAt + kNameOffset,
                        {.size = kNameSize, .maxWidth = kNameWidth});
-  sourceBlock_.AddText(fmt::format("{}{}", Text("gold_cost"), Constant("FATE_TRANSFER_GOLD")), kCostAt,
+  sourceBlock_.AddText(fmt::format("{}{}", Text("gold_cost"), Growth().TransferCost()), kCostAt,
                        {.colour = kGold, .embossed = true});
   sourceBlock_.AddText(fmt::format("{}{}%", Text("transfer_success_chance"), Growth().TransferChance(fateid)),
                        kChanceAt, {.size = 38, .colour = kRed, .embossed = true});
@@ -116,7 +114,7 @@ void FateTransferFrame::TakeSource(FateTarget source) {
 }
 
 void FateTransferFrame::OnTransferPress() {
-  if (!source_ || !Player().CheckGold(Data().WholeConstant("FATE_TRANSFER_GOLD"))) return;
+  if (!source_ || !Player().CheckGold(Growth().TransferCost())) return;
   const FateTarget source = *source_;
   if (Target().Read(Local()).fateid == source.Read(Local()).fateid) return Notice(Text("fate_transfer_same_fate"));
   const auto send = [this, source] { Send(source); };
@@ -126,26 +124,29 @@ void FateTransferFrame::OnTransferPress() {
 }
 
 void FateTransferFrame::Send(FateTarget source) {
-  Post(source.isfate ? "fate/transfer_fate_from_card.php" : "fate/transfer_fate_from_pet.php",
-       SignedForm().Add("topet", options_.targetid).Add(source.isfate ? "fateuid" : "frompet", source.targetid),
-       [this, source, target = Target()](const Reply& reply) {
-         if (reply.Succeeded()) return OnTransferred(reply, source, target);
-         if (!login::ResumeTutorial(app_)) Resynchronize({"pet", "fate"});
-       });
+  const auto onAnswer = [this, source, target = Target()](const protocol::Answer<protocol::Transferred>& answer) {
+    if (answer.Succeeded()) return OnTransferred(*answer, source, target);
+    if (!login::ResumeTutorial(app_)) Resynchronize({"pet", "fate"});
+  };
+  if (source.isfate) {
+    Post<protocol::TransferFateFromCard>({.topet = options_.targetid, .fateuid = source.targetid}, onAnswer);
+  } else {
+    Post<protocol::TransferFateFromPet>({.topet = options_.targetid, .frompet = source.targetid}, onAnswer);
+  }
 }
 
-void FateTransferFrame::OnTransferred(const Reply& reply, FateTarget source, FateTarget target) {
+void FateTransferFrame::OnTransferred(const protocol::Transferred& reply, FateTarget source, FateTarget target) {
   SetUsable(transferButton_, false);
   source_.reset();
   HeldFate fate = source.Read(Local());
-  reply.Take("fateid", fate.fateid);
+  fate.fateid = reply.fateid.value_or(fate.fateid);
   target.Write(Local(), fate.fateid, fate.exp);
   source.isfate ? Local().FateInv.RemoveFateByUID(source.targetid) : Local().PetsInv.RemovePetByUID(source.targetid);
-  TakeGold(reply);
+  TakeGold(reply.newgold);
   if (!IsShown()) return;
   AttachAvatar(TUT_STEP::FATE_ENHACE, {"你已經成功繼承命格能力，現在你的角色已經擁有了命格能力！並獲得5個獎勵魂石！"},
                [this] { GotoScene(scenes::HeroTab); });
-  result_ = reply["result"].Text();
+  result_ = reply.result;
   PrepareMoving();
 }
 

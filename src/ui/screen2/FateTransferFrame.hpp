@@ -1,6 +1,7 @@
 // Putting a fate on a hero. Its source, a card or another hero, is used up whatever the outcome.
 #pragma once
 
+#include "protocol/growth.hpp"
 #include "ui/module/Dialogs.hpp"
 #include "ui/module/SceneChanges.hpp"
 #include "ui/screen2/FateTarget.hpp"
@@ -36,7 +37,7 @@ class FateTransferFrame : public WithOptions<FateTransferOptions, GrowthPage>,
 
   void OnTransferPress();
   void Send(FateTarget source);
-  void OnTransferred(const Reply& reply, FateTarget source, FateTarget target);
+  void OnTransferred(const protocol::Transferred& reply, FateTarget source, FateTarget target);
   void PrepareMoving();
   void MovingStarAnimation();
   void TransferCompleteAnimation();

@@ -65,24 +65,17 @@ void GrowthPage::OnLeave() {
   popOutHide();
 }
 
-void GrowthPage::PostInStep(int step, std::string_view path, const Form& form,
-                            std::function<void(const Reply&)> onReply, Callback onTrouble) const {
-  const auto answered = std::make_shared<bool>(false);
-  const Callback send = [this, path, form, answered, onReply = std::move(onReply)] {
-    Post(path, form, [answered, onReply](const Reply& reply) {
-      *answered = true;
-      onReply(reply);
-    });
-  };
+void GrowthPage::SendInStep(int step, const Callback& send, std::shared_ptr<const bool> answered,
+                            Callback onTrouble) const {
   TutorialStep() == step ? SaveStep(step, send) : send();
   if (!onTrouble) return;
-  Services().HttpHandler.WhenFree([this, answered, onTrouble = std::move(onTrouble)] {
+  Services().HttpHandler.WhenFree([this, answered = std::move(answered), onTrouble = std::move(onTrouble)] {
     if (!*answered && IsShown()) onTrouble();
   });
 }
 
-void GrowthPage::TakeGold(const Reply& reply, std::string_view field) const {
-  reply.Take(field, Player().gold);
+void GrowthPage::TakeGold(std::optional<utils::Amount> gold) const {
+  if (gold) Player().gold = *gold;
   RefreshStats();
 }
 

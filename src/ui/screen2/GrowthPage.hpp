@@ -2,6 +2,8 @@
 // and the ways to the lists and to the server.
 #pragma once
 
+#include <memory>
+
 #include "rules/utils/GrowthUtils.hpp"
 #include "ui/Frame.hpp"
 #include "ui/module/Bars.hpp"
@@ -48,11 +50,22 @@ class GrowthPage : public Frame,
 
   /// In that step of the tutorial, the request waits until the step has been reported. What ends without an answer,
   /// the report included, runs onTrouble while the page is still shown.
-  void PostInStep(int step, std::string_view path, const Form& form, std::function<void(const Reply&)> onReply,
-                  Callback onTrouble = {}) const;
-  void TakeGold(const Reply& reply, std::string_view field = "newgold") const;
+  template <protocol::Operation Op>
+  void PostInStep(int step, typename Op::Request request, core::OnAnswer<Op> onAnswer, Callback onTrouble = {}) const {
+    const auto answered = std::make_shared<bool>(false);
+    const Callback send = [this, request, answered, onAnswer = std::move(onAnswer)] {
+      Post<Op>(request, [answered, onAnswer](const protocol::AnswerOf<Op>& answer) {
+        *answered = true;
+        onAnswer(answer);
+      });
+    };
+    SendInStep(step, send, answered, std::move(onTrouble));
+  }
+  /// The player's gold, when the reply brought it.
+  void TakeGold(std::optional<utils::Amount> gold) const;
 
  private:
+  void SendInStep(int step, const Callback& send, std::shared_ptr<const bool> answered, Callback onTrouble) const;
   void popOutComplete(const Popup& popup);
   void popOutHide() const { popup_.Remove(); }
 

@@ -1,7 +1,5 @@
 #include "ui/screen2/RebornFrame.hpp"
 
-#include "core/httpHandler/Form.hpp"
-#include "core/httpHandler/Reply.hpp"
 #include "core/localdata/LocalData.hpp"
 #include "rules/utils/PetUtils.hpp"
 #include "ui/common/Kit.hpp"
@@ -92,18 +90,22 @@ void RebornFrame::Submit(const PetInstance& pet) {
     return Play("uiCancel");
   }
   if (!Player().CheckGold(Growth().ReincarnationCost(pet))) return;
-  Post("pets/reincar_pet.php", SignedForm().Add("petuid", pet.uid).List("material", materials_),
-       [this, uid = pet.uid, used = materials_](const Reply& reply) { OnReply(reply, uid, used); });
+  Post<protocol::ReincarnateHero>(
+      {.petuid = pet.uid, .material = {materials_}},
+      [this, uid = pet.uid, used = materials_](const protocol::AnswerOf<protocol::ReincarnateHero>& answer) {
+        OnReply(answer, uid, used);
+      });
   Play("uiOK");
 }
 
-void RebornFrame::OnReply(const Reply& reply, int uid, const std::vector<int>& materials) {
-  if (!reply.Succeeded()) {
+void RebornFrame::OnReply(const protocol::AnswerOf<protocol::ReincarnateHero>& answer, int uid,
+                          const std::vector<int>& materials) {
+  if (!answer.Succeeded()) {
     Resynchronize({"pet"});
     if (IsShown()) reselectTarget();
     return;
   }
-  TakeGold(reply);
+  TakeGold(answer->newgold);
   for (const int material : materials) Local().PetsInv.RemovePetByUID(material);
   PetInstance* pet = Local().PetsInv.GetPetByUID(uid);
   if (!pet) return;

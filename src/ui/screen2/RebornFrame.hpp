@@ -1,6 +1,7 @@
 // Reincarnating a hero that has reached its highest level into its next form.
 #pragma once
 
+#include "protocol/growth.hpp"
 #include "rules/utils/PetUtils.hpp"
 #include "ui/module/Dialogs.hpp"
 #include "ui/screen2/EvolutionPage.hpp"
@@ -25,10 +26,10 @@ class RebornFrame : public WithOptions<RebornOptions, EvolutionPage>, public Dia
   /// A portrait that opens the hero's page.
   Object AddPortrait(const PetInstance& pet, Point at);
   void DrawFigures(const PetInstance& pet, Point at, Colour levelColour) const;
-  bool IsAtMaxLevel(const PetInstance& pet) const { return pet.level >= Pets().GetPetMaxLevel(pet.petid); }
+  bool IsAtMaxLevel(const PetInstance& pet) const { return Growth().AtTopLevel(pet); }
   void reselectTarget();
   void Submit(const PetInstance& pet);
-  void OnReply(const Reply& reply, int uid, const std::vector<int>& materials);
+  void OnReply(const protocol::AnswerOf<protocol::ReincarnateHero>& answer, int uid, const std::vector<int>& materials);
 };
 
 }  // namespace ui::screen2

@@ -1,8 +1,7 @@
 #include "ui/screen2/Screen_Formation.hpp"
 
-#include "core/httpHandler/Form.hpp"
-#include "core/httpHandler/Reply.hpp"
 #include "core/localdata/LocalData.hpp"
+#include "protocol/growth.hpp"
 #include "rules/utils/FateUtils.hpp"
 #include "rules/utils/PetUtils.hpp"
 #include "rules/utils/PvEUtils.hpp"
@@ -150,13 +149,13 @@ void Screen_Formation::OnChoice(int slot, int uid) {
 
 void Screen_Formation::Save(bool tellOpener) {
   if (!std::exchange(copy_.changed, false)) return;
-  Post("user/set_team_all.php", SignedForm().Add("teamid", copy_.teamid).List("teamlist", copy_.teamTable),
-       [this, sent = copy_, tellOpener](const Reply& reply) {
-         if (!reply.Succeeded()) return Resynchronize({"player"});
-         Player().UpdateTeamInfo(sent.teamid, sent.teamTable);
-         if (tellOpener && sent.teamid == Local().GetTeamPref()) TellOpener();
-         RefreshStats();
-       });
+  Post<protocol::SetTeam>({.teamid = copy_.teamid, .teamlist = copy_.teamTable},
+                          [this, sent = copy_, tellOpener](const protocol::AnswerOf<protocol::SetTeam>& answer) {
+                            if (!answer.Succeeded()) return Resynchronize({"player"});
+                            Player().UpdateTeamInfo(sent.teamid, sent.teamTable);
+                            if (tellOpener && sent.teamid == Local().GetTeamPref()) TellOpener();
+                            RefreshStats();
+                          });
 }
 
 // The callback builds the opener, which must not happen in a scene that was left, or on top of another page.

@@ -1,7 +1,5 @@
 #include "ui/screen2/UpgradeFrame.hpp"
 
-#include "core/httpHandler/Form.hpp"
-#include "core/httpHandler/Reply.hpp"
 #include "core/localdata/LocalData.hpp"
 #include "rules/utils/PetUtils.hpp"
 #include "ui/Scenes.hpp"
@@ -30,7 +28,7 @@ void UpgradeFrame::Build(const Group& page) {
   runs_ = {};
   KeepFoods([this](int uid) {
     const PetInstance* food = Local().PetsInv.GetPetByUID(uid);
-    return food && !food->locked && !Player().IsInTeam(uid) && uid != options_.targetid;
+    return food && utils::GrowthUtils::IsFood(*food, Player().IsInTeam(uid), options_.targetid);
   });
   TitleStrip(page, Text("hero_upgrade"), [this] { reselectTarget(); });
   AddUiImage(page, "screen2/upgrade_hero_bg.png", kPortraitBackgroundAt);
@@ -160,26 +158,26 @@ void UpgradeFrame::Feed() {
   // Until the page is rebuilt: a request whose reply was lost may have fed the hero already. Under the spotlight
   // there is no rebuilding, so the tutorial starts again from the server's data.
   SetUsable(feedButton_, false);
-  PostInStep(
-      TUT_STEP::HERO_UPGRADE, "pets/upgrade_pet.php", SignedForm().Add("petuid", options_.targetid).List("food", foods),
-      [this, uid = options_.targetid, foods](const Reply& reply) {
-        if (reply.Succeeded()) return OnFed(reply, uid, foods);
+  PostInStep<protocol::FeedHero>(
+      TUT_STEP::HERO_UPGRADE, {.petuid = options_.targetid, .food = {foods}},
+      [this, uid = options_.targetid, foods](const protocol::AnswerOf<protocol::FeedHero>& answer) {
+        if (answer.Succeeded()) return OnFed(*answer, uid, foods);
         if (!login::ResumeTutorial(app_)) Resynchronize({"pet", "player"});
       },
       [this] { login::ResumeTutorial(app_); });
   Play("uiOK");
 }
 
-void UpgradeFrame::OnFed(const Reply& reply, int uid, const std::vector<int>& foods) {
+void UpgradeFrame::OnFed(const protocol::FeedHero::Reply& reply, int uid, const std::vector<int>& foods) {
   const PetInstance before = Local().PetsInv.HeroesOf({uid}).front();
   PetInstance after = before;
-  reply.Take("newlevel", after.level);
-  reply.Take("newexp", after.exp);
-  reply.Take("skilllevel", after.skilllevel);
+  after.level = reply.newlevel.value_or(after.level);
+  after.exp = reply.newexp.value_or(after.exp);
+  after.skilllevel = reply.skilllevel.value_or(after.skilllevel);
   if (PetInstance* pet = Local().PetsInv.GetPetByUID(uid)) *pet = after;
   for (const int food : foods) Local().PetsInv.RemovePetByUID(food);
   EmptySlots();
-  TakeGold(reply);
+  TakeGold(reply.newgold);
   if (!IsShown()) return;
 
   skill_.Set(SkillLevelText(after));
@@ -187,7 +185,7 @@ void UpgradeFrame::OnFed(const Reply& reply, int uid, const std::vector<int>& fo
   StartRuns(before, after);
   AttachAvatar(TUT_STEP::LEAD_BATTLE_2, {"現在你的隊伍已經強化了，並獲得5個獎勵魂石！"},
                [this] { GotoScene(scenes::BattleTab, {}); });
-  QueyUpEffect(after.skilllevel > before.skilllevel, reply["luck"].Text());
+  QueyUpEffect(after.skilllevel > before.skilllevel, reply.luck);
 }
 
 void UpgradeFrame::StartRuns(const PetInstance& before, const PetInstance& after) {

@@ -1,6 +1,7 @@
 // Feeding: a hero's figures as they are and as they will be, its foods, and the bar that runs up level by level.
 #pragma once
 
+#include "protocol/growth.hpp"
 #include "rules/utils/PetUtils.hpp"
 #include "ui/module/SceneChanges.hpp"
 #include "ui/screen2/FeedingPage.hpp"
@@ -50,7 +51,7 @@ class UpgradeFrame : public WithOptions<UpgradeOptions, FeedingPage>, public Sce
   void reselectTarget();
 
   void Feed();
-  void OnFed(const Reply& reply, int uid, const std::vector<int>& foods);
+  void OnFed(const protocol::FeedHero::Reply& reply, int uid, const std::vector<int>& foods);
   void StartRuns(const PetInstance& before, const PetInstance& after);
   void NextAnimation();
   void OnUpgradeSuccess();
