@@ -26,13 +26,13 @@ const utils::PetInstance* Account::LeadHero() const {
   return player.teams[0].empty() ? nullptr : utils::Find(pets, player.teams[0][0]);
 }
 
-Json Account::Entry() const {
+utils::AllyRecord Account::Ally() const {
   const utils::PetInstance* hero = LeadHero();
-  return Json::Object({{"unique_id", uid},
-                       {"nickname", player.nickname},
-                       {"level", player.level},
-                       {"pvp_rank", player.pvp_rank},
-                       {"leadpetinfo", hero ? hero->ToLeaderText() : "-1"}});
+  return {.uid = uid,
+          .nickname = player.nickname,
+          .level = player.level,
+          .pvp_rank = player.pvp_rank,
+          .hero = hero ? *hero : utils::PetInstance{.level = utils::kNone}};
 }
 
 void Account::TurnDay(int today) {

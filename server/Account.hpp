@@ -134,7 +134,8 @@ struct Account {
   /// The hero that others borrow; null when there is none.
   const utils::PetInstance* LeadHero() const;
   /// The player as others see them in their lists.
-  platform::Json Entry() const;
+  utils::AllyRecord Ally() const;
+  platform::Json Entry() const { return Ally().ToRecord(); }
   /// Starts the daily counters afresh when the day has turned.
   void TurnDay(int today);
   /// Whether the hash is that of this account's credential and the code.

@@ -1,46 +1,50 @@
 // friend/: finding players, and the requests that make and end a friendship.
 
+#include <limits>
+
 #include "server/Friendship.hpp"
 #include "server/Routes.hpp"
 
 namespace server {
 namespace {
 
-Account& OtherPlayer(World& world, const Account& account, int uid) {
-  Account* other = world.store.Find(uid);
+Account& OtherPlayer(World& world, const Account& account, std::int64_t uid) {
+  Require(uid >= std::numeric_limits<int>::min() && uid <= std::numeric_limits<int>::max());
+  Account* other = world.store.Find(static_cast<int>(uid));
   Require(other && other != &account);
   return *other;
 }
 
-Json SearchFriend(World& world, Account& account, const Request& request) {
-  return Json::Object({{"data", OtherPlayer(world, account, request.Int("searchid")).Entry()}});
+protocol::SearchFriend::Reply SearchFriend(World& world, Account& account,
+                                           const protocol::SearchFriend::Request& request) {
+  return {.data = OtherPlayer(world, account, request.searchid).Ally()};
 }
 
-Json NewRequest(World& world, Account& account, const Request& request) {
-  Account& other = OtherPlayer(world, account, request.Int("friendid"));
+protocol::Nothing NewRequest(World& world, Account& account, const protocol::FriendRequest& request) {
+  Account& other = OtherPlayer(world, account, request.friendid);
   Require(!account.friends.contains(other.uid) && !other.requests.contains(account.uid));
   AskForFriendship(world, account, other);
   return {};
 }
 
-Json AcceptRequest(World& world, Account& account, const Request& request) {
-  const int uid = request.Int("friendid");
+protocol::AcceptRequest::Reply AcceptRequest(World& world, Account& account, const protocol::FriendRequest& request) {
+  const int uid = request.friendid;
   Require(account.requests.erase(uid) > 0 && HasRoomForFriend(world, account));
   Account* requester = world.store.Find(uid);
   // A success, so that the client drops the request of an account that has been deleted since.
-  if (!requester) return Json::Object({{"result", "deleted"}});
-  if (!HasRoomForFriend(world, *requester)) return Json::Object({{"result", "max_friend"}});
+  if (!requester) return {.result = "deleted"};
+  if (!HasRoomForFriend(world, *requester)) return {.result = "max_friend"};
   Befriend(account, *requester);
-  return Json::Object({{"result", "added"}});
+  return {.result = "added"};
 }
 
-Json RejectRequest(World&, Account& account, const Request& request) {
-  Require(account.requests.erase(request.Int("friendid")) > 0);
+protocol::Nothing RejectRequest(World&, Account& account, const protocol::FriendRequest& request) {
+  Require(account.requests.erase(request.friendid) > 0);
   return {};
 }
 
-Json DeleteFriend(World& world, Account& account, const Request& request) {
-  const int uid = request.Int("friendid");
+protocol::Nothing DeleteFriend(World& world, Account& account, const protocol::FriendRequest& request) {
+  const int uid = request.friendid;
   Require(account.friends.erase(uid) > 0);
   if (Account* other = world.store.Find(uid)) other->friends.erase(account.uid);
   return {};
@@ -49,11 +53,11 @@ Json DeleteFriend(World& world, Account& account, const Request& request) {
 }  // namespace
 
 void AddFriend(Routes& routes) {
-  Answer(routes, "friend/searchfriend.php", SearchFriend);
-  Answer(routes, "friend/newrequest.php", NewRequest);
-  Answer(routes, "friend/acceptrequest.php", AcceptRequest);
-  Answer(routes, "friend/rejectrequest.php", RejectRequest);
-  Answer(routes, "friend/deletefriend.php", DeleteFriend);
+  Answer<protocol::SearchFriend>(routes, SearchFriend);
+  Answer<protocol::NewRequest>(routes, NewRequest);
+  Answer<protocol::AcceptRequest>(routes, AcceptRequest);
+  Answer<protocol::RejectRequest>(routes, RejectRequest);
+  Answer<protocol::DeleteFriend>(routes, DeleteFriend);
 }
 
 }  // namespace server

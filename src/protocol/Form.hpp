@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -95,6 +96,10 @@ class Reader {
   static void Read(std::string_view, const std::string& text, std::string& value) { value = text; }
   static void Read(std::string_view, const std::string& text, Token& value) { value.text = text; }
   static void Read(std::string_view name, const std::string& text, int& value) { value = WholeNumber(name, text); }
+  static void Read(std::string_view name, const std::string& text, std::int64_t& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) throw Malformed(name);
+  }
   static void Read(std::string_view name, const std::string& text, double& value) {
     const auto number = platform::ParseNumber(text);
     if (!number) throw Malformed(name);

@@ -2,9 +2,124 @@
 #pragma once
 
 #include "protocol/Operation.hpp"
+#include "rules/utils/PlayerRecord.hpp"
 
 namespace protocol {
 
-using ShopOperations = OperationList<>;
+/// An item of a mixed draw: a fate card or a hero, as its `type` says, with the fields of its own record.
+struct MixedDrawItem {
+  static constexpr int kFate = 1;
+  static constexpr int kHero = 2;
+
+  int type = 0;
+  /// Only the one that `type` names is read or written.
+  utils::PetInstance pet;
+  utils::FateInstance fate;
+
+  static MixedDrawItem FromRecord(const platform::Json& record) {
+    const int type = record["type"].Int();
+    MixedDrawItem item{.type = type};
+    if (type == kHero) item.pet = utils::PetInstance::FromRecord(record);
+    if (type == kFate) item.fate = utils::FateInstance::FromRecord(record);
+    return item;
+  }
+  platform::Json ToRecord() const {
+    platform::Json record = type == kHero ? pet.ToRecord() : fate.ToRecord();
+    return record.Set("type", type);
+  }
+};
+
+struct DrawRequest {
+  Signed session;
+  /// The currency's code and the number of draws, such as "bc10".
+  Token mode;
+
+  ORBFATE_FIELDS(session, mode)
+};
+
+/// The reply of all three draws. The balance of the mode's currency comes back, and the list of the operation, with
+/// the items in the order in which they were drawn.
+struct Drawn {
+  std::optional<utils::Amount> newbc, newfp, newep;
+  /// The all-fit fragments of the drawn side that come with a premium draw.
+  std::optional<int> fragment_gain;
+  std::optional<std::vector<utils::PetInstance>> pets;
+  std::optional<std::vector<utils::FateInstance>> fate;
+  std::optional<std::vector<MixedDrawItem>> loot;
+
+  ORBFATE_FIELDS(newbc, newfp, newep, fragment_gain, pets, fate, loot)
+};
+
+/// Heroes, for premium currency or friendship points.
+struct DrawPets {
+  static constexpr std::string_view kPath = "shop/draw_pet.php";
+  using Request = DrawRequest;
+  using Reply = Drawn;
+  using Refusal = Reason;
+};
+
+/// Fate cards, for premium currency or friendship points.
+struct DrawFates {
+  static constexpr std::string_view kPath = "shop/draw_fate.php";
+  using Request = DrawRequest;
+  using Reply = Drawn;
+  using Refusal = Reason;
+};
+
+/// Heroes and fate cards mixed, for event points.
+struct DrawWithEventPoints {
+  static constexpr std::string_view kPath = "shop/draw_eventpoint.php";
+  using Request = DrawRequest;
+  using Reply = Drawn;
+  using Refusal = Reason;
+};
+
+struct PurchaseRequest {
+  Signed session;
+
+  ORBFATE_FIELDS(session)
+};
+
+/// The premium currency that is left after a purchase.
+struct Charged {
+  std::optional<utils::Amount> newbc;
+
+  ORBFATE_FIELDS(newbc)
+};
+
+/// Full stamina.
+struct BuyEnergy {
+  static constexpr std::string_view kPath = "shop/buy_energy.php";
+  using Request = PurchaseRequest;
+  using Reply = Charged;
+  using Refusal = Reason;
+};
+
+/// One more expansion of the hero bag.
+struct BuyPetBag {
+  static constexpr std::string_view kPath = "shop/buy_pet_bag.php";
+  using Request = PurchaseRequest;
+  using Reply = Charged;
+  using Refusal = Reason;
+};
+
+/// One more expansion of the friend list.
+struct BuyFriendBag {
+  static constexpr std::string_view kPath = "shop/buy_friend_bag.php";
+  using Request = PurchaseRequest;
+  using Reply = Charged;
+  using Refusal = Reason;
+};
+
+/// One more expansion of the fate bag.
+struct BuyFateBag {
+  static constexpr std::string_view kPath = "shop/buy_fate_bag.php";
+  using Request = PurchaseRequest;
+  using Reply = Charged;
+  using Refusal = Reason;
+};
+
+using ShopOperations =
+    OperationList<DrawPets, DrawFates, DrawWithEventPoints, BuyEnergy, BuyPetBag, BuyFriendBag, BuyFateBag>;
 
 }  // namespace protocol

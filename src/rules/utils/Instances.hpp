@@ -68,6 +68,10 @@ struct AllyRecord {
 
   bool HasHero() const { return hero.petid != kNone; }
   static AllyRecord FromEntry(const platform::Json& entry);
+  /// The entry as a reply holds it: `unique_id`, `nickname`, `level`, `pvp_rank` and `leadpetinfo` ("-1" without a
+  /// lead hero).
+  static AllyRecord FromRecord(const platform::Json& entry) { return FromEntry(entry); }
+  platform::Json ToRecord() const;
 };
 
 struct FragmentAmount {

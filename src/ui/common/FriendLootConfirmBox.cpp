@@ -1,8 +1,7 @@
 #include "ui/common/FriendLootConfirmBox.hpp"
 
-#include "core/httpHandler/Form.hpp"
-#include "core/httpHandler/Reply.hpp"
 #include "core/localdata/LocalData.hpp"
+#include "protocol/friend.hpp"
 #include "rules/utils/PetUtils.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/common/Kit.hpp"
@@ -64,9 +63,9 @@ void FriendLootConfirmBox::OnConfirm() {
 }
 
 void FriendLootConfirmBox::SendRequest(int uid) {
-  Post("friend/newrequest.php", SignedForm().Add("friendid", uid), [this](const Reply& reply) {
+  Post<protocol::NewRequest>({.friendid = uid}, [this](const protocol::AnswerOf<protocol::NewRequest>& answer) {
     if (!GetGroup()) return;
-    if (reply.Succeeded() && TutorialStep() > TUT_STEP::FINAL) Notice(Text("friend_request_send"));
+    if (answer.Succeeded() && TutorialStep() > TUT_STEP::FINAL) Notice(Text("friend_request_send"));
     Close();
   });
 }

@@ -1,9 +1,8 @@
 #include "ui/common/PanelHeroSummary.hpp"
 
-#include "core/httpHandler/Form.hpp"
-#include "core/httpHandler/Reply.hpp"
 #include "core/localdata/LocalData.hpp"
 #include "protocol/collection.hpp"
+#include "protocol/friend.hpp"
 #include "rules/utils/FateUtils.hpp"
 #include "rules/utils/PetUtils.hpp"
 #include "ui/common/Kit.hpp"
@@ -91,11 +90,12 @@ void PanelHeroSummary::RequestLock() {
 
 void PanelHeroSummary::DeleteFriend() {
   const int uid = options_.friendid;
-  Post("friend/deletefriend.php", SignedForm().Add("friendid", uid), [this, uid](const Reply& reply) {
-    if (!reply.Succeeded()) return;
-    Local().FriendsInv.RemoveFriendByUID(uid);
-    if (IsShown()) CloseAndRefresh();
-  });
+  Post<protocol::DeleteFriend>({.friendid = uid},
+                               [this, uid](const protocol::AnswerOf<protocol::DeleteFriend>& answer) {
+                                 if (!answer.Succeeded()) return;
+                                 Local().FriendsInv.RemoveFriendByUID(uid);
+                                 if (IsShown()) CloseAndRefresh();
+                               });
 }
 
 }  // namespace ui

@@ -1,36 +1,31 @@
 #include "ui/prizeSpin/Draws.hpp"
 
-#include "core/httpHandler/Form.hpp"
-#include "core/httpHandler/Reply.hpp"
 #include "core/localdata/LocalData.hpp"
+#include "protocol/shop.hpp"
 #include "rules/utils/PetUtils.hpp"
+#include "rules/utils/ShopUtils.hpp"
 #include "ui/login/GameStart.hpp"
 
 namespace ui::prizeSpin {
 namespace {
 
+using protocol::Drawn;
+using protocol::MixedDrawItem;
 using utils::Side;
 
 struct CurrencyTerms {
-  std::string_view code, price, newBalance, refusal;
+  utils::DrawCurrency currency;
+  std::optional<utils::Amount> Drawn::*newBalance;
+  std::string_view refusal;
 };
 
-constexpr std::array<CurrencyTerms, 3> kCurrencies{{{"bc", "CASH_DRAW_PRICE", "newbc", "not_enough_bc"},
-                                                    {"fp", "FP_DRAW_PRICE", "newfp", "not_enough_fp"},
-                                                    {"ep", "EVENTPOINT_DRAWCOST", "newep", "not_enough_ep"}}};
-
-struct KindTerms {
-  std::string_view path, list;
-};
-
-constexpr std::array<KindTerms, 3> kKinds{
-    {{"shop/draw_pet.php", "pets"}, {"shop/draw_fate.php", "fate"}, {"shop/draw_eventpoint.php", "loot"}}};
-/// The `type` of an item of a mixed draw.
-constexpr int kFateItem = 1;
-constexpr int kHeroItem = 2;
+constexpr std::array<CurrencyTerms, 3> kCurrencies{{{utils::DrawCurrency::bc, &Drawn::newbc, "not_enough_bc"},
+                                                    {utils::DrawCurrency::fp, &Drawn::newfp, "not_enough_fp"},
+                                                    {utils::DrawCurrency::ep, &Drawn::newep, "not_enough_ep"}}};
 
 const CurrencyTerms& TermsOf(Currency currency) { return kCurrencies.at(static_cast<std::size_t>(currency)); }
-const KindTerms& TermsOf(DrawKind kind) { return kKinds.at(static_cast<std::size_t>(kind)); }
+
+utils::DrawChoice ChoiceOf(const DrawMode& mode) { return {TermsOf(mode.currency).currency, mode.times}; }
 
 }  // namespace
 
@@ -38,7 +33,7 @@ utils::Amount& Draws::Balance(Currency currency) const {
   return currency == Currency::bc ? Player().bc : currency == Currency::fp ? Player().fp : Player().vteventpoint;
 }
 
-int Draws::Price(const DrawMode& mode) const { return Data().WholeConstant(TermsOf(mode.currency).price) * mode.times; }
+int Draws::Price(const DrawMode& mode) const { return utils::DrawPrice(Data(), ChoiceOf(mode)); }
 
 bool Draws::CanPay(const DrawMode& mode) const {
   const bool theTutorialsDraw = mode.kind == DrawKind::pet && mode.times == 1;
@@ -49,12 +44,13 @@ bool Draws::CanPay(const DrawMode& mode) const {
 }
 
 void Draws::Send(const DrawMode& mode, bool takeFragments, std::function<void(const DrawRevealRecord&)> onDone) const {
-  const Form form = SignedForm().Add("mode", fmt::format("{}{}", TermsOf(mode.currency).code, mode.times));
-  Post(TermsOf(mode.kind).path, form, [=, this](const Reply& reply) {
-    if (!reply.Succeeded()) {
+  const protocol::DrawRequest request{.mode = {utils::DrawModeText(ChoiceOf(mode))}};
+  const auto onAnswer = [=, this](const protocol::AnswerOf<protocol::DrawPets>& answer) {
+    if (!answer.Succeeded()) {
       if (!login::ResumeTutorial(app_)) Resynchronize({"player"});
       return onDone({.mode = mode, .refused = true});
     }
+    const Drawn& reply = *answer;
     const DrawRevealRecord drawn{mode, Store(mode.kind, reply)};
     // The tutorial goes on from the drawn hero's page.
     const PetInstance* first =
@@ -63,29 +59,42 @@ void Draws::Send(const DrawMode& mode, bool takeFragments, std::function<void(co
       return onDone({.mode = mode, .refused = true});
     }
     if (mode.kind == DrawKind::pet) Local().gallery.saveState();
-    reply.Take(TermsOf(mode.currency).newBalance, Balance(mode.currency));
+    if (const auto& balance = reply.*TermsOf(mode.currency).newBalance) Balance(mode.currency) = *balance;
     RefreshStats();
     if (takeFragments && mode.kind != DrawKind::generic) {
       core::FragmentInv& fragments = Local().FragmentInv;
       const Side side = mode.kind == DrawKind::pet ? Side::Pet : Side::Fate;
-      fragments.UpdateAllFitCount(side, fragments.GetAllFitCount(side) + reply["fragment_gain"].Int());
+      fragments.UpdateAllFitCount(side, fragments.GetAllFitCount(side) + reply.fragment_gain.value_or(0));
     }
     onDone(drawn);
-  });
+  };
+  if (mode.kind == DrawKind::pet) {
+    Post<protocol::DrawPets>(request, onAnswer);
+  } else if (mode.kind == DrawKind::fate) {
+    Post<protocol::DrawFates>(request, onAnswer);
+  } else {
+    Post<protocol::DrawWithEventPoints>(request, onAnswer);
+  }
 }
 
-std::vector<DrawnItem> Draws::Store(DrawKind kind, const Reply& reply) const {
+std::vector<DrawnItem> Draws::Store(DrawKind kind, const Drawn& reply) const {
   std::vector<DrawnItem> items;
-  for (const platform::Json& record : reply[TermsOf(kind).list].Items()) {
-    const int type = kind == DrawKind::generic ? record["type"].Int() : kind == DrawKind::pet ? kHeroItem : kFateItem;
-    if (type == kHeroItem) {
-      const PetInstance pet = PetInstance::FromRecord(record);
-      Local().PetsInv.AddPet(pet);
-      items.push_back({Side::Pet, pet.uid, pet.petid});
-    } else if (type == kFateItem) {
-      const FateInstance card = FateInstance::FromRecord(record);
-      Local().FateInv.AddFate(card);
-      items.push_back({Side::Fate, card.uid, card.fateid});
+  const auto addHero = [&](const PetInstance& pet) {
+    Local().PetsInv.AddPet(pet);
+    items.push_back({Side::Pet, pet.uid, pet.petid});
+  };
+  const auto addFate = [&](const FateInstance& card) {
+    Local().FateInv.AddFate(card);
+    items.push_back({Side::Fate, card.uid, card.fateid});
+  };
+  if (kind == DrawKind::pet) {
+    for (const PetInstance& pet : reply.pets.value_or(std::vector<PetInstance>{})) addHero(pet);
+  } else if (kind == DrawKind::fate) {
+    for (const FateInstance& card : reply.fate.value_or(std::vector<FateInstance>{})) addFate(card);
+  } else {
+    for (const MixedDrawItem& item : reply.loot.value_or(std::vector<MixedDrawItem>{})) {
+      if (item.type == MixedDrawItem::kHero) addHero(item.pet);
+      if (item.type == MixedDrawItem::kFate) addFate(item.fate);
     }
   }
   return items;

@@ -9,6 +9,10 @@
 #include "ui/module/Records.hpp"
 #include "ui/module/Requests.hpp"
 
+namespace protocol {
+struct Drawn;
+}  // namespace protocol
+
 namespace ui::prizeSpin {
 
 /// Generic draws bring heroes and cards mixed.
@@ -51,7 +55,7 @@ class Draws : public Module, public Requests<Draws>, public Dialogs<Draws>, publ
   void Send(const DrawMode& mode, bool takeFragments, std::function<void(const DrawRevealRecord&)> onDone) const;
 
  private:
-  std::vector<DrawnItem> Store(DrawKind kind, const Reply& reply) const;
+  std::vector<DrawnItem> Store(DrawKind kind, const protocol::Drawn& reply) const;
 };
 
 }  // namespace ui::prizeSpin

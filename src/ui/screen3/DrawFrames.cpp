@@ -1,6 +1,7 @@
 #include "ui/screen3/DrawFrames.hpp"
 
 #include "core/localdata/LocalData.hpp"
+#include "rules/utils/ShopUtils.hpp"
 #include "rules/utils/stringtools.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PanelFateDetail.hpp"
@@ -109,7 +110,8 @@ void DrawFrame::Ask(int times) {
       Text(times == 1 ? texts.onceQuestion : texts.tenTimesQuestion, {{"cost", Get<Draws>().Price(mode)}});
   const core::ServerSetting& settings = Local().ServerSetting;
   if (currency_ == Currency::bc && (kind_ == DrawKind::pet ? settings.pet_fragment_on : settings.fate_fragment_on)) {
-    question += "\n" + Text("spin_gain_fragment", {{"count", times == 1 ? 1 : 11}});
+    const int count = utils::DrawItemCount({.currency = utils::DrawCurrency::bc, .times = times});
+    question += "\n" + Text("spin_gain_fragment", {{"count", count}});
   }
   Confirm(Text(times == 1 ? texts.once : texts.tenTimes), question, [this, mode] { Send(mode); });
 }

@@ -1,26 +1,21 @@
 #include "ui/screen4/MainList.hpp"
 
-#include "core/httpHandler/Form.hpp"
-#include "core/httpHandler/Reply.hpp"
 #include "core/localdata/PlayerInv.hpp"
+#include "protocol/shop.hpp"
 #include "ui/common/Kit.hpp"
 
 namespace ui::screen4 {
 namespace {
 
 struct Listing {
-  std::string_view title, question, atLimit, price, path, bought, icon;
+  std::string_view title, question, atLimit, bought, icon;
 };
 
 constexpr std::array<Listing, 4> kListings{{
-    {"buy_energy", "buy_energy_msg", "energy_already_max", "RESTORE_ENERGY_PRICE", "shop/buy_energy.php",
-     "buy_energy_success", "shop/energy.png"},
-    {"buy_hero_bag", "buy_hero_bag_msg", "hero_bag_limit", "BAG_EXP_PRICE", "shop/buy_pet_bag.php",
-     "buy_pet_bag_success", "shop/hero_bag.png"},
-    {"buy_friend", "buy_friend_msg", "friend_bag_limit", "FRIEND_EXP_PRICE", "shop/buy_friend_bag.php",
-     "buy_friend_bag_success", "shop/friend_bag.png"},
-    {"buy_fate_bag", "buy_fate_bag_msg", "fate_bag_limit", "FATE_EXP_PRICE", "shop/buy_fate_bag.php",
-     "buy_fate_bag_success", "shop/fate_bag.png"},
+    {"buy_energy", "buy_energy_msg", "energy_already_max", "buy_energy_success", "shop/energy.png"},
+    {"buy_hero_bag", "buy_hero_bag_msg", "hero_bag_limit", "buy_pet_bag_success", "shop/hero_bag.png"},
+    {"buy_friend", "buy_friend_msg", "friend_bag_limit", "buy_friend_bag_success", "shop/friend_bag.png"},
+    {"buy_fate_bag", "buy_fate_bag_msg", "fate_bag_limit", "buy_fate_bag_success", "shop/fate_bag.png"},
 }};
 constexpr Point kIconAt{-205, 0};
 
@@ -50,30 +45,33 @@ bool MainList::IsAtLimit(Goods goods) const {
 
 void MainList::Offer(Goods goods, std::string_view title) {
   const Listing& listing = ListingOf(goods);
-  Confirm(Text(title.empty() ? listing.title : title), Text(listing.question, {{"cost", Constant(listing.price)}}),
-          [this, goods] { Buy(goods); });
+  Confirm(Text(title.empty() ? listing.title : title),
+          Text(listing.question, {{"cost", Constant(utils::PriceKey(goods))}}), [this, goods] { Buy(goods); });
 }
 
 void MainList::Buy(Goods goods) {
-  const Listing& listing = ListingOf(goods);
-  if (!Player().CheckBC(Data().WholeConstant(listing.price))) return;
-  Post(listing.path, SignedForm(), [this, goods](const Reply& reply) {
-    if (!reply.Succeeded()) return Resynchronize({"player"});
+  if (!Player().CheckBC(Data().WholeConstant(utils::PriceKey(goods)))) return;
+  const auto onAnswer = [this, goods](const protocol::AnswerOf<protocol::BuyEnergy>& answer) {
+    if (!answer.Succeeded()) return Resynchronize({"player"});
     Notice(Text(ListingOf(goods).bought));
-    reply.Take("newbc", Player().bc);
-    Deliver(goods);
+    if (answer->newbc) Player().bc = *answer->newbc;
+    utils::Deliver(Data(), Player(), goods, Now());
     RefreshStats();
-  });
-}
-
-void MainList::Deliver(Goods goods) const {
-  core::PlayerInv& player = Player();
-  if (goods == Goods::HeroBag) ++player.bagexpand;
-  if (goods == Goods::FriendBag) ++player.friendexpand;
-  if (goods == Goods::FateBag) ++player.fateexpand;
-  if (goods != Goods::Energy) return;
-  player.energy = player.GetMaxEnergy();
-  player.energyupdatetime = Now();
+  };
+  switch (goods) {
+    case Goods::Energy:
+      Post<protocol::BuyEnergy>({}, onAnswer);
+      break;
+    case Goods::HeroBag:
+      Post<protocol::BuyPetBag>({}, onAnswer);
+      break;
+    case Goods::FriendBag:
+      Post<protocol::BuyFriendBag>({}, onAnswer);
+      break;
+    case Goods::FateBag:
+      Post<protocol::BuyFateBag>({}, onAnswer);
+      break;
+  }
 }
 
 }  // namespace ui::screen4

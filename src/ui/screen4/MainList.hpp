@@ -1,6 +1,7 @@
 // The shop, which sells a stamina refill and larger bags for premium currency. Other pages offer the same purchases.
 #pragma once
 
+#include "rules/utils/ShopUtils.hpp"
 #include "ui/Frame.hpp"
 #include "ui/module/Bars.hpp"
 #include "ui/module/Dialogs.hpp"
@@ -10,7 +11,7 @@
 
 namespace ui::screen4 {
 
-enum class Goods { Energy, HeroBag, FriendBag, FateBag };
+using utils::Goods;
 
 class MainList : public Frame,
                  public Requests<MainList>,
@@ -29,7 +30,6 @@ class MainList : public Frame,
   void Choose(Goods goods);
   bool IsAtLimit(Goods goods) const;
   void Buy(Goods goods);
-  void Deliver(Goods goods) const;
 };
 
 }  // namespace ui::screen4

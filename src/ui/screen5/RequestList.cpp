@@ -1,8 +1,7 @@
 #include "ui/screen5/RequestList.hpp"
 
-#include "core/httpHandler/Form.hpp"
-#include "core/httpHandler/Reply.hpp"
 #include "core/localdata/LocalData.hpp"
+#include "protocol/friend.hpp"
 #include "rules/utils/FateUtils.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/screen5/Rows.hpp"
@@ -46,23 +45,24 @@ void RequestList::RenderRow(const Group& panel, const AllyRecord& request) {
 
 void RequestList::Accept(const AllyRecord& request) {
   if (Player().GetMaxFriendBag() <= Local().FriendsInv.GetFriendsCount()) return Notice(Text("user_friend_max"));
-  Post("friend/acceptrequest.php", SignedForm().Add("friendid", request.uid), [this, request](const Reply& reply) {
-    if (!reply.Succeeded()) return;
-    const std::string result = reply["result"].Text();
-    if (result == "added") {
+  const auto onAnswer = [this, request](const protocol::AnswerOf<protocol::AcceptRequest>& answer) {
+    if (!answer.Succeeded()) return;
+    if (answer->result == "added") {
       Notice(Text("friend_added"));
       Local().FriendsInv.AddFriend(request);
-    } else if (result == "max_friend") {
+    } else if (answer->result == "max_friend") {
       Notice(Text("target_user_friend_max"));
     }
     Drop(request.uid);
-  });
+  };
+  Post<protocol::AcceptRequest>({.friendid = request.uid}, onAnswer);
 }
 
 void RequestList::Reject(int uid) {
-  Post("friend/rejectrequest.php", SignedForm().Add("friendid", uid), [this, uid](const Reply& reply) {
-    if (reply.Succeeded()) Drop(uid);
-  });
+  Post<protocol::RejectRequest>({.friendid = uid},
+                                [this, uid](const protocol::AnswerOf<protocol::RejectRequest>& answer) {
+                                  if (answer.Succeeded()) Drop(uid);
+                                });
 }
 
 void RequestList::Drop(int uid) {

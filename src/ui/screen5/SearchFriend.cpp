@@ -2,9 +2,8 @@
 
 #include <charconv>
 
-#include "core/httpHandler/Form.hpp"
-#include "core/httpHandler/Reply.hpp"
 #include "core/localdata/LocalData.hpp"
+#include "protocol/friend.hpp"
 #include "ui/common/FriendLootConfirmBox.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
@@ -40,9 +39,9 @@ void SearchFriend::Search() {
   const std::int64_t id = UserIdOf(TakeInput(0));
   Play("uiOK");
   if (id == 0 || id == Local().UserID) return Notice(Text("search_key_invalid"));
-  Post("friend/searchfriend.php", SignedForm().Add("searchid", id), [this](const Reply& reply) {
-    if (!reply.Succeeded()) return Notice(Text("user_not_found"));
-    const AllyRecord found = AllyRecord::FromEntry(reply["data"]);
+  Post<protocol::SearchFriend>({.searchid = id}, [this](const protocol::AnswerOf<protocol::SearchFriend>& answer) {
+    if (!answer.Succeeded()) return Notice(Text("user_not_found"));
+    const AllyRecord& found = answer->data;
     if (found.uid == kNone) return NetworkErrorNotice();
     if (IsShown()) GenerateSearchTargetPanel(found);
   });
