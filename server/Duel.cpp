@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "rules/game_pvp/PvPFight.hpp"
+#include "server/Routes.hpp"
 
 namespace server {
 
@@ -17,14 +18,13 @@ game_pvp::PvPTeamRecord DefenceTeam(const Account& account) {
   return team;
 }
 
-void EnlistTeam(const World& world, Account& account, const Request& request) {
-  Require(account.player.level >= world.data.Constant("PVP_LEVEL_REQ"), "reason", "level_requirement_15");
-  const std::vector<int> uids = request.Ints("pets");
-  Require(!uids.empty(), "reason", "team_no_leader");
+void EnlistTeam(const World& world, Account& account, const std::vector<int>& uids) {
+  Require(account.player.level >= world.data.Constant("PVP_LEVEL_REQ"), protocol::Reason{"level_requirement_15"});
+  Require(!uids.empty(), protocol::Reason{"team_no_leader"});
   std::set<int> kinds;
   for (const int uid : uids) {
-    Require(account.pets.contains(uid) && std::ssize(uids) <= utils::kTeamSize, "reason", "pvp_team_invalid");
-    Require(kinds.insert(account.pets.at(uid).petid).second, "reason", "pvp_team_no_same_pet");
+    Require(account.pets.contains(uid) && std::ssize(uids) <= utils::kTeamSize, protocol::Reason{"pvp_team_invalid"});
+    Require(kinds.insert(account.pets.at(uid).petid).second, protocol::Reason{"pvp_team_no_same_pet"});
   }
   account.pvp.team = uids;
 }
@@ -40,13 +40,6 @@ game_pvp::PvPBattleRecord Duel(World& world, const Account& attacker, const Acco
   fight.setting.seed = world.random.Between(1, std::numeric_limits<int>::max());
   fight.winner = game_pvp::PvPFight(world.data, fight.team1, fight.team2, fight.setting).Decide();
   return fight;
-}
-
-Json DuelReply(const game_pvp::PvPBattleRecord& fight) {
-  return Json::Object({{"setting", fight.setting.ToReply()},
-                       {"myteam", fight.team1.ToReply()},
-                       {"opponent", fight.team2.ToReply()},
-                       {"winner", fight.winner}});
 }
 
 }  // namespace server

@@ -96,10 +96,10 @@ void RecordDefence(Account& defender, const game_pvp::PvPBattleRecord& fight, in
   constexpr std::size_t kKept = 20;
   std::map<int, Json>& defences = defender.pvp.defences;
   const Json result = Json::Object({{"winner", fight.winner}, {"honor_gain", honor}, {"new_rank", position}});
-  defences.emplace(utils::HighestKey(defences) + 1, Json::Object({{"setting", fight.setting.ToReply()},
+  defences.emplace(utils::HighestKey(defences) + 1, Json::Object({{"setting", fight.setting.ToRecord()},
                                                                   {"result", result},
-                                                                  {"team1", fight.team1.ToReply()},
-                                                                  {"team2", fight.team2.ToReply()}}));
+                                                                  {"team1", fight.team1.ToRecord()},
+                                                                  {"team2", fight.team2.ToRecord()}}));
   if (defences.size() > kKept) defences.erase(defences.begin());
 }
 

@@ -1,9 +1,11 @@
-// pvp/: arena fights and attempts, the PvP rank and the rewards.
+// pvp/: arena fights and attempts, the PvP rank and the rewards; and the PvP counters.
 
 #include "platform/Log.hpp"
+#include "rules/utils/PvPPrices.hpp"
 #include "rules/utils/pvpRankUtils.hpp"
 #include "server/Content.hpp"
 #include "server/Duel.hpp"
+#include "server/Ladder.hpp"
 #include "server/Routes.hpp"
 
 namespace server {
@@ -11,7 +13,9 @@ namespace {
 
 /// The rank and reward pages show a refusal's reason as it comes, so it is sent as a finished text.
 void RequireOrSay(const World& world, bool condition, std::string_view key) {
-  if (!condition) Require(false, "reason", world.content.Data("repository/localization_data")[key][DEFINED_LANGUAGE]);
+  if (condition) return;
+  Require(false,
+          protocol::SaidReason{world.content.Data("repository/localization_data")[key][DEFINED_LANGUAGE].AsText()});
 }
 
 /// One of the few players whose teams score nearest to the account's.
@@ -28,7 +32,7 @@ Account& PickOpponent(World& world, const Account& account) {
     const double score = fights && uid != account.uid ? scoreOf(other) : 0;
     if (score > 0) rivals.emplace_back(std::abs(score - own), uid);
   }
-  Require(!rivals.empty(), "reason", "not_ready_yet");
+  Require(!rivals.empty(), protocol::Reason{"not_ready_yet"});
   std::ranges::sort(rivals);
   rivals.resize(std::min(rivals.size(), kNearest));
   Account& opponent = *world.store.Find(world.random.Pick(rivals).second);
@@ -36,15 +40,16 @@ Account& PickOpponent(World& world, const Account& account) {
   return opponent;
 }
 
-Json ArenaBattle(World& world, Account& account, const Request& request) {
+protocol::ArenaBattle::Reply ArenaBattle(World& world, Account& account,
+                                         const protocol::ArenaBattle::Request& request) {
   struct Gain {
     int honor, winPoints;
   };
   constexpr Gain kWin{20, 3}, kLoss{5, 1};
   PvPState& pvp = account.pvp;
-  Require(world.store.Shared<Switches>().pvp_on, "reason", "not_ready_yet");
-  EnlistTeam(world, account, request);
-  Require(pvp.today.arena_times-- > 0, "reason", "reach_daily_arena_times");
+  Require(world.store.Shared<Switches>().pvp_on, protocol::Reason{"not_ready_yet"});
+  EnlistTeam(world, account, request.pets);
+  Require(pvp.today.arena_times-- > 0, protocol::Reason{"reach_daily_arena_times"});
 
   const game_pvp::PvPBattleRecord fight = Duel(world, account, PickOpponent(world, account));
   const Gain gain = fight.winner == 1 ? kWin : kLoss;
@@ -52,74 +57,96 @@ Json ArenaBattle(World& world, Account& account, const Request& request) {
   pvp.win_point += gain.winPoints;
   pvp.win_count += fight.winner == 1 ? 1 : 0;
   ++pvp.total_count;
-  return DuelReply(fight)
-      .Set("new_honor", pvp.honor)
-      .Set("new_win_point", pvp.win_point)
-      .Set("new_arena_times", pvp.today.arena_times)
-      .Set("honor_gain", gain.honor)
-      .Set("win_point_gain", gain.winPoints);
+  protocol::ArenaBattle::Reply reply{.new_honor = pvp.honor,
+                                     .new_win_point = pvp.win_point,
+                                     .new_arena_times = pvp.today.arena_times,
+                                     .honor_gain = gain.honor,
+                                     .win_point_gain = gain.winPoints};
+  Describe(fight, reply);
+  return reply;
 }
 
-Json SimulationError(World&, Account& account, const Request& request) {
-  const Json fight = Json::Parse(request.Text("pvp_params")).value_or(Json());
+protocol::Nothing SimulationError(World&, Account& account, const protocol::ReportSimulationError::Request& request) {
+  const Json fight = Json::Parse(request.pvp_params).value_or(Json());
   platform::log::Info("server: player {} replayed the fight of seed {} to another winner than {}", account.uid,
                       fight["setting"]["seed"].Number(), fight["winner"].Int());
   return {};
 }
 
-Json BuyArenaTimes(World& world, Account& account, const Request& request) {
+protocol::BuyArenaTimes::Reply BuyArenaTimes(World& world, Account& account,
+                                             const protocol::BuyArenaTimes::Request& request) {
+  const utils::PvPPrices prices(world.data);
   PvPDay& today = account.pvp.today;
-  const int left = world.data.WholeConstant("BUY_ARENA_TIMES") - today.arena_buy_times;
-  Require(left > 0);
-  const int count = request.Has("all") && request.Text("all") == "true" ? left : 1;
-  PayPremium(account, count * world.data.Constant("ARENA_TIME_PRICE"));
+  Require(prices.ArenaAttemptsForSale(today.arena_buy_times) > 0);
+  const int count = prices.ArenaAttemptsToBuy(today.arena_buy_times, request.all == protocol::Token{"true"});
+  PayPremium(account, prices.ArenaAttemptsPrice(count));
   today.arena_buy_times += count;
   today.arena_times += count;
-  return Json::Object(
-      {{"new_buy_times", today.arena_buy_times}, {"new_arena_times", today.arena_times}, {"newbc", account.player.bc}});
+  return {.new_buy_times = today.arena_buy_times, .new_arena_times = today.arena_times, .newbc = account.player.bc};
 }
 
-Json UpgradeRank(World& world, Account& account, const Request&) {
+protocol::UpgradeRank::Reply UpgradeRank(World& world, Account& account, const protocol::UpgradeRank::Request&) {
   utils::PlayerRecord& player = account.player;
-  const utils::PvPRank& next = Existing(world.data.PvPRanks(), ++player.pvp_rank);
-  RequireOrSay(world, player.gold >= next.goldcost, "not_enough_gold");
-  RequireOrSay(world, account.pvp.honor >= next.pvppoint, "not_enough_honor");
-  Pay(player.gold, next.goldcost);
-  return Json::Object({{"new_rank", player.pvp_rank}, {"new_gold", player.gold}});
+  const utils::PvPRank* next = utils::PvPPrices(world.data).NextRank(player.pvp_rank++);
+  Require(next != nullptr);
+  const auto shortfall = utils::PvPPrices::UpgradeShortfall(*next, player.gold, account.pvp.honor);
+  RequireOrSay(world, !shortfall, shortfall.value_or(""));
+  Pay(player.gold, next->goldcost);
+  return {.new_rank = player.pvp_rank, .new_gold = player.gold};
 }
 
-Json DailyRankReward(World& world, Account& account, const Request&) {
-  const int reward = Existing(world.data.PvPRanks(), account.player.pvp_rank).dailybc;
+protocol::CollectDailyRankReward::Reply DailyRankReward(World& world, Account& account,
+                                                        const protocol::CollectDailyRankReward::Request&) {
+  const int reward = utils::PvPPrices(world.data).DailyRankReward(account.player.pvp_rank);
   Require(reward > 0);
   RequireOrSay(world, !std::exchange(account.pvp.today.pvp_bc_collected, true), "pvp_already_collected");
   account.player.bc += reward;
-  return Json::Object({{"bc_gain", reward}});
+  return {.bc_gain = reward};
 }
 
-Json WinpointReward(World& world, Account& account, const Request& request) {
-  const int index = request.Int("idx");
-  const auto& [winpoint, type, count] = Existing(world.data.PvPRewards(), index);
-  Require(account.pvp.win_point >= winpoint);
+protocol::CollectWinPointReward::Reply WinpointReward(World& world, Account& account,
+                                                      const protocol::CollectWinPointReward::Request& request) {
+  const int index = request.idx;
+  const utils::PvPReward& reward = Existing(world.data.PvPRewards(), index);
+  Require(utils::PvPPrices::Reached(reward, account.pvp.win_point));
   RequireOrSay(world, account.pvp.collected_award.insert(index).second, "pvp_already_collected");
 
+  const auto& [winpoint, type, count] = reward;
   utils::Loot loot;
   if (type == "pet") loot.pet = {account.AddPet(count)};
   if (type == "fate") loot.fate = {account.AddFate(count)};
   if (type == "bc") account.player.bc += loot.bc_gain = count;
   if (type == "fp") account.player.fp += loot.fp_gain = count;
   if (type == "gold") account.player.gold += loot.gold_gain = count;
-  return Json::Object({{"loottable", loot.ToRecord()}, {"index", index}});
+  return {.loottable = loot, .index = index};
+}
+
+protocol::GetPvPData::Reply GetPvPData(World& world, Account& account, const protocol::GetPvPData::Request&) {
+  SettleLadder(world);
+  const PvPState& pvp = account.pvp;
+  return {.data = protocol::PvPData{.honor = pvp.honor,
+                                    .win_point = pvp.win_point,
+                                    .ladder_times = pvp.today.ladder_times,
+                                    .arena_times = pvp.today.arena_times,
+                                    .arena_buy_times = pvp.today.arena_buy_times,
+                                    .atk_up_times = pvp.today.atk_up_times,
+                                    .bc_box = pvp.bc_box,
+                                    .win_count = pvp.win_count,
+                                    .total_count = pvp.total_count,
+                                    .pvp_bc_collected = pvp.today.pvp_bc_collected ? 1 : 0,
+                                    .collected_award = fmt::to_string(fmt::join(pvp.collected_award, ";"))}};
 }
 
 }  // namespace
 
 void AddArena(Routes& routes) {
-  Answer(routes, "pvp/ArenaBattle.php", ArenaBattle);
-  Answer(routes, "pvp/simulation_error.php", SimulationError);
-  Answer(routes, "pvp/buyArenaTimes.php", BuyArenaTimes);
-  Answer(routes, "pvp/upgradeRank.php", UpgradeRank);
-  Answer(routes, "pvp/dailyRankReward.php", DailyRankReward);
-  Answer(routes, "pvp/winpointReward.php", WinpointReward);
+  Answer<protocol::ArenaBattle>(routes, ArenaBattle);
+  Answer<protocol::ReportSimulationError>(routes, SimulationError);
+  Answer<protocol::BuyArenaTimes>(routes, BuyArenaTimes);
+  Answer<protocol::UpgradeRank>(routes, UpgradeRank);
+  Answer<protocol::CollectDailyRankReward>(routes, DailyRankReward);
+  Answer<protocol::CollectWinPointReward>(routes, WinpointReward);
+  Answer<protocol::GetPvPData>(routes, GetPvPData);
 }
 
 }  // namespace server

@@ -1,5 +1,6 @@
 // pvp/: the ladder's fights, lists, prayers, box and defence replays.
 
+#include "rules/utils/PvPPrices.hpp"
 #include "rules/utils/stringtools.hpp"
 #include "server/Ladder.hpp"
 #include "server/Routes.hpp"
@@ -20,16 +21,17 @@ const Scores& ScoresOf(const Ladder& ladder, const std::string& mode) {
 
 int ScoreOf(const Scores& scores, int uid) { return scores.contains(uid) ? scores.at(uid) : 0; }
 
-Json LadderBattle(World& world, Account& account, const Request& request) {
-  Require(world.store.Shared<Switches>().ladder_on, "reason", "not_ready_yet");
+protocol::LadderBattle::Reply LadderBattle(World& world, Account& account,
+                                           const protocol::LadderBattle::Request& request) {
+  Require(world.store.Shared<Switches>().ladder_on, protocol::Reason{"not_ready_yet"});
   CurrentLadder(world);
-  EnlistTeam(world, account, request);
-  const int position = request.Int("rank");
-  Require(position >= 1 && position < PositionOf(world, account.uid), "reason", "ladder_rank_invalid");
+  EnlistTeam(world, account, request.pets);
+  const int position = request.rank;
+  Require(position >= 1 && position < PositionOf(world, account.uid), protocol::Reason{"ladder_rank_invalid"});
 
+  const int price = utils::PvPPrices(world.data).LadderFightPrice(account.pvp.today.ladder_times);
   const bool pays = account.pvp.today.ladder_times <= 0;
-  const int price = pays ? world.data.WholeConstant("LADDER_TIME_PRICE") : 0;
-  Require(account.player.bc >= price, "reason", "not_enough_bc");
+  Require(account.player.bc >= price, protocol::Reason{"not_enough_bc"});
   if (pays) {
     PayPremium(account, price);
   } else {
@@ -37,76 +39,90 @@ Json LadderBattle(World& world, Account& account, const Request& request) {
   }
 
   const Challenge challenge = AttackPosition(world, account, position);
-  Json reply = challenge.fight ? DuelReply(*challenge.fight) : Json::Object({{"winner", 1}});
-  if (pays) reply.Set("new_bc", account.player.bc);
-  return reply.Set("new_ladder_times", account.pvp.today.ladder_times)
-      .Set("new_honor", account.pvp.honor)
-      .Set("new_rank", PositionOf(world, account.uid))
-      .Set("honor_gain", challenge.honor_gain);
+  protocol::LadderBattle::Reply reply{.winner = 1};
+  if (challenge.fight) Describe(*challenge.fight, reply);
+  if (pays) reply.new_bc = account.player.bc;
+  reply.new_ladder_times = account.pvp.today.ladder_times;
+  reply.new_honor = account.pvp.honor;
+  reply.new_rank = PositionOf(world, account.uid);
+  reply.honor_gain = challenge.honor_gain;
+  return reply;
 }
 
-Json TodayInfo(World& world, Account& account, const Request&) {
-  Json data = Json::Object(), replays = Json::Array();
+/// A stored attack on the player's position, as it is replayed.
+protocol::DefenceReplay Replayed(const Json& defence) {
+  return protocol::DecodeReply<protocol::DefenceReplay>(defence);
+}
+
+protocol::LadderTodayInfo::Reply TodayInfo(World& world, Account& account, const protocol::LadderTodayInfo::Request&) {
+  protocol::LadderTodayInfo::Reply reply{.bc_box = account.pvp.bc_box,
+                                         .replays = std::vector<protocol::LadderDefence>()};
   for (const auto& [position, uid] : CurrentLadder(world).holders) {
-    data.Set(std::to_string(position), Listed(*world.store.Find(uid)));
+    reply.data[std::to_string(position)] = Listed(*world.store.Find(uid));
   }
-  for (const auto& [id, replay] : account.pvp.defences) {
-    replays.Push(Json::Object({{"id", id},
-                               {"nickname", replay["team1"]["nickname"]},
-                               {"pvp_rank", replay["team1"]["pvp_rank"]},
-                               {"winner", replay["result"]["winner"]}}));
+  for (const auto& [id, defence] : account.pvp.defences) {
+    const protocol::DefenceReplay replay = Replayed(defence);
+    reply.replays->push_back({.id = id,
+                              .nickname = replay.team1.nickname,
+                              .pvp_rank = replay.team1.pvp_rank,
+                              .winner = replay.result.winner});
   }
-  return Json::Object({{"data", data}, {"bc_box", account.pvp.bc_box}, {"replays", replays}});
+  return reply;
 }
 
-Json PastInfo(World& world, Account& account, const Request& request) {
+protocol::LadderPastInfo::Reply PastInfo(World& world, Account& account,
+                                         const protocol::LadderPastInfo::Request& request) {
   const Ladder& ladder = CurrentLadder(world);
-  const std::string& mode = request.Text("mode");
+  const std::string& mode = request.mode.text;
   const Scores& scores = ScoresOf(ladder, mode);
-  Json data = Json::Object();
+  protocol::LadderPastInfo::Reply reply{.myscore = ScoreOf(scores, account.uid)};
   for (const auto& [place, uid] : Standings(world, scores)) {
-    data.Set(std::to_string(place), fmt::format("{};{};{}", Listed(*world.store.Find(uid)), scores.at(uid),
-                                                mode == "legend" ? ScoreOf(ladder.weeks, uid) : place));
+    reply.data[std::to_string(place)] = fmt::format("{};{};{}", Listed(*world.store.Find(uid)), scores.at(uid),
+                                                    mode == "legend" ? ScoreOf(ladder.weeks, uid) : place);
   }
-  return Json::Object({{"data", data}, {"myscore", ScoreOf(scores, account.uid)}});
+  return reply;
 }
 
-Json TargetDetail(World& world, Account&, const Request& request) {
+protocol::LadderTargetDetail::Reply TargetDetail(World& world, Account&,
+                                                 const protocol::LadderTargetDetail::Request& request) {
   const Ladder& ladder = CurrentLadder(world);
-  const std::string& mode = request.Text("mode");
+  const std::string& mode = request.mode.text;
   const std::map<int, int> list = mode == "today" ? ladder.holders : Standings(world, ScoresOf(ladder, mode));
-  const int uid = Existing(list, request.Int("rank"));
-  return Json::Object({{"detail", DefenceTeam(*world.store.Find(uid)).ToReply().Set("player_uid", uid)}});
+  const int uid = Existing(list, request.rank);
+  return {.detail = {.team = DefenceTeam(*world.store.Find(uid)), .player_uid = uid}};
 }
 
-Json AttackUp(World& world, Account& account, const Request&) {
-  const int prayers = ++account.pvp.today.atk_up_times;
-  Require(prayers <= world.data.Constant("LADDER_PRAY_MAX"));
-  Pay(account.player.gold, prayers * world.data.Constant("LADDER_PRAY_COST"));
-  return Json::Object({{"new_gold", account.player.gold}, {"new_atk_up_times", prayers}});
+protocol::PrayForAttack::Reply AttackUp(World& world, Account& account, const protocol::PrayForAttack::Request&) {
+  const utils::PvPPrices prices(world.data);
+  const int prayed = account.pvp.today.atk_up_times;
+  Require(prices.MayPray(prayed));
+  Pay(account.player.gold, prices.PrayerPrice(prayed));
+  account.pvp.today.atk_up_times = prayed + 1;
+  return {.new_gold = account.player.gold, .new_atk_up_times = prayed + 1};
 }
 
-Json CollectBox(World&, Account& account, const Request&) {
+protocol::CollectLadderBox::Reply CollectBox(World&, Account& account, const protocol::CollectLadderBox::Request&) {
   const int amount = std::exchange(account.pvp.bc_box, 0);
   Require(amount > 0);
   account.player.bc += amount;
-  return Json::Object({{"bc_box", amount}, {"new_bc", account.player.bc}});
+  return {.bc_box = amount, .new_bc = account.player.bc};
 }
 
-Json ReplayDetail(World&, Account& account, const Request& request) {
-  return Json::Object({{"replay", Existing(account.pvp.defences, request.Int("replayid"))}});
+protocol::GetReplayDetail::Reply ReplayDetail(World&, Account& account,
+                                              const protocol::GetReplayDetail::Request& request) {
+  return {.replay = Replayed(Existing(account.pvp.defences, request.replayid))};
 }
 
 }  // namespace
 
 void AddLadder(Routes& routes) {
-  Answer(routes, "pvp/ladder_battle.php", LadderBattle);
-  Answer(routes, "pvp/ladder_today_info.php", TodayInfo);
-  Answer(routes, "pvp/ladder_get_past_info.php", PastInfo);
-  Answer(routes, "pvp/ladder_target_detail.php", TargetDetail);
-  Answer(routes, "pvp/attack_up.php", AttackUp);
-  Answer(routes, "pvp/collect_bc_box.php", CollectBox);
-  Answer(routes, "pvp/getReplayDetail.php", ReplayDetail);
+  Answer<protocol::LadderBattle>(routes, LadderBattle);
+  Answer<protocol::LadderTodayInfo>(routes, TodayInfo);
+  Answer<protocol::LadderPastInfo>(routes, PastInfo);
+  Answer<protocol::LadderTargetDetail>(routes, TargetDetail);
+  Answer<protocol::PrayForAttack>(routes, AttackUp);
+  Answer<protocol::CollectLadderBox>(routes, CollectBox);
+  Answer<protocol::GetReplayDetail>(routes, ReplayDetail);
 }
 
 }  // namespace server

@@ -64,23 +64,6 @@ Json GetRandomHelper(World& world, Account& account, const Request&) {
   return Json::Object({{"data", helpers}});
 }
 
-Json GetPvPData(World& world, Account& account, const Request&) {
-  SettleLadder(world);
-  const PvPState& pvp = account.pvp;
-  const Json data = Json::Object({{"honor", pvp.honor},
-                                  {"win_point", pvp.win_point},
-                                  {"ladder_times", pvp.today.ladder_times},
-                                  {"arena_times", pvp.today.arena_times},
-                                  {"arena_buy_times", pvp.today.arena_buy_times},
-                                  {"atk_up_times", pvp.today.atk_up_times},
-                                  {"bc_box", pvp.bc_box},
-                                  {"win_count", pvp.win_count},
-                                  {"total_count", pvp.total_count},
-                                  {"pvp_bc_collected", pvp.today.pvp_bc_collected ? 1 : 0},
-                                  {"collected_award", fmt::to_string(fmt::join(pvp.collected_award, ";"))}});
-  return Json::Object({{"data", data}});
-}
-
 }  // namespace
 
 void AddUser(Routes& routes) {
@@ -89,7 +72,6 @@ void AddUser(Routes& routes) {
   Answer(routes, "user/change_nickname.php", ChangeNickname);
   Answer(routes, "user/delete_account.php", DeleteAccount);
   Answer(routes, "user/get_random_helper.php", GetRandomHelper);
-  Answer(routes, "user/get_pvp_data.php", GetPvPData);
 }
 
 }  // namespace server

@@ -1,7 +1,7 @@
 #include "game_pvp/pvp_scene.hpp"
 
-#include "core/httpHandler/Form.hpp"
 #include "game_pvp/pvp_result_simulator.hpp"
+#include "protocol/pvp_arena.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/ladder/ladderToday.hpp"
@@ -16,10 +16,9 @@ constexpr Point kPanelCentre{APP_WIDTH / 2, 510};
 
 }  // namespace
 
-void pvp_scene::Open(PvPBattleRecord record, const platform::Json& setting) const {
-  const std::optional<PvPBattleSetting> read = PvPBattleSetting::FromReply(setting);
-  if (!read || !CanReplay(Data(), record)) return NetworkErrorNotice();
-  record.setting = *read;
+void pvp_scene::Open(PvPBattleRecord record, const std::optional<PvPBattleSetting>& setting) const {
+  if (!setting || !CanReplay(Data(), record)) return NetworkErrorNotice();
+  record.setting = *setting;
   Platform().scenes.RemoveScene(scenes::Replay.name);
   GotoScene(scenes::Replay, std::move(record));
 }
@@ -56,7 +55,7 @@ void pvp_scene::Start() const {
 
 void pvp_scene::OnSimulationFinished() {
   if (Get<pvp_result_simulator>().RetWinner() != record_.winner) {
-    Post("pvp/simulation_error.php", SignedForm().Typed("pvp_params", record_.ToReport().Dump()));
+    Post<protocol::ReportSimulationError>({.pvp_params = record_.ToReport().Dump()});
   }
   ShowBars(true);
   ShowResultFrame();

@@ -21,9 +21,9 @@ class pvp_scene : public ui::Module,
  public:
   using Module::Module;
 
-  /// Enters the scene afresh, with the `setting` of a reply. A fight that cannot be replayed gets the network-error
-  /// notice instead.
-  void Open(PvPBattleRecord record, const platform::Json& setting) const;
+  /// Enters the scene afresh, with the `setting` of a reply, which is absent unless it came whole. A fight that cannot
+  /// be replayed gets the network-error notice instead.
+  void Open(PvPBattleRecord record, const std::optional<PvPBattleSetting>& setting) const;
 
   void OnCreate(const ui::Group& view, const std::any& params) override;
   void OnEnter(const std::any& params) override;

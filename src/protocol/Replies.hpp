@@ -1,7 +1,8 @@
 // A reply's fields as a JSON object, and back. Writing leaves out an empty optional field. Reading is tolerant, as
 // the game must be of any server: a number may arrive as text, and a field that is absent or of another type leaves
 // its member as it was declared (an optional one empty). A record of the player's data reads and writes itself with
-// FromRecord and ToRecord, and a platform::Json member is taken as it is.
+// FromRecord and ToRecord (a FromRecord that may give nothing makes the field absent), and a platform::Json member is
+// taken as it is.
 #pragma once
 
 #include <map>
@@ -20,6 +21,13 @@ template <class Type>
 concept Record = requires(const Type& value, const platform::Json& json) {
   { value.ToRecord() } -> std::convertible_to<platform::Json>;
   { Type::FromRecord(json) } -> std::convertible_to<Type>;
+};
+
+/// A record that may arrive incomplete: FromRecord gives nothing then, and the field reads as one that is absent.
+template <class Type>
+concept PartialRecord = requires(const Type& value, const platform::Json& json) {
+  { value.ToRecord() } -> std::convertible_to<platform::Json>;
+  { Type::FromRecord(json) } -> std::same_as<std::optional<Type>>;
 };
 
 namespace json {
@@ -61,7 +69,7 @@ Json Write(const Value& value) {
     ObjectWriter writer;
     Value::VisitFields(value, writer);
     return writer.Take();
-  } else if constexpr (Record<Value>) {
+  } else if constexpr (Record<Value> || PartialRecord<Value>) {
     return value.ToRecord();
   } else if constexpr (IsList<Value>::value) {
     Json items = Json::Array();
@@ -118,6 +126,11 @@ bool Read(const Json& json, Value& value) {
     if (!json.IsObject()) return false;
     value = Value::FromRecord(json);
     return true;
+  } else if constexpr (PartialRecord<Value>) {
+    if (!json.IsObject()) return false;
+    auto read = Value::FromRecord(json);
+    if (read) value = std::move(*read);
+    return read.has_value();
   } else if constexpr (IsList<Value>::value) {
     if (!json.IsArray()) return false;
     value.clear();

@@ -1,10 +1,164 @@
-// The operations of the arena.
+// The operations of the arena, the PvP rank and its rewards, and the fights' records that the arena and the ladder
+// share.
 #pragma once
 
 #include "protocol/Operation.hpp"
+#include "rules/game_pvp/PvPRecords.hpp"
+#include "rules/utils/Instances.hpp"
 
 namespace protocol {
 
-using ArenaOperations = OperationList<>;
+/// The attacker's team as the fight's reply sends it back. A report of another winner repeats each hero's `level`.
+struct OwnTeam : game_pvp::PvPTeamRecord {
+  static OwnTeam FromRecord(const platform::Json& team) { return {PvPTeamRecord::FromRecord(team, "level")}; }
+};
+
+/// The arena's opponent. A report of another winner repeats nothing of its heroes.
+struct ArenaOpponent : game_pvp::PvPTeamRecord {
+  static ArenaOpponent FromRecord(const platform::Json& team) { return {PvPTeamRecord::FromRecord(team, "")}; }
+};
+
+/// The refusal of the rank and reward pages, whose reason is a finished text that they show as it comes.
+struct SaidReason {
+  std::optional<std::string> reason;
+
+  ORBFATE_FIELDS(reason)
+};
+
+struct ArenaBattle {
+  static constexpr std::string_view kPath = "pvp/ArenaBattle.php";
+  struct Request {
+    Signed session;
+    /// The team's uids, the leader first; they become the defence team too.
+    std::vector<int> pets;
+
+    ORBFATE_FIELDS(session, pets)
+  };
+  struct Reply {
+    /// Nothing unless all eight numbers came.
+    std::optional<game_pvp::PvPBattleSetting> setting;
+    std::optional<OwnTeam> myteam;
+    ArenaOpponent opponent;
+    /// 1 when the attacker won, else 2.
+    int winner = 0;
+    std::optional<int> new_honor, new_win_point, new_arena_times, honor_gain, win_point_gain;
+
+    ORBFATE_FIELDS(setting, myteam, opponent, winner, new_honor, new_win_point, new_arena_times, honor_gain,
+                   win_point_gain)
+  };
+  using Refusal = Reason;
+};
+
+/// The game replayed a fight to another winner than the server's.
+struct ReportSimulationError {
+  static constexpr std::string_view kPath = "pvp/simulation_error.php";
+  struct Request {
+    Signed session;
+    /// The fight's record, as JSON.
+    std::string pvp_params;
+
+    ORBFATE_FIELDS(session, pvp_params)
+  };
+  using Reply = Nothing;
+  using Refusal = Reason;
+};
+
+struct BuyArenaTimes {
+  static constexpr std::string_view kPath = "pvp/buyArenaTimes.php";
+  struct Request {
+    Signed session;
+    /// "true" buys all the attempts that are left for sale today; without it, one.
+    std::optional<Token> all;
+
+    ORBFATE_FIELDS(session, all)
+  };
+  struct Reply {
+    std::optional<int> new_buy_times, new_arena_times, newbc;
+
+    ORBFATE_FIELDS(new_buy_times, new_arena_times, newbc)
+  };
+  using Refusal = Reason;
+};
+
+struct UpgradeRank {
+  static constexpr std::string_view kPath = "pvp/upgradeRank.php";
+  struct Request {
+    Signed session;
+
+    ORBFATE_FIELDS(session)
+  };
+  struct Reply {
+    std::optional<int> new_rank, new_gold;
+
+    ORBFATE_FIELDS(new_rank, new_gold)
+  };
+  using Refusal = SaidReason;
+};
+
+/// The premium currency that the PvP rank pays once a day.
+struct CollectDailyRankReward {
+  static constexpr std::string_view kPath = "pvp/dailyRankReward.php";
+  struct Request {
+    Signed session;
+
+    ORBFATE_FIELDS(session)
+  };
+  struct Reply {
+    int bc_gain = 0;
+
+    ORBFATE_FIELDS(bc_gain)
+  };
+  using Refusal = SaidReason;
+};
+
+/// A reward of the win points, once each.
+struct CollectWinPointReward {
+  static constexpr std::string_view kPath = "pvp/winpointReward.php";
+  struct Request {
+    Signed session;
+    /// The reward's key.
+    int idx = 0;
+
+    ORBFATE_FIELDS(session, idx)
+  };
+  struct Reply {
+    utils::Loot loottable;
+    std::optional<int> index;
+
+    ORBFATE_FIELDS(loottable, index)
+  };
+  using Refusal = SaidReason;
+};
+
+/// The player's arena and ladder counters.
+struct PvPData {
+  int honor = 0, win_point = 0, ladder_times = 0, arena_times = 0, arena_buy_times = 0, atk_up_times = 0, bc_box = 0,
+      win_count = 0, total_count = 0;
+  /// 1 once the rank's daily reward has been collected today.
+  int pvp_bc_collected = 0;
+  /// The keys of the collected win-point rewards, joined by ";".
+  std::string collected_award;
+
+  ORBFATE_FIELDS(honor, win_point, ladder_times, arena_times, arena_buy_times, atk_up_times, bc_box, win_count,
+                 total_count, pvp_bc_collected, collected_award)
+};
+
+struct GetPvPData {
+  static constexpr std::string_view kPath = "user/get_pvp_data.php";
+  struct Request {
+    Signed session;
+
+    ORBFATE_FIELDS(session)
+  };
+  struct Reply {
+    std::optional<PvPData> data;
+
+    ORBFATE_FIELDS(data)
+  };
+  using Refusal = Reason;
+};
+
+using ArenaOperations = OperationList<ArenaBattle, ReportSimulationError, BuyArenaTimes, UpgradeRank,
+                                      CollectDailyRankReward, CollectWinPointReward, GetPvPData>;
 
 }  // namespace protocol

@@ -106,8 +106,8 @@ TEST(Fuzz, Replies) {
        [&](const Json& json) { local.AddLootItems(utils::Loot::FromRecord(json)); }},
       {fight,
        [&](const Json& json) {
-         const auto setting = game_pvp::PvPBattleSetting::FromReply(json["setting"]);
-         const auto team = game_pvp::PvPTeamRecord::FromReply(json["opponent"]);
+         const auto setting = game_pvp::PvPBattleSetting::FromRecord(json["setting"]);
+         const auto team = game_pvp::PvPTeamRecord::FromRecord(json["opponent"]);
          if (!setting || !game_pvp::CanReplay(data, {.team1 = team, .team2 = team, .setting = *setting, .winner = 1}))
            return;
          game_pvp::PvPFight(data, team, team, *setting).Decide();

@@ -48,8 +48,8 @@ TEST_F(Fight, EveryRoundAgreesWithTheSecondModel) {
   ASSERT_GT(fixture_["fights"].Size(), 0u);
   for (const Json& expected : fixture_["fights"].Items()) {
     SCOPED_TRACE(expected["setting"].Dump());
-    PvPFight fight(data_, PvPTeamRecord::FromReply(expected["team1"]), PvPTeamRecord::FromReply(expected["team2"]),
-                   PvPBattleSetting::FromReply(expected["setting"]).value());
+    PvPFight fight(data_, PvPTeamRecord::FromRecord(expected["team1"]), PvPTeamRecord::FromRecord(expected["team2"]),
+                   PvPBattleSetting::FromRecord(expected["setting"]).value());
     Json rounds = Json::Array();
     while (!fight.GetWinner()) {
       const PvPRoundRecord round = fight.CalculateRoundResult();
@@ -127,7 +127,7 @@ TEST_F(Fight, OnlyARecordThatTheDataKnowsCanBeReplayed) {
     faults[i](record);
     EXPECT_FALSE(CanReplay(data_, record)) << i;
   }
-  EXPECT_FALSE(PvPBattleSetting::FromReply(sound.setting.ToReply().Erase("seed")));
+  EXPECT_FALSE(PvPBattleSetting::FromRecord(sound.setting.ToRecord().Erase("seed")));
 }
 
 TEST(Usability, FatesAndSkillsThatDoNothingInPvPAreMarked) {

@@ -100,7 +100,7 @@ TEST(Replay, TheBarsFollowTheFightThroughEveryKindOfSkillAndIntoSuddenDeath) {
     }
     player.Platform().scenes.GotoScene("ui.screen1");
     player.Game().Get<game_pvp::pvp_scene>().Open(
-        {.team1 = teams[first], .team2 = teams[first + 1], .winner = *fight.GetWinner()}, setting.ToReply());
+        {.team1 = teams[first], .team2 = teams[first + 1], .winner = *fight.GetWinner()}, setting);
     EXPECT_EQ(Watch(player.AtTopSpeed()), rounds);
   }
   EXPECT_GT(rounds.size(), 40u);
@@ -136,7 +136,7 @@ TEST(Replay, NothingOfABoardOutlivesASkipDuringABannerOrALostSession) {
   const game_pvp::PvPTeamRecord team{.pvp_rank = 1, .pets = {{.petid = 1, .level = 1, .skilllevel = 99}}};
   const std::string skill = utils::PetUtils(player.Services().gameData).GetPetSkill(1)->name;
   player.Game().Get<game_pvp::pvp_scene>().Open({.team1 = team, .team2 = team, .winner = 2},
-                                                game_pvp::PvPBattleSetting().ToReply());
+                                                game_pvp::PvPBattleSetting());
   player.WaitFor(skill).Tap(Point{50, 30}).Wait(1000);
   EXPECT_TRUE(player.Sees(skill));
   player.WaitFor("btn_replay");

@@ -1,9 +1,11 @@
 #include "core/localdata/PvPInv.hpp"
 
-#include "core/httpHandler/HttpHandler.hpp"
+#include "core/httpHandler/Operations.hpp"
 #include "core/localdata/LocalData.hpp"
 #include "platform/Platform.hpp"
+#include "protocol/pvp_ladder.hpp"
 #include "rules/utils/DateTimeParser.hpp"
+#include "rules/utils/PvPPrices.hpp"
 
 namespace core {
 
@@ -26,20 +28,20 @@ bool PvPInv::IsStale() const {
 }
 
 void PvPInv::RequestDataFromDB() {
-  context_.http.SendRequest("user/get_pvp_data.php", owner_.SignedForm(), [this](const Reply& reply) {
-    const platform::Json data = reply["data"];
-    if (!reply.Succeeded() || !data.IsObject()) return;
-    PvPCounters::operator=({.honor = data["honor"].Int(),
-                            .win_point = data["win_point"].Int(),
-                            .collected_award = utils::splitToInt(data["collected_award"].Text(), ";"),
-                            .ladder_times = data["ladder_times"].Int(),
-                            .arena_times = data["arena_times"].Int(),
-                            .arena_buy_times = data["arena_buy_times"].Int(),
-                            .atk_up_times = data["atk_up_times"].Int(),
-                            .bc_box = data["bc_box"].Int(),
-                            .pvp_bc_collected = data["pvp_bc_collected"].Int() == 1,
-                            .win_count = data["win_count"].Int(),
-                            .total_count = data["total_count"].Int(),
+  Send<protocol::GetPvPData>(context_.http, owner_, {}, [this](const protocol::AnswerOf<protocol::GetPvPData>& answer) {
+    if (!answer.Succeeded() || !answer->data) return;
+    const protocol::PvPData& data = *answer->data;
+    PvPCounters::operator=({.honor = data.honor,
+                            .win_point = data.win_point,
+                            .collected_award = utils::splitToInt(data.collected_award, ";"),
+                            .ladder_times = data.ladder_times,
+                            .arena_times = data.arena_times,
+                            .arena_buy_times = data.arena_buy_times,
+                            .atk_up_times = data.atk_up_times,
+                            .bc_box = data.bc_box,
+                            .pvp_bc_collected = data.pvp_bc_collected == 1,
+                            .win_count = data.win_count,
+                            .total_count = data.total_count,
                             .dataDirty = false});
     fetchedAt_ = context_.platform.clock.Now();
     if (const platform::Callback onFetched = std::exchange(onFetched_, {})) onFetched();
@@ -49,29 +51,27 @@ void PvPInv::RequestDataFromDB() {
 bool PvPInv::HasNewPVPReward() const {
   if (!pvp_bc_collected && GetDailyRewardBC() > 0) return true;
   return std::ranges::any_of(context_.data.PvPRewards(), [this](const auto& reward) {
-    return reward.second.winpoint <= win_point && std::ranges::count(collected_award, reward.first) == 0;
+    return utils::PvPPrices::Reached(reward.second, win_point) &&
+           std::ranges::count(collected_award, reward.first) == 0;
   });
 }
 
 bool PvPInv::CanRankUpgrade() const {
-  const auto& ranks = context_.data.PvPRanks();
-  const int rank = owner_.PlayerInv.pvp_rank;
-  const utils::PvPRank* next = rank < utils::HighestKey(ranks) ? utils::Find(ranks, rank + 1) : nullptr;
+  const utils::PvPRank* next = utils::PvPPrices(context_.data).NextRank(owner_.PlayerInv.pvp_rank);
   return next && honor >= next->pvppoint;
 }
 
 int PvPInv::GetDailyRewardBC() const {
-  const utils::PvPRank* rank = utils::Find(context_.data.PvPRanks(), owner_.PlayerInv.pvp_rank);
-  return rank ? rank->dailybc : 0;
+  return utils::PvPPrices(context_.data).DailyRankReward(owner_.PlayerInv.pvp_rank);
 }
 
 void PvPInv::GetPlayerPVPInfo(int rank, std::function<void(const PvPPlayerInfo&)> callback,
                               std::string_view mode) const {
-  context_.http.SendRequest("pvp/ladder_target_detail.php", owner_.SignedForm().Add("rank", rank).Add("mode", mode),
-                            [callback = std::move(callback)](const Reply& reply) {
-                              if (reply.Succeeded())
-                                callback({reply["detail"], reply["detail"]["player_uid"].Int(kNone)});
-                            });
+  const auto onAnswer = [callback =
+                             std::move(callback)](const protocol::AnswerOf<protocol::LadderTargetDetail>& answer) {
+    if (answer.Succeeded()) callback({answer->detail.team, answer->detail.player_uid});
+  };
+  Send<protocol::LadderTargetDetail>(context_.http, owner_, {.rank = rank, .mode = {std::string(mode)}}, onAnswer);
 }
 
 }  // namespace core

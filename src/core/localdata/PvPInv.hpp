@@ -6,6 +6,7 @@
 #include "core/localdata/Store.hpp"
 #include "platform/Clock.hpp"
 #include "platform/Task.hpp"
+#include "rules/game_pvp/PvPRecords.hpp"
 
 namespace core {
 
@@ -22,8 +23,7 @@ struct PvPCounters {
 };
 
 struct PvPPlayerInfo {
-  /// The record as the server sent it, for the reader that fights share.
-  platform::Json opponent;
+  game_pvp::PvPTeamRecord opponent;
   int playeruid = kNone;
 };
 

@@ -45,7 +45,7 @@ Json TeamReport(const PvPTeamRecord& team) {
 
 }  // namespace
 
-PvPTeamRecord PvPTeamRecord::FromReply(const Json& team, std::string_view leftOver) {
+PvPTeamRecord PvPTeamRecord::FromRecord(const Json& team, std::string_view leftOver) {
   PvPTeamRecord record{team["nickname"].Text(), team["pvp_rank"].Int(), team["atk_up_times"].Int()};
   for (const Json& entry : team["pets"].Items()) {
     record.pets.push_back(PvPPetRecord::FromRecord(entry));
@@ -55,7 +55,7 @@ PvPTeamRecord PvPTeamRecord::FromReply(const Json& team, std::string_view leftOv
   return record;
 }
 
-Json PvPTeamRecord::ToReply() const {
+Json PvPTeamRecord::ToRecord() const {
   Json entries = Json::Array();
   for (const PvPPetRecord& pet : pets) entries.Push(PetJson(pet, "petlevel"));
   return TeamJson(*this, entries);
@@ -68,7 +68,7 @@ int PvPTeamRecord::LeaderId() const {
   return utils::kNone;
 }
 
-std::optional<PvPBattleSetting> PvPBattleSetting::FromReply(const Json& setting) {
+std::optional<PvPBattleSetting> PvPBattleSetting::FromRecord(const Json& setting) {
   PvPBattleSetting read;
   for (const auto& [name, field] : kSettingFields) {
     const auto number = setting[name].AsNumber();
@@ -78,7 +78,7 @@ std::optional<PvPBattleSetting> PvPBattleSetting::FromReply(const Json& setting)
   return read;
 }
 
-Json PvPBattleSetting::ToReply() const {
+Json PvPBattleSetting::ToRecord() const {
   Json setting;
   for (const auto& [name, field] : kSettingFields) setting.Set(name, this->*field);
   return setting;
@@ -88,7 +88,7 @@ Json PvPBattleRecord::ToReport() const {
   Json report = Json::Object({{"battle_type", battle_type == BattleType::Arena ? "arena" : "ladder"},
                               {"team1", TeamReport(team1)},
                               {"team2", TeamReport(team2)},
-                              {"setting", setting.ToReply()},
+                              {"setting", setting.ToRecord()},
                               {"winner", winner}});
   if (honor_gain) report.Set("honor_gain", *honor_gain);
   if (win_point_gain) report.Set("win_point_gain", *win_point_gain);

@@ -19,9 +19,9 @@ struct PvPTeamRecord {
   std::vector<std::optional<int>> petlevel;
 
   /// Leaves in `petlevel` the number in the named field of each entry, or nothing without a name.
-  static PvPTeamRecord FromReply(const platform::Json& team, std::string_view leftOver = "petlevel");
+  static PvPTeamRecord FromRecord(const platform::Json& team, std::string_view leftOver = "petlevel");
   /// As a server sends it.
-  platform::Json ToReply() const;
+  platform::Json ToRecord() const;
   /// The kind of the first hero present.
   int LeaderId() const;
 };
@@ -33,8 +33,8 @@ struct PvPBattleSetting {
   double hpModifier = 1, extraHP = 0;
 
   /// Nothing unless all eight numbers are there.
-  static std::optional<PvPBattleSetting> FromReply(const platform::Json& setting);
-  platform::Json ToReply() const;
+  static std::optional<PvPBattleSetting> FromRecord(const platform::Json& setting);
+  platform::Json ToRecord() const;
 };
 
 enum class BattleType { Arena, Ladder };

@@ -6,12 +6,12 @@
 
 namespace ui::ladder {
 
-Entries ReadEntries(const platform::Json& data, std::size_t fields, int lastPosition) {
+Entries ReadEntries(const protocol::LadderList& data, std::size_t fields, int lastPosition) {
   constexpr std::size_t kMostFields = 5;
   Entries entries;
-  for (const auto& [key, text] : data.Members()) {
+  for (const auto& [key, text] : data) {
     const int position = utils::ToInt(key);
-    std::vector<std::string> field = utils::split(";", text.Text());
+    std::vector<std::string> field = utils::split(";", text);
     if (position < 1 || position > lastPosition || field.size() < fields) continue;
     field.resize(kMostFields);
     entries[position] = {utils::ToInt(field[0], kNone), field[1], utils::ToInt(field[2]), field[3], field[4]};

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/Widgets.hpp"
+#include "protocol/pvp_ladder.hpp"
 #include "ui/Module.hpp"
 
 namespace ui::ladder {
@@ -25,7 +26,7 @@ struct Entry {
 using Entries = std::map<int, Entry>;
 
 /// From the `data` of a reply. An entry with fewer fields than its list has is an empty position.
-Entries ReadEntries(const platform::Json& data, std::size_t fields, int lastPosition);
+Entries ReadEntries(const protocol::LadderList& data, std::size_t fields, int lastPosition);
 /// The number, or the words for being off the ladder.
 std::string PositionText(const Module& module, std::int64_t position);
 

@@ -1,7 +1,6 @@
 #include "ui/ladder/Standings.hpp"
 
-#include "core/httpHandler/Form.hpp"
-#include "core/httpHandler/Reply.hpp"
+#include "protocol/pvp_ladder.hpp"
 #include "rules/utils/stringtools.hpp"
 #include "ui/ladder/InfoPanels.hpp"
 #include "ui/ladder/records.hpp"
@@ -23,18 +22,19 @@ void Standings::Init() {
 void Standings::RequestLastInfo() {
   constexpr std::size_t kFields = 5;
   if (kept_->fetched) return;
-  Post("pvp/ladder_get_past_info.php", SignedForm().Add("mode", mode_), [this](const Reply& reply) {
-    if (!reply.Succeeded()) return;
+  const auto onAnswer = [this](const protocol::AnswerOf<protocol::LadderPastInfo>& answer) {
+    if (!answer.Succeeded()) return;
     kept_->fetched = true;
-    kept_->entries = ReadEntries(reply["data"], kFields, Data().WholeConstant("LADDER_MAX_COUNT"));
-    kept_->ownScore = reply["myscore"].Int();
+    kept_->entries = ReadEntries(answer->data, kFields, Data().WholeConstant("LADDER_MAX_COUNT"));
+    kept_->ownScore = answer->myscore;
     for (const auto& [row, entry] : kept_->entries) {
       if (entry.uid != Local().UserID) continue;
       kept_->ownPosition = utils::ToInt(entry.position, row);
       kept_->ownScore = utils::ToInt(entry.score);
     }
     Refresh();
-  });
+  };
+  Post<protocol::LadderPastInfo>({.mode = {std::string(mode_)}}, onAnswer);
 }
 
 Group Standings::BuildWeek(const Group& page, std::string_view panelImage, double listBottom,
@@ -66,8 +66,7 @@ void Standings::ViewPlayer(int position) {
   if (!kept_->entries.contains(position)) return;
   const auto show = [this](const core::PvPPlayerInfo& info) {
     if (!IsShown()) return;
-    Get<pvp::viewInfo>().Open(Host().GetScene(),
-                              {game_pvp::PvPTeamRecord::FromReply(info.opponent), Host().GetGroup()});
+    Get<pvp::viewInfo>().Open(Host().GetScene(), {info.opponent, Host().GetGroup()});
   };
   Local().PvPInv.GetPlayerPVPInfo(position, show, mode_);
 }

@@ -1,7 +1,7 @@
 #include "ui/ladder/ladderToday.hpp"
 
-#include "core/httpHandler/Form.hpp"
-#include "core/httpHandler/Reply.hpp"
+#include "protocol/pvp_ladder.hpp"
+#include "rules/utils/PvPPrices.hpp"
 #include "ui/pvp/PvPKit.hpp"
 #include "ui/pvp/preparepvpFrame.hpp"
 #include "ui/pvp/viewInfo.hpp"
@@ -58,17 +58,13 @@ void ladderToday::RequestLastInfo() {
   constexpr platform::EpochSeconds kFreshSeconds = 60;
   constexpr std::size_t kFields = 3;
   if (Now() - kept_->fetchedAt <= kFreshSeconds && !kept_->dataDirty) return;
-  Post("pvp/ladder_today_info.php", SignedForm(), [this](const Reply& reply) {
-    if (!reply.Succeeded()) return;
+  Post<protocol::LadderTodayInfo>({}, [this](const protocol::AnswerOf<protocol::LadderTodayInfo>& answer) {
+    if (!answer.Succeeded()) return;
     kept_->fetchedAt = Now();
     kept_->dataDirty = false;
-    kept_->holders = ReadEntries(reply["data"], kFields, Data().WholeConstant("LADDER_MAX_COUNT"));
-    reply.Take("bc_box", Local().PvPInv.bc_box);
-    if (reply.Has("replays")) kept_->ladderRecords.clear();
-    for (const platform::Json& each : reply["replays"].Items()) {
-      kept_->ladderRecords.push_back(
-          {each["id"].Text(), each["nickname"].Text(), each["pvp_rank"].Int(), each["winner"].Int()});
-    }
+    kept_->holders = ReadEntries(answer->data, kFields, Data().WholeConstant("LADDER_MAX_COUNT"));
+    if (answer->bc_box) Local().PvPInv.bc_box = *answer->bc_box;
+    if (answer->replays) kept_->ladderRecords = *answer->replays;
     Refresh();
   });
 }
@@ -79,15 +75,16 @@ void ladderToday::ViewHolder(int position) {
   const auto show = [this, position, listed = holder->uid](const core::PvPPlayerInfo& info) {
     if (info.playeruid != listed) MarkDataDirty();
     if (!IsShown()) return;
-    Get<pvp::viewInfo>().Open(Host().GetScene(), {game_pvp::PvPTeamRecord::FromReply(info.opponent), Host().GetGroup(),
+    Get<pvp::viewInfo>().Open(Host().GetScene(), {info.opponent, Host().GetGroup(),
                                                   ladderRank_ > position ? std::optional(position) : std::nullopt});
   };
   Local().PvPInv.GetPlayerPVPInfo(position, show, "today");
 }
 
 void ladderToday::ProceedChallenge(int position) {
-  if (Local().PvPInv.ladder_times > 0) return OpenPreparation(position);
-  const int price = Data().WholeConstant("LADDER_TIME_PRICE");
+  const int attempts = Local().PvPInv.ladder_times;
+  if (attempts > 0) return OpenPreparation(position);
+  const int price = utils::PvPPrices(Data()).LadderFightPrice(attempts);
   Confirm(Text("no_ladder_time"), Text("buy_ladder_time_cost_msg", {{"cost", price}}), [this, position, price] {
     if (!Player().MaySpendBC()) return;
     if (Player().bc < price) return Notice(Text("not_enough_bc"));
@@ -109,15 +106,15 @@ void ladderToday::WinLadderBattle() {
   MarkDataDirty();
 }
 
-double ladderToday::PrayPrice() const { return (Local().PvPInv.atk_up_times + 1.0) * Constant("LADDER_PRAY_COST"); }
+double ladderToday::PrayPrice() const { return utils::PvPPrices(Data()).PrayerPrice(Local().PvPInv.atk_up_times); }
 
 void ladderToday::Pray() {
   if (PrayPrice() > static_cast<double>(Player().gold)) return Notice(Text("not_enough_gold"));
-  if (Local().PvPInv.atk_up_times >= Constant("LADDER_PRAY_MAX")) return Notice(Text("max_pray_time_reached"));
-  Post("pvp/attack_up.php", SignedForm(), [this](const Reply& reply) {
-    if (!reply.Succeeded()) return;
-    reply.Take("new_gold", Player().gold);
-    reply.Take("new_atk_up_times", Local().PvPInv.atk_up_times);
+  if (!utils::PvPPrices(Data()).MayPray(Local().PvPInv.atk_up_times)) return Notice(Text("max_pray_time_reached"));
+  Post<protocol::PrayForAttack>({}, [this](const protocol::AnswerOf<protocol::PrayForAttack>& answer) {
+    if (!answer.Succeeded()) return;
+    if (answer->new_gold) Player().gold = *answer->new_gold;
+    if (answer->new_atk_up_times) Local().PvPInv.atk_up_times = *answer->new_atk_up_times;
     RefreshStats();
     Refresh();
   });
@@ -125,10 +122,10 @@ void ladderToday::Pray() {
 
 void ladderToday::CollectBox() {
   if (Local().PvPInv.bc_box <= 0) return Notice(Text("no_bcbox_yet"));
-  Post("pvp/collect_bc_box.php", SignedForm(), [this](const Reply& reply) {
-    if (!reply.Succeeded()) return;
-    Notice(Text("already_send_bcbox_mail", {{"num", reply["bc_box"].Int()}}));
-    reply.Take("new_bc", Player().bc);
+  Post<protocol::CollectLadderBox>({}, [this](const protocol::AnswerOf<protocol::CollectLadderBox>& answer) {
+    if (!answer.Succeeded()) return;
+    Notice(Text("already_send_bcbox_mail", {{"num", answer->bc_box}}));
+    if (answer->new_bc) Player().bc = *answer->new_bc;
     Local().PvPInv.bc_box = 0;
     RefreshStats();
     Refresh();

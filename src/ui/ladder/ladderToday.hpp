@@ -1,6 +1,7 @@
 // Today's ladder: who holds each position, the attacks on those above the player, prayers and the premium box.
 #pragma once
 
+#include "protocol/pvp_ladder.hpp"
 #include "ui/ladder/LadderList.hpp"
 #include "ui/ladder/PerPlayer.hpp"
 #include "ui/module/Bars.hpp"
@@ -10,14 +11,6 @@
 #include "ui/pvp/TabHost.hpp"
 
 namespace ui::ladder {
-
-/// A fight of another player against this one.
-struct DefenceRecord {
-  std::string id, nickname;
-  int pvp_rank = 0;
-  /// 2 when the player held the position.
-  int winner = 0;
-};
 
 class ladderToday : public pvp::TabFrame,
                     public Requests<ladderToday>,
@@ -33,12 +26,12 @@ class ladderToday : public pvp::TabFrame,
   /// The list is then fetched at the next opening, however fresh it is.
   void MarkDataDirty() { kept_->dataDirty = true; }
   /// As of the last fetch, oldest first.
-  std::vector<DefenceRecord> ladderRecords() { return kept_->ladderRecords; }
+  std::vector<protocol::LadderDefence> ladderRecords() { return kept_->ladderRecords; }
 
  private:
   struct State {
     Entries holders;
-    std::vector<DefenceRecord> ladderRecords;
+    std::vector<protocol::LadderDefence> ladderRecords;
     bool dataDirty = false;
     platform::EpochSeconds fetchedAt = 0;
     int challenged = 0;

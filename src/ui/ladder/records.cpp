@@ -1,8 +1,7 @@
 #include "ui/ladder/records.hpp"
 
-#include "core/httpHandler/Form.hpp"
-#include "core/httpHandler/Reply.hpp"
 #include "game_pvp/pvp_scene.hpp"
+#include "protocol/pvp_ladder.hpp"
 #include "ui/ladder/ladderToday.hpp"
 #include "ui/pvp/PvPKit.hpp"
 
@@ -15,7 +14,7 @@ void records::OnEnterTransition() {
 
 void records::Build(const Group& page) {
   constexpr Point kAsTheTabs{0, 31};
-  const std::vector<DefenceRecord> defences = Get<ladderToday>().ladderRecords();
+  const std::vector<protocol::LadderDefence> defences = Get<ladderToday>().ladderRecords();
   const auto draw = [this, defences](const Group& row, int number) {
     DrawRow(row, number, defences[defences.size() - number]);
   };
@@ -24,7 +23,7 @@ void records::Build(const Group& page) {
   TitleStrip(page, Text("ladder_records"), [this] { Back(); });
 }
 
-void records::DrawRow(const Group& row, int number, const DefenceRecord& record) const {
+void records::DrawRow(const Group& row, int number, const protocol::LadderDefence& record) const {
   constexpr double kNumberX = 50, kNameX = 212, kMarkX = 384, kPlayX = 500;
   DrawNumber(row, std::to_string(number), kNumberX);
   pvp::PvPKit::RankName(row, record.nickname, record.pvp_rank, {kNameX, kRowMiddle}, {.size = 30, .maxWidth = 220});
@@ -33,20 +32,21 @@ void records::DrawRow(const Group& row, int number, const DefenceRecord& record)
   kit.ImageButton(row, "ladder/ladder_records/play.png", {kPlayX, kRowMiddle}, [this, id = record.id] { Replay(id); });
 }
 
-void records::Replay(const std::string& id) const {
-  Post("pvp/getReplayDetail.php", SignedForm().Typed("replayid", id), [this](const Reply& reply) {
-    if (!reply.Succeeded()) return;
-    const platform::Json replay = reply["replay"], result = replay["result"];
-    Get<game_pvp::pvp_scene>().Open({.battle_type = game_pvp::BattleType::Ladder,
-                                     .team1 = game_pvp::PvPTeamRecord::FromReply(replay["team1"]),
-                                     .team2 = game_pvp::PvPTeamRecord::FromReply(replay["team2"]),
-                                     .winner = result["winner"].Int(),
-                                     .honor_gain = result["honor_gain"].AsInt(),
-                                     .ladder_rank = result["new_rank"].AsInt(),
-                                     .def_result = true,
-                                     .is_ladder_record = true},
-                                    replay["setting"]);
-  });
+void records::Replay(int id) const {
+  Post<protocol::GetReplayDetail>({.replayid = id},
+                                  [this](const protocol::AnswerOf<protocol::GetReplayDetail>& answer) {
+                                    if (!answer.Succeeded()) return;
+                                    const protocol::DefenceReplay& replay = answer->replay;
+                                    Get<game_pvp::pvp_scene>().Open({.battle_type = game_pvp::BattleType::Ladder,
+                                                                     .team1 = replay.team1,
+                                                                     .team2 = replay.team2,
+                                                                     .winner = replay.result.winner,
+                                                                     .honor_gain = replay.result.honor_gain,
+                                                                     .ladder_rank = replay.result.new_rank,
+                                                                     .def_result = true,
+                                                                     .is_ladder_record = true},
+                                                                    replay.setting);
+                                  });
 }
 
 }  // namespace ui::ladder

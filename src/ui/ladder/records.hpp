@@ -1,12 +1,11 @@
 // The fights that others fought against the player's ladder position, newest first, each of which can be replayed.
 #pragma once
 
+#include "protocol/pvp_ladder.hpp"
 #include "ui/Frame.hpp"
 #include "ui/module/Requests.hpp"
 
 namespace ui::ladder {
-
-struct DefenceRecord;
 
 class records : public Frame, public Requests<records> {
  public:
@@ -16,8 +15,8 @@ class records : public Frame, public Requests<records> {
 
  private:
   void Build(const Group& page) override;
-  void DrawRow(const Group& row, int number, const DefenceRecord& record) const;
-  void Replay(const std::string& id) const;
+  void DrawRow(const Group& row, int number, const protocol::LadderDefence& record) const;
+  void Replay(int id) const;
 };
 
 }  // namespace ui::ladder

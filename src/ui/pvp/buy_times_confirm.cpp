@@ -1,8 +1,8 @@
 #include "ui/pvp/buy_times_confirm.hpp"
 
-#include "core/httpHandler/Form.hpp"
-#include "core/httpHandler/Reply.hpp"
 #include "core/localdata/LocalData.hpp"
+#include "protocol/pvp_arena.hpp"
+#include "rules/utils/PvPPrices.hpp"
 #include "ui/common/Kit.hpp"
 
 namespace ui::pvp {
@@ -23,16 +23,17 @@ void buy_times_confirm::Buy(bool all) {
   OnLeaveTransition();
   Play("uiCancel");
   if (!Player().MaySpendBC()) return;
-  const double count = all ? Constant("BUY_ARENA_TIMES") - Local().PvPInv.arena_buy_times : 1;
-  if (count * Constant("ARENA_TIME_PRICE") > static_cast<double>(Player().bc)) return Notice(Text("not_enough_bc"));
+  const utils::PvPPrices prices(Data());
+  const int count = prices.ArenaAttemptsToBuy(Local().PvPInv.arena_buy_times, all);
+  if (prices.ArenaAttemptsPrice(count) > static_cast<double>(Player().bc)) return Notice(Text("not_enough_bc"));
 
-  Form form = SignedForm();
-  if (all) form.Add("all", "true");
-  Post("pvp/buyArenaTimes.php", form, [this](const Reply& reply) {
-    if (!reply.Succeeded()) return;
-    reply.Take("new_buy_times", Local().PvPInv.arena_buy_times);
-    reply.Take("new_arena_times", Local().PvPInv.arena_times);
-    reply.Take("newbc", Player().bc);
+  protocol::BuyArenaTimes::Request request;
+  if (all) request.all = protocol::Token{"true"};
+  Post<protocol::BuyArenaTimes>(request, [this](const protocol::AnswerOf<protocol::BuyArenaTimes>& answer) {
+    if (!answer.Succeeded()) return;
+    if (answer->new_buy_times) Local().PvPInv.arena_buy_times = *answer->new_buy_times;
+    if (answer->new_arena_times) Local().PvPInv.arena_times = *answer->new_arena_times;
+    if (answer->newbc) Player().bc = *answer->newbc;
     RefreshStats();
     Notice(Text("buy_success"));
   });

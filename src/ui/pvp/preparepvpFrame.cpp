@@ -1,11 +1,11 @@
 #include "ui/pvp/preparepvpFrame.hpp"
 
-#include "core/httpHandler/Form.hpp"
-#include "core/httpHandler/Reply.hpp"
 #include "core/localdata/LocalData.hpp"
 #include "game_pvp/pvp_scene.hpp"
+#include "protocol/pvp_ladder.hpp"
 #include "rules/utils/FateUtils.hpp"
 #include "rules/utils/PetUtils.hpp"
+#include "rules/utils/PvPPrices.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/ladder/ladderToday.hpp"
 #include "ui/pvp/MyTeam.hpp"
@@ -71,12 +71,10 @@ void preparepvpFrame::Fight() {
   if (Player().level < Constant("PVP_LEVEL_REQ")) return Notice(Text("level_requirement_15"));
   if (Local().PvPTeam.front() == kNone) return Notice(Text("team_no_leader"));
   if (!Local().ValidPvPTeam()) return Notice(Text("pvp_team_no_same_pet"));
-  if (isLadder) {
-    return PostFight("pvp/ladder_battle.php", SignedForm().Add("rank", challengeIdx), &preparepvpFrame::OnLadderReply);
-  }
+  if (isLadder) return PostFight<protocol::LadderBattle>({.rank = challengeIdx}, &preparepvpFrame::OnLadderReply);
 
   const core::PvPInv& pvp = Local().PvPInv;
-  const double forSale = Constant("BUY_ARENA_TIMES") - pvp.arena_buy_times;
+  const int forSale = utils::PvPPrices(Data()).ArenaAttemptsForSale(pvp.arena_buy_times);
   if (pvp.arena_times == 0 && forSale > 0) return OfferAttempts();
   if (pvp.arena_times == 0 && forSale == 0) return Notice(Text("reach_daily_arena_times"));
   StartPvPArenaBattle();
@@ -89,62 +87,62 @@ void preparepvpFrame::OfferAttempts() {
   });
 }
 
-void preparepvpFrame::StartPvPArenaBattle() {
-  PostFight("pvp/ArenaBattle.php", SignedForm(), &preparepvpFrame::OnArenaReply);
-}
+void preparepvpFrame::StartPvPArenaBattle() { PostFight<protocol::ArenaBattle>({}, &preparepvpFrame::OnArenaReply); }
 
-void preparepvpFrame::PostFight(std::string_view path, Form form, void (preparepvpFrame::*onSuccess)(const Reply&)) {
-  utils::Team uids = Local().PvPTeam;
-  std::erase(uids, kNone);
-  Post(path, form.List("pets", uids), [this, onSuccess](const Reply& reply) {
-    if (!reply.Succeeded()) return Notice(OutsideText(reply["reason"].Text()));
-    (this->*onSuccess)(reply);
+template <class Op>
+void preparepvpFrame::PostFight(typename Op::Request request,
+                                void (preparepvpFrame::*onSuccess)(const typename Op::Reply&)) {
+  request.pets = Local().PvPTeam;
+  std::erase(request.pets, kNone);
+  Post<Op>(std::move(request), [this, onSuccess](const protocol::AnswerOf<Op>& answer) {
+    if (!answer.Succeeded()) return Notice(OutsideText(answer.Refused().reason));
+    (this->*onSuccess)(*answer);
   });
 }
 
-void preparepvpFrame::OnArenaReply(const Reply& reply) {
+void preparepvpFrame::OnArenaReply(const protocol::ArenaBattle::Reply& reply) {
   core::PvPInv& pvp = Local().PvPInv;
-  const int winner = reply["winner"].Int();
-  if (winner == 1) ++pvp.win_count;
+  if (reply.winner == 1) ++pvp.win_count;
   ++pvp.total_count;
-  reply.Take("new_honor", pvp.honor);
-  reply.Take("new_win_point", pvp.win_point);
-  reply.Take("new_arena_times", pvp.arena_times);
+  if (reply.new_honor) pvp.honor = *reply.new_honor;
+  if (reply.new_win_point) pvp.win_point = *reply.new_win_point;
+  if (reply.new_arena_times) pvp.arena_times = *reply.new_arena_times;
   Get<game_pvp::pvp_scene>().Open({.battle_type = BattleType::Arena,
-                                   .team1 = OwnSide(reply),
-                                   .team2 = PvPTeamRecord::FromReply(reply["opponent"], ""),
-                                   .winner = winner,
-                                   .honor_gain = reply["honor_gain"].AsInt(),
-                                   .win_point_gain = reply["win_point_gain"].AsInt()},
-                                  reply["setting"]);
+                                   .team1 = OwnSide(reply.myteam),
+                                   .team2 = reply.opponent,
+                                   .winner = reply.winner,
+                                   .honor_gain = reply.honor_gain,
+                                   .win_point_gain = reply.win_point_gain},
+                                  reply.setting);
 }
 
-void preparepvpFrame::OnLadderReply(const Reply& reply) {
-  reply.Take("new_ladder_times", Local().PvPInv.ladder_times);
-  reply.Take("new_honor", Local().PvPInv.honor);
-  reply.Take("new_bc", Player().bc);
-  if (reply.Has("new_bc")) RefreshStats();
+void preparepvpFrame::OnLadderReply(const protocol::LadderBattle::Reply& reply) {
+  if (reply.new_ladder_times) Local().PvPInv.ladder_times = *reply.new_ladder_times;
+  if (reply.new_honor) Local().PvPInv.honor = *reply.new_honor;
+  if (reply.new_bc) {
+    Player().bc = *reply.new_bc;
+    RefreshStats();
+  }
   Get<ladder::ladderToday>().MarkDataDirty();
   // The position was empty, and has been taken without a fight.
-  if (!reply.Has("opponent")) return GotoScene(scenes::Ladder);
+  if (!reply.opponent) return GotoScene(scenes::Ladder);
 
   Get<game_pvp::pvp_scene>().Open({.battle_type = BattleType::Ladder,
-                                   .team1 = OwnSide(reply),
-                                   .team2 = PvPTeamRecord::FromReply(reply["opponent"]),
-                                   .winner = reply["winner"].Int(),
-                                   .honor_gain = reply["honor_gain"].AsInt(),
-                                   .ladder_rank = reply["new_rank"].AsInt()},
-                                  reply["setting"]);
+                                   .team1 = OwnSide(reply.myteam),
+                                   .team2 = *reply.opponent,
+                                   .winner = reply.winner,
+                                   .honor_gain = reply.honor_gain,
+                                   .ladder_rank = reply.new_rank},
+                                  reply.setting);
 }
 
-PvPTeamRecord preparepvpFrame::OwnSide(const Reply& reply) const {
-  if (!reply.Has("myteam")) return Get<MyTeam>().Record();
-  const PvPTeamRecord team = PvPTeamRecord::FromReply(reply["myteam"], "level");
-  if (Data().PvPRanks().contains(team.pvp_rank)) {
-    Player().SetPvPRank(team.pvp_rank);
-    Local().PvPInv.atk_up_times = team.atk_up_times;
+PvPTeamRecord preparepvpFrame::OwnSide(const std::optional<protocol::OwnTeam>& team) const {
+  if (!team) return Get<MyTeam>().Record();
+  if (Data().PvPRanks().contains(team->pvp_rank)) {
+    Player().SetPvPRank(team->pvp_rank);
+    Local().PvPInv.atk_up_times = team->atk_up_times;
   }
-  return team;
+  return *team;
 }
 
 }  // namespace ui::pvp

@@ -1,7 +1,7 @@
 // The last page before a fight in the arena or on the ladder: it shows the PvP team, checks it and asks for the fight.
 #pragma once
 
-#include "rules/game_pvp/PvPRecords.hpp"
+#include "protocol/pvp_ladder.hpp"
 #include "ui/module/Bars.hpp"
 #include "ui/module/Dialogs.hpp"
 #include "ui/module/Records.hpp"
@@ -34,11 +34,13 @@ class preparepvpFrame : public TabFrame,
   void Fight();
   void OfferAttempts();
   /// Adds `pets`, and shows the reason of a refusal.
-  void PostFight(std::string_view path, Form form, void (preparepvpFrame::*onSuccess)(const Reply&));
-  void OnArenaReply(const Reply& reply);
-  void OnLadderReply(const Reply& reply);
-  /// Also takes over the rank and the prayers that `myteam` reports.
-  game_pvp::PvPTeamRecord OwnSide(const Reply& reply) const;
+  template <class Op>
+  void PostFight(typename Op::Request request, void (preparepvpFrame::*onSuccess)(const typename Op::Reply&));
+  void OnArenaReply(const protocol::ArenaBattle::Reply& reply);
+  void OnLadderReply(const protocol::LadderBattle::Reply& reply);
+  /// The reply's `myteam`, else the team as the game knows it. Also takes over the rank and the prayers that it
+  /// reports.
+  game_pvp::PvPTeamRecord OwnSide(const std::optional<protocol::OwnTeam>& team) const;
 };
 
 }  // namespace ui::pvp

@@ -1,8 +1,8 @@
 #include "ui/pvp/rankUpgradeFrame.hpp"
 
-#include "core/httpHandler/Form.hpp"
-#include "core/httpHandler/Reply.hpp"
 #include "core/localdata/LocalData.hpp"
+#include "protocol/pvp_arena.hpp"
+#include "rules/utils/PvPPrices.hpp"
 #include "rules/utils/Records.hpp"
 #include "rules/utils/stringtools.hpp"
 #include "ui/pvp/PvPKit.hpp"
@@ -62,20 +62,20 @@ void rankUpgradeFrame::AddOffer(const Group& page, const utils::PvPRank& next) {
   uiUtils().PlayAnimationOnTarget(AddUiImage(button, "pvp/p3/upgrade_lit.png"),
                                   {.type = "fading", .duration = 100000, .auto_repeat = true, .repeat_interval = 0});
   uiUtils().AddButtonAnimationCallback(
-      button, [this, price = next.goldcost, honor = next.pvppoint] { Upgrade(price, honor); }, 1.5);
+      button, [this, next] { Upgrade(next); }, 1.5);
   if (!affordable || Local().PvPInv.honor < next.pvppoint) uiUtils().DisableCallback(button);
 }
 
-void rankUpgradeFrame::Upgrade(int price, int honor) {
-  if (Player().gold < price) return Notice(Text("not_enough_gold"));
-  if (Local().PvPInv.honor < honor) return Notice(Text("not_enough_honor"));
-  Post("pvp/upgradeRank.php", SignedForm(), [this](const Reply& reply) {
-    if (!reply.Succeeded()) {
-      if (reply.Has("reason")) Notice(reply["reason"].Text());
+void rankUpgradeFrame::Upgrade(const utils::PvPRank& next) {
+  const auto shortfall = utils::PvPPrices::UpgradeShortfall(next, Player().gold, Local().PvPInv.honor);
+  if (shortfall) return Notice(Text(*shortfall));
+  Post<protocol::UpgradeRank>({}, [this](const protocol::AnswerOf<protocol::UpgradeRank>& answer) {
+    if (!answer.Succeeded()) {
+      if (answer.Refused().reason) Notice(*answer.Refused().reason);
       return;
     }
-    if (const auto rank = reply["new_rank"].AsInt()) Player().SetPvPRank(*rank);
-    reply.Take("new_gold", Player().gold);
+    if (answer->new_rank) Player().SetPvPRank(*answer->new_rank);
+    if (answer->new_gold) Player().gold = *answer->new_gold;
     RefreshStats();
     Notice(Text("rank_upgrade_success"), [this] { Refresh(); });
   });

@@ -23,7 +23,8 @@ class rankUpgradeFrame : public TabFrame,
   void AddCard(const Group& card, const utils::PvPRank& rank, std::string_view heading, const std::string& honor,
                Colour honorColour) const;
   void AddOffer(const Group& page, const utils::PvPRank& next);
-  void Upgrade(int price, int honor);
+  /// Says what the upgrade lacks, or asks for it.
+  void Upgrade(const utils::PvPRank& next);
 };
 
 }  // namespace ui::pvp

@@ -1,10 +1,10 @@
 #include "ui/pvp/rewardFrame.hpp"
 
-#include "core/httpHandler/Form.hpp"
-#include "core/httpHandler/Reply.hpp"
 #include "core/localdata/LocalData.hpp"
+#include "protocol/pvp_arena.hpp"
 #include "rules/utils/FateUtils.hpp"
 #include "rules/utils/PetUtils.hpp"
+#include "rules/utils/PvPPrices.hpp"
 #include "ui/pvp/PvPKit.hpp"
 #include "ui/pvp/pvpmain.hpp"
 
@@ -45,24 +45,26 @@ void rewardFrame::DrawDailyRow(const Group& row) {
   const int amount = Local().PvPInv.GetDailyRewardBC();
   DrawReward(row, Text("Pvp_daily_award"), "bc", amount, 92);
   AddCollectButton(row, 71, amount > 0, [this] {
-    Collect("pvp/dailyRankReward.php", SignedForm(), [this](const Reply& reply) {
-      Player().bc += reply["bc_gain"].Int();
+    Collect<protocol::CollectDailyRankReward>({}, [this](const protocol::CollectDailyRankReward::Reply& reply) {
+      Player().bc += reply.bc_gain;
       Local().PvPInv.pvp_bc_collected = true;
     });
   });
 }
 
 void rewardFrame::DrawWinPointRow(const Group& row, int index) {
-  const auto& [winpoint, type, count] = Data().PvPRewards().at(index);
+  const utils::PvPReward& reward = Data().PvPRewards().at(index);
+  const auto& [winpoint, type, count] = reward;
   const int points = Local().PvPInv.win_point;
-  const bool reached = winpoint <= points;
+  const bool reached = utils::PvPPrices::Reached(reward, points);
   DrawReward(row, Text("Win_point") + std::to_string(winpoint), type, count, 108);
   row.AddText(fmt::format("{}{}/{}", Text("Current_progress"), points, winpoint), {kTextX, 74},
               {.size = 22, .ref = Ref::Left, .maxWidth = 240});
   AddUiImage(row, reached ? "pvp/p4/finished.png" : "pvp/p4/inprogress.png", {kButtonX, 38})
       .SetAlpha(reached ? 1 : 0.7);
   AddCollectButton(row, 94, reached, [this, index] {
-    Collect("pvp/winpointReward.php", SignedForm().Add("idx", index), [this](const Reply& reply) { TakeLoot(reply); });
+    Collect<protocol::CollectWinPointReward>(
+        {.idx = index}, [this](const protocol::CollectWinPointReward::Reply& reply) { TakeLoot(reply); });
   });
 }
 
@@ -91,25 +93,27 @@ void rewardFrame::AddCollectButton(const Group& row, double y, bool live, Callba
   if (!live) uiUtils().DisableCallback(button);
 }
 
-void rewardFrame::Collect(std::string_view path, const Form& form, std::function<void(const Reply&)> apply) {
-  Post(path, form, [this, apply = std::move(apply)](const Reply& reply) {
-    if (reply.Succeeded()) {
-      apply(reply);
+template <class Op>
+void rewardFrame::Collect(typename Op::Request request, std::function<void(const typename Op::Reply&)> apply) {
+  Post<Op>(std::move(request), [this, apply = std::move(apply)](const protocol::AnswerOf<Op>& answer) {
+    if (answer.Succeeded()) {
+      apply(*answer);
       RefreshStats();
     }
     Refresh();
-    Notice(reply.Succeeded() ? Text("collect_reward_success") : reply["reason"].Text(Text("collect_reward_fail")));
+    Notice(answer.Succeeded() ? Text("collect_reward_success")
+                              : answer.Refused().reason.value_or(Text("collect_reward_fail")));
   });
 }
 
-void rewardFrame::TakeLoot(const Reply& reply) const {
-  const utils::Loot loot = utils::Loot::FromRecord(reply["loottable"]);
+void rewardFrame::TakeLoot(const protocol::CollectWinPointReward::Reply& reply) const {
+  const utils::Loot& loot = reply.loottable;
   Local().PetsInv.AddPetFromLoot(loot);
   Local().FateInv.AddFateFromLoot(loot);
   Player().bc += loot.bc_gain;
   Player().gold += loot.gold_gain;
   Player().fp += loot.fp_gain;
-  if (const auto index = reply["index"].AsInt()) Local().PvPInv.collected_award.push_back(*index);
+  if (reply.index) Local().PvPInv.collected_award.push_back(*reply.index);
   Local().PvPInv.MarkDataDirty();
 }
 

@@ -1,6 +1,7 @@
 // The arena's third tab: the rank's daily reward, and the win-point rewards that have not been collected.
 #pragma once
 
+#include "protocol/pvp_arena.hpp"
 #include "ui/module/Bars.hpp"
 #include "ui/module/Dialogs.hpp"
 #include "ui/module/Records.hpp"
@@ -24,8 +25,10 @@ class rewardFrame : public TabFrame,
   /// The background, the title, and the reward with its icon.
   void DrawReward(const Group& row, std::string_view title, const std::string& type, int count, double y) const;
   void AddCollectButton(const Group& row, double y, bool live, Callback collect) const;
-  void Collect(std::string_view path, const Form& form, std::function<void(const Reply&)> apply);
-  void TakeLoot(const Reply& reply) const;
+  /// Shows how it went, and refreshes the page.
+  template <class Op>
+  void Collect(typename Op::Request request, std::function<void(const typename Op::Reply&)> apply);
+  void TakeLoot(const protocol::CollectWinPointReward::Reply& reply) const;
 };
 
 }  // namespace ui::pvp
