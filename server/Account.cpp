@@ -1,6 +1,6 @@
 #include "server/Account.hpp"
 
-#include "platform/Random.hpp"
+#include "rules/utils/Accounts.hpp"
 
 namespace server {
 
@@ -26,14 +26,16 @@ const utils::PetInstance* Account::LeadHero() const {
   return player.teams[0].empty() ? nullptr : utils::Find(pets, player.teams[0][0]);
 }
 
-Json Account::Entry() const {
+utils::AllyRecord Account::Ally() const {
   const utils::PetInstance* hero = LeadHero();
-  return Json::Object({{"unique_id", uid},
-                       {"nickname", player.nickname},
-                       {"level", player.level},
-                       {"pvp_rank", player.pvp_rank},
-                       {"leadpetinfo", hero ? hero->ToLeaderText() : "-1"}});
+  return {.uid = uid,
+          .nickname = player.nickname,
+          .level = player.level,
+          .pvp_rank = player.pvp_rank,
+          .hero = hero ? *hero : utils::PetInstance{.level = utils::kNone}};
 }
+
+Json Account::Entry() const { return Ally().ToRecord(); }
 
 void Account::TurnDay(int today) {
   if (day == today) return;
@@ -43,7 +45,7 @@ void Account::TurnDay(int today) {
 }
 
 bool Account::Proves(std::string_view hash, int sessionCode) const {
-  return kind != AccountKind::Computer && hash == platform::Md5(credential + std::to_string(sessionCode));
+  return kind != AccountKind::Computer && hash == utils::SessionHash(credential, sessionCode);
 }
 
 }  // namespace server

@@ -123,7 +123,9 @@ void HttpHandler::UpdatePubCode(std::optional<int> uid, OnReply callback) {
     const int user = uid.value_or(localData_.UserID);
     if (user == utils::kNone) return;
     localData_.UpdateLocalPassword();
-    SendRequest("login/easy_login.php", localData_.LoginForm("uid", std::to_string(user)), callback);
+    SendRequest(protocol::EasyLogIn::kPath,
+                protocol::EncodeForm(protocol::EasyLogIn::Request{.uid = user, .proof = localData_.LoginProof()}),
+                callback);
     ++relogins_;
   });
 }

@@ -110,6 +110,14 @@ AllyRecord AllyRecord::FromEntry(const Json& entry) {
           .hero = PetInstance::FromLeaderText(entry["leadpetinfo"].Text())};
 }
 
+Json AllyRecord::ToRecord() const {
+  return Json::Object({{"unique_id", uid},
+                       {"nickname", nickname},
+                       {"level", level},
+                       {"pvp_rank", pvp_rank},
+                       {"leadpetinfo", HasHero() ? hero.ToLeaderText() : "-1"}});
+}
+
 Loot Loot::FromRecord(const Json& loottable) {
   Loot loot{.pet = ReadLootHeroes(loottable["pet"]),
             .petplus = ReadLootHeroes(loottable["petplus"]),

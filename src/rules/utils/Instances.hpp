@@ -68,6 +68,10 @@ struct AllyRecord {
 
   bool HasHero() const { return hero.petid != kNone; }
   static AllyRecord FromEntry(const platform::Json& entry);
+  /// The same, for the protocol's lists of players.
+  static AllyRecord FromRecord(const platform::Json& entry) { return FromEntry(entry); }
+  /// The player's entry as the server writes it: `unique_id`, `nickname`, `level`, `pvp_rank` and `leadpetinfo`.
+  platform::Json ToRecord() const;
 };
 
 struct FragmentAmount {
