@@ -14,7 +14,8 @@ protocol::GetPatchList::Reply GetPatchList(World& world, const std::string& orig
   Require(held > 0);
   protocol::GetPatchList::Reply reply;
   for (const int version : world.content.Patches()) {
-    if (version > held) reply.path.push_back({fmt::format("{}/patches/v{}/", origin, version), fmt::format("v{}", version)});
+    if (version > held)
+      reply.path.push_back({fmt::format("{}/patches/v{}/", origin, version), fmt::format("v{}", version)});
   }
   return reply;
 }
@@ -25,7 +26,8 @@ protocol::Registered NewEasyUser(World& world, const protocol::NewEasyUser::Requ
   const auto visible = [](char c) { return c > ' ' && c <= '~'; };
   Require(!device.empty() && device.size() <= kLongestDeviceId && std::ranges::all_of(device, visible));
   Require(request.secret.text == utils::DeviceSecret(world.secretKey, device));
-  if (const Account* known = world.store.FindByDevice(device)) Require(false, protocol::KnownDevice{{.uid = known->uid}});
+  if (const Account* known = world.store.FindByDevice(device))
+    Require(false, protocol::KnownDevice{{.uid = known->uid}});
   return {.uid = NewPlayer(world, AccountKind::Device, device).uid};
 }
 

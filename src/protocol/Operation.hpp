@@ -27,7 +27,9 @@ concept SignedRequest = requires(Request& request) {
 
 /// An operation whose request goes as a JSON object, written and read as a reply is, instead of a form.
 template <class Op>
-concept JsonRequest = Operation<Op> && requires { requires Op::kJsonRequest; };
+concept JsonRequest = Operation<Op> && requires {
+  requires Op::kJsonRequest;
+};
 
 template <Operation Op>
 using AnswerOf = Answer<typename Op::Reply, typename Op::Refusal>;

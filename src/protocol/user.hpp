@@ -78,6 +78,7 @@ struct GetRandomHelper {
   using Refusal = Reason;
 };
 
-using UserOperations = OperationList<BindEasyAccount, ChangeAccountPassword, ChangeNickname, DeleteAccount, GetRandomHelper>;
+using UserOperations =
+    OperationList<BindEasyAccount, ChangeAccountPassword, ChangeNickname, DeleteAccount, GetRandomHelper>;
 
 }  // namespace protocol

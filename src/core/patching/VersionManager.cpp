@@ -83,10 +83,11 @@ void VersionManager::DeleteAllVersionFiles() {
 }
 
 void VersionManager::AskForPatches(std::function<void(const PatchList&)> onSuccess) {
-  Send<protocol::GetPatchList>(http_, localData_, {.ver = GAME_VERSION, .build_version = config_.BUILD_VERSION},
-                               [this, onSuccess = std::move(onSuccess)](const protocol::AnswerOf<protocol::GetPatchList>& answer) {
-                                 answer.Succeeded() ? onSuccess(*answer) : shell_.ErrorConnection();
-                               });
+  Send<protocol::GetPatchList>(
+      http_, localData_, {.ver = GAME_VERSION, .build_version = config_.BUILD_VERSION},
+      [this, onSuccess = std::move(onSuccess)](const protocol::AnswerOf<protocol::GetPatchList>& answer) {
+        answer.Succeeded() ? onSuccess(*answer) : shell_.ErrorConnection();
+      });
 }
 
 void VersionManager::GetPathListFromServer() {

@@ -61,12 +61,13 @@ void ChangePlayerNameFrame::Submit() {
   if (const auto objection = Objection(utils::Lower(name))) {
     return Get<noticeFrame>().Init({.msg = *objection, .yOffset = kBelowFields});
   }
-  Post<protocol::ChangeNickname>({.nickname = name}, [this, name](const protocol::AnswerOf<protocol::ChangeNickname>& answer) {
-    if (!answer.Succeeded()) return;
-    Player().nickname = name;
-    OnLeaveTransition();
-    login::GameStart(app_);
-  });
+  Post<protocol::ChangeNickname>({.nickname = name},
+                                 [this, name](const protocol::AnswerOf<protocol::ChangeNickname>& answer) {
+                                   if (!answer.Succeeded()) return;
+                                   Player().nickname = name;
+                                   OnLeaveTransition();
+                                   login::GameStart(app_);
+                                 });
 }
 
 }  // namespace ui

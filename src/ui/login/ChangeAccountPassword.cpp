@@ -19,11 +19,11 @@ void ChangeAccountPassword::Submit(const Typed& typed) {
   const bool valid = rules_.ValidateRepeat(next, again) && rules_.ValidateUserName(name) &&
                      rules_.ValidatePassword(current) && rules_.ValidatePassword(next);
   if (!valid) return;
-  Post<protocol::ChangeAccountPassword>(
-      {.user = name, .newpwd = next, .oldpwd = current},
-      [this](const protocol::AnswerOf<protocol::ChangeAccountPassword>& answer) {
-        answer.Succeeded() ? Finish(Text("password_changed")) : rules_.Tell(Text("account_login_auth_fail"));
-      });
+  Post<protocol::ChangeAccountPassword>({.user = name, .newpwd = next, .oldpwd = current},
+                                        [this](const protocol::AnswerOf<protocol::ChangeAccountPassword>& answer) {
+                                          answer.Succeeded() ? Finish(Text("password_changed"))
+                                                             : rules_.Tell(Text("account_login_auth_fail"));
+                                        });
 }
 
 }  // namespace ui::login

@@ -52,10 +52,11 @@ void tutorialavatar::SaveStep(Callback onSaved) {
   onSaved_ = std::move(onSaved);
   Local().tutstep = ++Globals().nTutorialStep;
   Local().SaveAccountInfo();
-  Post<protocol::StepComplete>({.step = Local().tutstep}, [this](const protocol::AnswerOf<protocol::StepComplete>& answer) {
-    if (!answer.Succeeded()) return;
-    if (const Callback waiting = std::exchange(onSaved_, {})) waiting();
-  });
+  Post<protocol::StepComplete>({.step = Local().tutstep},
+                               [this](const protocol::AnswerOf<protocol::StepComplete>& answer) {
+                                 if (!answer.Succeeded()) return;
+                                 if (const Callback waiting = std::exchange(onSaved_, {})) waiting();
+                               });
 }
 
 }  // namespace ui::tutorial
