@@ -1,6 +1,6 @@
 #include "server/Account.hpp"
 
-#include "platform/Random.hpp"
+#include "rules/utils/Accounts.hpp"
 
 namespace server {
 
@@ -35,6 +35,8 @@ utils::AllyRecord Account::Ally() const {
           .hero = hero ? *hero : utils::PetInstance{.level = utils::kNone}};
 }
 
+Json Account::Entry() const { return Ally().ToRecord(); }
+
 void Account::TurnDay(int today) {
   if (day == today) return;
   day = today;
@@ -43,7 +45,7 @@ void Account::TurnDay(int today) {
 }
 
 bool Account::Proves(std::string_view hash, int sessionCode) const {
-  return kind != AccountKind::Computer && hash == platform::Md5(credential + std::to_string(sessionCode));
+  return kind != AccountKind::Computer && hash == utils::SessionHash(credential, sessionCode);
 }
 
 }  // namespace server

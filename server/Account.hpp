@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/utils/Instances.hpp"
 #include "rules/utils/PlayerRecord.hpp"
 #include "rules/utils/globalVariables.hpp"
 
@@ -135,7 +136,7 @@ struct Account {
   const utils::PetInstance* LeadHero() const;
   /// The player as others see them in their lists.
   utils::AllyRecord Ally() const;
-  platform::Json Entry() const { return Ally().ToRecord(); }
+  platform::Json Entry() const;
   /// Starts the daily counters afresh when the day has turned.
   void TurnDay(int today);
   /// Whether the hash is that of this account's credential and the code.

@@ -1,12 +1,15 @@
 #include "server/Content.hpp"
 
-#include "rules/utils/stringtools.hpp"
+#include "rules/utils/Accounts.hpp"
 
 namespace server {
 
 using platform::Json;
 
-int VersionNumber(std::string_view text) { return text.starts_with('v') ? utils::ToInt(text.substr(1)) : 0; }
+int PatchVersion(std::string_view folder) {
+  const int version = utils::VersionNumber(folder);
+  return folder == fmt::format("v{}", version) ? version : 0;
+}
 
 const Json& Content::Data(const std::string& name) const {
   const auto [entry, isNew] = cache_.try_emplace(name);
@@ -22,7 +25,7 @@ std::vector<int> Content::Patches() const {
   std::vector<int> versions;
   std::error_code missing;
   for (const auto& folder : std::filesystem::directory_iterator(patches_, missing)) {
-    if (const int version = VersionNumber(folder.path().filename().string()); version > 0) versions.push_back(version);
+    if (const int version = PatchVersion(folder.path().filename().string()); version > 0) versions.push_back(version);
   }
   std::ranges::sort(versions);
   return versions;

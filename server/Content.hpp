@@ -30,7 +30,7 @@ class Content {
   mutable std::map<std::string, platform::Json> cache_;
 };
 
-/// The number in a version text such as "v128"; 0 for any other text.
-int VersionNumber(std::string_view text);
+/// The version of a patch's folder, which is named "v" and the version's number; 0 for any other name.
+int PatchVersion(std::string_view folder);
 
 }  // namespace server

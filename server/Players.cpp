@@ -1,20 +1,19 @@
 #include "server/Players.hpp"
 
+#include "rules/utils/Accounts.hpp"
 #include "rules/utils/PetUtils.hpp"
 #include "rules/utils/stringtools.hpp"
 #include "server/Content.hpp"
 #include "server/Events.hpp"
 #include "server/Request.hpp"
+#include "server/Routes.hpp"
 
 namespace server {
 namespace {
 
 constexpr const char* kPlayers = "server/players";
 
-bool IsCredential(const std::string& text) {
-  constexpr std::size_t kShortest = 5, kLongest = 19;
-  return text.size() >= kShortest && text.size() <= kLongest && std::ranges::all_of(text, utils::IsLetterOrDigit);
-}
+bool IsCredential(const std::string& text) { return utils::CheckCredential(text) == utils::CredentialFault::None; }
 
 // The first team takes the heroes of `team`; those of `heroes` stay in the bag. Each is in the form of `leadpetinfo`.
 void Equip(World& world, Account& account, const Json& row) {
@@ -76,7 +75,7 @@ void StockInbox(World& world, Account& account) {
 void GiveName(World& world, Account& account, const std::string& user, const std::string& password) {
   Require(IsCredential(user) && IsCredential(password));
   const Account* holder = world.store.FindByUser(user);
-  Require(!holder || holder == &account, "why", "duplicate");
+  Require(!holder || holder == &account, protocol::Why{"duplicate"});
   account.kind = AccountKind::Named;
   account.user = user;
   account.credential = password;

@@ -31,6 +31,16 @@ Fields Decode(const Request& request) {
   }
 }
 
+/// The request of an operation, from a form or from the JSON object that it declares as its body.
+template <protocol::Operation Op>
+typename Op::Request DecodeRequest(const Request& request) {
+  if constexpr (protocol::JsonRequest<Op>) {
+    return protocol::DecodeReply<typename Op::Request>(Json::Parse(request.Body()).value_or(Json()));
+  } else {
+    return Decode<typename Op::Request>(request);
+  }
+}
+
 /// Refuses unless the condition holds, with the fields of the operation's declared refusal.
 template <protocol::Declared Fields>
 void Require(bool condition, const Fields& refusal) {
@@ -47,10 +57,19 @@ void Answer(Routes& routes, Handler handler) {
       isSigned, [handler](World& world, const server::Request& form) -> Json {
         if constexpr (isSigned) {
           Account& account = SignedIn(world, form);
-          return protocol::EncodeReply<typename Op::Reply>(handler(world, account, Decode<Request>(form)));
+          return protocol::EncodeReply<typename Op::Reply>(handler(world, account, DecodeRequest<Op>(form)));
         } else {
-          return protocol::EncodeReply<typename Op::Reply>(handler(world, Decode<Request>(form)));
+          return protocol::EncodeReply<typename Op::Reply>(handler(world, DecodeRequest<Op>(form)));
         }
+      }};
+}
+
+/// Adds the handler of an open operation that also takes the scheme and host that the client used.
+template <protocol::Operation Op, class Handler>
+void AnswerFrom(Routes& routes, Handler handler) {
+  routes[std::string(Op::kPath)] = {
+      false, [handler](World& world, const server::Request& form) -> Json {
+        return protocol::EncodeReply<typename Op::Reply>(handler(world, form.Origin(), DecodeRequest<Op>(form)));
       }};
 }
 

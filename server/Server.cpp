@@ -151,7 +151,7 @@ struct Server::State {
     // There is no forum to run, so its address leads to the news.
     if (path == kAnnouncementPath || path == "forum") return {kOk, AnnouncementPage(content)};
     if (TakeFolder(path) != "patches") return {kNotFound};
-    const int version = VersionNumber(TakeFolder(path));
+    const int version = PatchVersion(TakeFolder(path));
     const auto file = content.PatchFile(version, path);
     return file ? HttpResponse{kOk, *file} : HttpResponse{kNotFound};
   }

@@ -2,6 +2,7 @@
 
 #include "core/Services.hpp"
 #include "platform/Log.hpp"
+#include "protocol/notification.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PanelConfirm.hpp"
 #include "ui/login/GameFileLoader.hpp"
@@ -65,19 +66,21 @@ void Entry::OnNotification(const Notification& notification) {
 
 void Entry::RegisterDevice(const std::string& pushToken) {
   const core::GameConfig& config = Services().gameConfig;
-  const Json request = Json::Object({{"application", config.pushApplication},
-                                     {"pushtoken", pushToken},
-                                     {"language", "en"},
-                                     {"deviceid", Platform().DeviceId()},
-                                     {"timezone", -3600},
-                                     {"device_type", Platform().Name() == "Android" ? 3 : 1}});
+  using protocol::RegisterDevice;
+  const RegisterDevice::Request request{.request = {.application = config.pushApplication,
+                                                    .pushtoken = pushToken,
+                                                    .language = "en",
+                                                    .deviceid = Platform().DeviceId(),
+                                                    .timezone = -3600,
+                                                    .device_type = Platform().Name() == "Android" ? 3 : 1}};
   scope_.Hold(Platform().network.Send(
       {.method = "POST",
-       .url = config.SERVER_IP + "notification/registerDevice.php",
-       .body = Json::Object({{"request", request}}).Dump(),
+       .url = config.SERVER_IP + std::string(RegisterDevice::kPath),
+       .body = protocol::EncodeReply(request).Dump(),
        .headers = {{"Content-Type", "application/json"}, {"Accept-Language", "en-US"}}},
       [](const platform::HttpResponse& response) {
-        const bool registered = Json::Parse(response.body).value_or(Json())["ResultCode"].Int() == 1;
+        const auto reply = protocol::DecodeReply<RegisterDevice::Reply>(Json::Parse(response.body).value_or(Json()));
+        const bool registered = reply.ResultCode == 1;
         platform::log::Info("push registration {}", registered ? "succeeded" : "failed");
       }));
 }

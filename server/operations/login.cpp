@@ -1,5 +1,6 @@
 // login/: the patch list, new accounts and logins.
 
+#include "rules/utils/Accounts.hpp"
 #include "server/Content.hpp"
 #include "server/Players.hpp"
 #include "server/Routes.hpp"
@@ -7,61 +8,63 @@
 namespace server {
 namespace {
 
-Json GetPatchList(World& world, const Request& request) {
-  const int held = VersionNumber(request.Text("build_version"));
+protocol::GetPatchList::Reply GetPatchList(World& world, const std::string& origin,
+                                           const protocol::GetPatchList::Request& request) {
+  const int held = utils::VersionNumber(request.build_version);
   Require(held > 0);
-  Json patches = Json::Array();
+  protocol::GetPatchList::Reply reply;
   for (const int version : world.content.Patches()) {
-    if (version <= held) continue;
-    patches.Push(Json::Array({fmt::format("{}/patches/v{}/", request.Origin(), version), fmt::format("v{}", version)}));
+    if (version > held)
+      reply.path.push_back({fmt::format("{}/patches/v{}/", origin, version), fmt::format("v{}", version)});
   }
-  return Json::Object({{"path", patches}});
+  return reply;
 }
 
-Json NewEasyUser(World& world, const Request& request) {
+protocol::Registered NewEasyUser(World& world, const protocol::NewEasyUser::Request& request) {
   constexpr std::size_t kLongestDeviceId = 128;
-  const std::string& device = request.Text("deviceid");
+  const std::string& device = request.deviceid;
   const auto visible = [](char c) { return c > ' ' && c <= '~'; };
   Require(!device.empty() && device.size() <= kLongestDeviceId && std::ranges::all_of(device, visible));
-  Require(request.Text("secret") == platform::Md5(world.secretKey + device));
-  if (const Account* known = world.store.FindByDevice(device)) throw Refusal{Json::Object({{"uid", known->uid}})};
-  return Json::Object({{"uid", NewPlayer(world, AccountKind::Device, device).uid}});
+  Require(request.secret.text == utils::DeviceSecret(world.secretKey, device));
+  if (const Account* known = world.store.FindByDevice(device))
+    Require(false, protocol::KnownDevice{{.uid = known->uid}});
+  return {.uid = NewPlayer(world, AccountKind::Device, device).uid};
 }
 
-Json NewAccountUser(World& world, const Request& request) {
+protocol::Nothing NewAccountUser(World& world, const protocol::NewAccountUser::Request& request) {
   Account& account = NewPlayer(world, AccountKind::Named, "");
-  GiveName(world, account, request.Text("user"), request.Text("pwd"));
-  account.email = request.Text("email");
+  GiveName(world, account, request.user, request.pwd);
+  account.email = request.email;
   return {};
 }
 
-Json LogIn(World& world, Account* account, const Request& request) {
-  constexpr int kLowestCode = 1000, kHighestCode = 9999;
-  const int code = request.Int("code");
-  Require(code >= kLowestCode && code <= kHighestCode && account && account->Proves(request.Text("pwd"), code));
+protocol::LoggedIn LogIn(World& world, Account* account, const protocol::LoginProof& proof) {
+  const int code = proof.code;
+  Require(code >= utils::kLowestSessionCode && code <= utils::kHighestSessionCode && account &&
+          account->Proves(proof.pwd.text, code));
   account->code = code;
-  Json reply = Json::Object({{"uid", account->uid}});
-  if (const std::string& link = world.store.Shared<Switches>().link; !link.empty()) reply.Set("link", link);
+  protocol::LoggedIn reply{.uid = account->uid};
+  if (const std::string& link = world.store.Shared<Switches>().link; !link.empty()) reply.link = link;
   return reply;
 }
 
 // It serves named accounts too, whose silent re-login comes this way.
-Json EasyLogIn(World& world, const Request& request) {
-  return LogIn(world, world.store.Find(request.Int("uid")), request);
+protocol::LoggedIn EasyLogIn(World& world, const protocol::EasyLogIn::Request& request) {
+  return LogIn(world, world.store.Find(request.uid), request.proof);
 }
 
-Json AccountLogIn(World& world, const Request& request) {
-  return LogIn(world, world.store.FindByUser(request.Text("user")), request);
+protocol::LoggedIn AccountLogIn(World& world, const protocol::AccountLogIn::Request& request) {
+  return LogIn(world, world.store.FindByUser(request.user), request.proof);
 }
 
 }  // namespace
 
 void AddLogin(Routes& routes) {
-  Answer(routes, "login/get_patch_list.php", GetPatchList);
-  Answer(routes, "login/new_easy_user.php", NewEasyUser);
-  Answer(routes, "login/new_account_user.php", NewAccountUser);
-  Answer(routes, "login/easy_login.php", EasyLogIn);
-  Answer(routes, "login/account_login.php", AccountLogIn);
+  AnswerFrom<protocol::GetPatchList>(routes, GetPatchList);
+  Answer<protocol::NewEasyUser>(routes, NewEasyUser);
+  Answer<protocol::NewAccountUser>(routes, NewAccountUser);
+  Answer<protocol::EasyLogIn>(routes, EasyLogIn);
+  Answer<protocol::AccountLogIn>(routes, AccountLogIn);
 }
 
 }  // namespace server

@@ -5,14 +5,14 @@
 namespace server {
 namespace {
 
-Json RegisterDevice(World&, const Request& request) {
-  const Json device = Json::Parse(request.Body()).value_or(Json())["request"];
-  Require(!device["pushtoken"].Text().empty() && !device["deviceid"].Text().empty(), "ResultCode", 0);
-  return Json::Object({{"ResultCode", 1}});
+protocol::RegisterDevice::Reply RegisterDevice(World&, const protocol::RegisterDevice::Request& request) {
+  const protocol::RegisterDevice::Device& device = request.request;
+  Require(!device.pushtoken.empty() && !device.deviceid.empty(), protocol::RegisterDevice::Refusal{{.ResultCode = 0}});
+  return {.ResultCode = 1};
 }
 
 }  // namespace
 
-void AddNotification(Routes& routes) { Answer(routes, "notification/registerDevice.php", RegisterDevice); }
+void AddNotification(Routes& routes) { Answer<protocol::RegisterDevice>(routes, RegisterDevice); }
 
 }  // namespace server

@@ -7,21 +7,21 @@
 namespace server {
 namespace {
 
-Json BindEasyAccount(World& world, Account& account, const Request& request) {
+protocol::Nothing BindEasyAccount(World& world, Account& account, const protocol::BindEasyAccount::Request& request) {
   Require(account.kind == AccountKind::Device);
-  GiveName(world, account, request.Text("user"), request.Text("newpwd"));
-  account.email = request.Text("email");
+  GiveName(world, account, request.user, request.newpwd);
+  account.email = request.email;
   return {};
 }
 
-Json ChangeAccountPassword(World& world, Account& account, const Request& request) {
-  Require(account.kind == AccountKind::Named && request.Text("user") == account.user &&
-          request.Text("oldpwd") == account.credential);
-  GiveName(world, account, request.Text("user"), request.Text("newpwd"));
+protocol::Nothing ChangeAccountPassword(World& world, Account& account,
+                                        const protocol::ChangeAccountPassword::Request& request) {
+  Require(account.kind == AccountKind::Named && request.user == account.user && request.oldpwd == account.credential);
+  GiveName(world, account, request.user, request.newpwd);
   return {};
 }
 
-Json DeleteAccount(World& world, Account& account, const Request&) {
+protocol::Nothing DeleteAccount(World& world, Account& account, const protocol::DeleteAccount::Request&) {
   Require(account.kind == AccountKind::Device);
   for (const int uid : account.friends) {
     if (Account* other = world.store.Find(uid)) other->friends.erase(account.uid);
@@ -36,9 +36,9 @@ bool IsPrintable(const std::string& text) {
   return survivesJson && std::ranges::none_of(text, [](unsigned char byte) { return byte < ' '; });
 }
 
-Json ChangeNickname(World& world, Account& account, const Request& request) {
+protocol::Nothing ChangeNickname(World& world, Account& account, const protocol::ChangeNickname::Request& request) {
   constexpr std::size_t kLongest = 64;
-  const std::string& nickname = request.Text("nickname");
+  const std::string& nickname = request.nickname;
   Require(!nickname.empty() && nickname.size() <= kLongest && IsPrintable(nickname));
   const Account* holder = world.store.FindByNickname(nickname);
   Require(!holder || holder == &account);
@@ -47,7 +47,8 @@ Json ChangeNickname(World& world, Account& account, const Request& request) {
 }
 
 // From the players nearest in level, so that a stranger's hero neither wins a beginner's battles nor drags behind.
-Json GetRandomHelper(World& world, Account& account, const Request&) {
+protocol::GetRandomHelper::Reply GetRandomHelper(World& world, Account& account,
+                                                 const protocol::GetRandomHelper::Request&) {
   constexpr std::size_t kCandidates = 12, kHelpers = 5;
   std::vector<const Account*> others;
   for (const int uid : world.store.Uids()) {
@@ -59,19 +60,19 @@ Json GetRandomHelper(World& world, Account& account, const Request&) {
   others.resize(std::min(others.size(), kCandidates));
   world.random.Shuffle(others);
   others.resize(std::min(others.size(), kHelpers));
-  Json helpers = Json::Array();
-  for (const Account* other : others) helpers.Push(other->Entry());
-  return Json::Object({{"data", helpers}});
+  protocol::GetRandomHelper::Reply reply;
+  for (const Account* other : others) reply.data.push_back(other->Ally());
+  return reply;
 }
 
 }  // namespace
 
 void AddUser(Routes& routes) {
-  Answer(routes, "user/bind_easy_account.php", BindEasyAccount);
-  Answer(routes, "user/change_account_password.php", ChangeAccountPassword);
-  Answer(routes, "user/change_nickname.php", ChangeNickname);
-  Answer(routes, "user/delete_account.php", DeleteAccount);
-  Answer(routes, "user/get_random_helper.php", GetRandomHelper);
+  Answer<protocol::BindEasyAccount>(routes, BindEasyAccount);
+  Answer<protocol::ChangeAccountPassword>(routes, ChangeAccountPassword);
+  Answer<protocol::ChangeNickname>(routes, ChangeNickname);
+  Answer<protocol::DeleteAccount>(routes, DeleteAccount);
+  Answer<protocol::GetRandomHelper>(routes, GetRandomHelper);
 }
 
 }  // namespace server

@@ -19,10 +19,16 @@ concept Operation = requires {
   requires Declared<typename Op::Refusal>;
 };
 
-/// A request that opens with the user id and the session hash, which the client fills in and the server checks.
+/// A request that carries the user id and the session hash, which the client fills in and the server checks.
 template <class Request>
 concept SignedRequest = requires(Request& request) {
-  { request.session } -> std::same_as<Signed&>;
+  requires std::same_as<decltype(request.session), Signed> || std::same_as<decltype(request.session), SignedLast>;
+};
+
+/// An operation whose request goes as a JSON object, written and read as a reply is, instead of a form.
+template <class Op>
+concept JsonRequest = Operation<Op> && requires {
+  requires Op::kJsonRequest;
 };
 
 template <Operation Op>

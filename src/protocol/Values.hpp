@@ -33,6 +33,20 @@ struct Signed {
   ORBFATE_FIELDS(uid, pwd)
 };
 
+/// The same fields for the forms that end with them: the session hash first, then the user id.
+struct SignedLast {
+  Token pwd;
+  int uid = 0;
+
+  SignedLast& operator=(const Signed& session) {
+    pwd = session.pwd;
+    uid = session.uid;
+    return *this;
+  }
+
+  ORBFATE_FIELDS(pwd, uid)
+};
+
 /// The refusal of most operations: a key of the texts, or nothing.
 struct Reason {
   std::string reason;

@@ -356,6 +356,19 @@ TEST_F(LocalServer, ItsPlayersOwnOnlyWhatTheDataKnows) {
   });
 }
 
+TEST_F(LocalServer, ReadsTheHeldVersionAsTheGameDoesAndServesOnlyFoldersNamedForAVersion) {
+  platform::Directory files(folder.Path());
+  for (const char* version : {"v128", "v1000", "129", "v1.30"}) {
+    files.Write(fmt::format("patches/{}/repository/a.json", version), version);
+  }
+  for (const char* held : {"v128", "v1.28", "128"}) {
+    EXPECT_EQ(Post("login/get_patch_list.php", fmt::format("ver=127&build_version={}", held))["path"].Dump(),
+              R"([["http://host/patches/v1000/","v1000"]])")
+        << held;
+  }
+  EXPECT_EQ(Get("http://host/patches/1000/list.txt").status, 404);
+}
+
 TEST_F(LocalServer, ServesNewerPatchesInOrderAndNothingOutsideThem) {
   platform::Directory files(folder.Path());
   files.Write("secret_key", "hidden");

@@ -139,8 +139,9 @@ void HttpHandler::UpdatePubCode(std::optional<int> uid, OnReply callback) {
     if (user == utils::kNone) return;
     localData_.UpdateLocalPassword();
     // A key of its own, so that the operation that waits for a reply keeps its key through the new login.
-    Send("login/easy_login.php", localData_.LoginForm("uid", std::to_string(user)).Body(), callback, false,
-         platform::SecretHex(kRequestKeyDigits));
+    Send(protocol::EasyLogIn::kPath,
+         protocol::EncodeForm(protocol::EasyLogIn::Request{.uid = user, .proof = localData_.LoginProof()}), callback,
+         false, platform::SecretHex(kRequestKeyDigits));
     ++relogins_;
   });
 }

@@ -67,8 +67,13 @@ std::vector<AllyRecord> FriendsInv::GetList(std::string_view key) {
 }
 
 void HelperInv::InitInventory(const Json& list) {
-  for (const Json& entry : list.Items()) {
-    AllyRecord helper = AllyRecord::FromEntry(entry);
+  std::vector<AllyRecord> offered;
+  for (const Json& entry : list.Items()) offered.push_back(AllyRecord::FromEntry(entry));
+  InitInventory(offered);
+}
+
+void HelperInv::InitInventory(const std::vector<AllyRecord>& offered) {
+  for (AllyRecord helper : offered) {
     if (owner_.FriendsInv.IsFriend(helper.uid) || helper.uid == owner_.UserID || IsInHelper(helper.uid)) continue;
     if (helper.nickname.empty()) helper.nickname = "我愛星弦客";
     Put(helper);

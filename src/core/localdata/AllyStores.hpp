@@ -39,6 +39,7 @@ class HelperInv : public Store<AllyRecord> {
   explicit HelperInv(const LocalData& owner) : owner_(owner) {}
 
   /// Adds to the helpers already held.
+  void InitInventory(const std::vector<AllyRecord>& offered);
   void InitInventory(const platform::Json& list);
   void RemoveHelperByUID(int uid) { Erase(uid); }
   bool IsInHelper(int uid) const { return records_.contains(uid); }

@@ -3,9 +3,12 @@
 #include "core/localdata/LocalData.hpp"
 
 #include "core/httpHandler/HttpHandler.hpp"
+#include "core/httpHandler/Operations.hpp"
 #include "core/soundManager.hpp"
 #include "platform/Log.hpp"
 #include "platform/Platform.hpp"
+#include "protocol/user.hpp"
+#include "rules/utils/Accounts.hpp"
 
 namespace core {
 namespace {
@@ -138,7 +141,7 @@ void LocalData::ForgetPlayer() {
 }
 
 void LocalData::UpdateLocalPassword() {
-  LocalPassword = context_.platform.random.Between(1000, 9999);
+  LocalPassword = context_.platform.random.Between(utils::kLowestSessionCode, utils::kHighestSessionCode);
   PasswordTime = context_.platform.clock.Now();
   codeTimer_.Cancel();
   codeTimer_ = scope_.After(kCodeLastsSeconds * 1000.0, [this] { RenewPubCode(); });
@@ -152,19 +155,15 @@ std::string LocalData::GenerateHashedPassword() const {
   const std::string credential = Account_Type == kDeviceAccount  ? DeviceID
                                  : Account_Type == kNamedAccount ? UserPassword
                                                                  : "";
-  return platform::Md5(credential + std::to_string(LocalPassword));
+  return utils::SessionHash(credential, LocalPassword);
 }
 
 Form LocalData::SignedForm() const { return Form().Add("uid", UserID).Add("pwd", GenerateHashedPassword()); }
 
 protocol::Signed LocalData::Session() const { return {.uid = UserID, .pwd = {GenerateHashedPassword()}}; }
 
-Form LocalData::LoginForm(std::string_view field, std::string_view account) const {
-  return Form()
-      .Typed(field, account)
-      .Add("pwd", GenerateHashedPassword())
-      .Add("code", LocalPassword)
-      .Add("ver", GAME_VERSION);
+protocol::LoginProof LocalData::LoginProof() const {
+  return {.pwd = {GenerateHashedPassword()}, .code = LocalPassword, .ver = GAME_VERSION};
 }
 
 void LocalData::SetTeamPref(int team) {
@@ -179,9 +178,10 @@ bool LocalData::ValidPvPTeam() const {
 }
 
 void LocalData::GetHelperFromDB() {
-  context_.http.SendRequest("user/get_random_helper.php", SignedForm(), [this](const Reply& reply) {
-    if (reply.Succeeded()) HelperInv.InitInventory(reply["data"]);
-  });
+  Send<protocol::GetRandomHelper>(context_.http, *this, {},
+                                  [this](const protocol::AnswerOf<protocol::GetRandomHelper>& answer) {
+                                    if (answer.Succeeded()) HelperInv.InitInventory(answer->data);
+                                  });
 }
 
 std::vector<AllyRecord> LocalData::GetSortAllyList(std::string_view key) const {

@@ -14,7 +14,7 @@
 #include "core/localdata/ServerSetting.hpp"
 #include "core/localdata/petGalleryState.hpp"
 #include "platform/Scheduler.hpp"
-#include "protocol/Values.hpp"
+#include "protocol/login.hpp"
 
 namespace core {
 
@@ -52,8 +52,8 @@ class LocalData {
   Form SignedForm() const;
   /// The fields that open a signed request.
   protocol::Signed Session() const;
-  /// Names the account, and tells the server the session code.
-  Form LoginForm(std::string_view field, std::string_view account) const;
+  /// What a login proves itself with, and tells the server the session code.
+  protocol::LoginProof LoginProof() const;
 
   /// An unknown name marks "player".
   void MarkDataDirty(std::string_view category);

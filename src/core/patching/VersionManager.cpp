@@ -1,10 +1,12 @@
 #include "core/patching/VersionManager.hpp"
 
 #include "core/Shell.hpp"
+#include "core/httpHandler/Operations.hpp"
 #include "core/localdata/LocalData.hpp"
 #include "core/patching/VersionRepository.hpp"
 #include "platform/Log.hpp"
 #include "platform/Platform.hpp"
+#include "rules/utils/Accounts.hpp"
 
 namespace core {
 namespace {
@@ -23,11 +25,6 @@ bool IsPatchable(const std::string& path) {
   const auto isOdd = [](const std::string& segment) { return segment.empty() || segment == "." || segment == ".."; };
   return segments.size() > 1 && std::ranges::count(kPatchedFolders, segments.front()) > 0 &&
          std::ranges::none_of(segments, isOdd) && std::ranges::none_of(path, isControl);
-}
-
-int VersionNumber(std::string version) {
-  std::erase_if(version, [](char c) { return c < '0' || c > '9'; });
-  return utils::ToInt(version);
 }
 
 }  // namespace
@@ -67,7 +64,7 @@ void VersionManager::LoadPatchingInfo() {
   const std::optional<std::string> stored = platform_.documents.ReadJson(kInfoFile)["build_version"].AsText();
   if (!stored) {
     if (!platform_.documents.Exists(kInfoFile)) SavePatchingInfo(config_.BUILD_VERSION);
-  } else if (VersionNumber(*stored) >= GAME_VERSION) {
+  } else if (utils::VersionNumber(*stored) >= GAME_VERSION) {
     config_.BUILD_VERSION = *stored;
   } else {
     DeleteAllVersionFiles();
@@ -85,27 +82,27 @@ void VersionManager::DeleteAllVersionFiles() {
   }
 }
 
-void VersionManager::AskForPatches(HttpHandler::OnReply onSuccess) {
-  http_.SendRequest("login/get_patch_list.php",
-                    Form().Add("ver", GAME_VERSION).Typed("build_version", config_.BUILD_VERSION),
-                    [this, onSuccess = std::move(onSuccess)](const Reply& reply) {
-                      reply.Succeeded() ? onSuccess(reply) : shell_.ErrorConnection();
-                    });
+void VersionManager::AskForPatches(std::function<void(const PatchList&)> onSuccess) {
+  Send<protocol::GetPatchList>(
+      http_, localData_, {.ver = GAME_VERSION, .build_version = config_.BUILD_VERSION},
+      [this, onSuccess = std::move(onSuccess)](const protocol::AnswerOf<protocol::GetPatchList>& answer) {
+        answer.Succeeded() ? onSuccess(*answer) : shell_.ErrorConnection();
+      });
 }
 
 void VersionManager::GetPathListFromServer() {
-  AskForPatches([this](const Reply& reply) {
+  AskForPatches([this](const PatchList& patches) {
     answered_ = true;
-    const bool waiting = reply["path"].Size() > 0;
+    const bool waiting = !patches.path.empty();
     shell_.ShowPatchStatus(waiting ? PatchStatus::Checking : PatchStatus::Done);
-    if (waiting) return LoadPathListFile(reply["path"].At(0));
+    if (waiting) return LoadPathListFile(patches.path.front());
     if (const platform::Callback onDone = std::exchange(onDone_, {})) onDone();
   });
 }
 
 void VersionManager::CheckPatchOnResume() {
-  AskForPatches([this](const Reply& reply) {
-    if (reply["path"].Size() == 0) return;
+  AskForPatches([this](const PatchList& patches) {
+    if (patches.path.empty()) return;
     shell_.Ask("confirm_window", "version_old", [this] {
       if (globals_.LOADING_COMPLETE) localData_.SaveAccountInfo();
       platform_.Quit();
@@ -113,9 +110,9 @@ void VersionManager::CheckPatchOnResume() {
   });
 }
 
-void VersionManager::LoadPathListFile(const Json& patch) {
-  baseAddress_ = patch.At(0).Text();
-  version_ = patch.At(1).Text();
+void VersionManager::LoadPathListFile(const std::vector<std::string>& patch) {
+  baseAddress_ = patch.empty() ? "" : patch[0];
+  version_ = patch.size() < 2 ? "" : patch[1];
   // A patch to the version that is already there would be listed again for ever.
   if (!platform::IsWebAddress(baseAddress_) || version_.empty() || version_ == config_.BUILD_VERSION) return Fail();
   downloading_ = true;

@@ -2,6 +2,7 @@
 // documents.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "core/httpHandler/HttpHandler.hpp"
 #include "platform/Task.hpp"
+#include "protocol/login.hpp"
 
 namespace core {
 
@@ -39,8 +41,10 @@ class VersionManager {
   bool SavePatchingInfo(const std::string& version);
   void DeleteAllVersionFiles();
   void GetPathListFromServer();
-  void AskForPatches(HttpHandler::OnReply onSuccess);
-  void LoadPathListFile(const platform::Json& patch);
+  using PatchList = protocol::GetPatchList::Reply;
+  void AskForPatches(std::function<void(const PatchList&)> onSuccess);
+  /// A patch's base address and its build version.
+  void LoadPathListFile(const std::vector<std::string>& patch);
   void DownloadPatchingList();
   void LoadIncomingItemFromList();
   void StartPatching();

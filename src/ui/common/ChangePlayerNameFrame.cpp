@@ -2,6 +2,7 @@
 
 #include "core/Services.hpp"
 #include "platform/Platform.hpp"
+#include "protocol/user.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PanelNoticeSmall.hpp"
 #include "ui/login/GameStart.hpp"
@@ -60,12 +61,13 @@ void ChangePlayerNameFrame::Submit() {
   if (const auto objection = Objection(utils::Lower(name))) {
     return Get<noticeFrame>().Init({.msg = *objection, .yOffset = kBelowFields});
   }
-  Post("user/change_nickname.php", SignedForm().Typed("nickname", name), [this, name](const Reply& reply) {
-    if (!reply.Succeeded()) return;
-    Player().nickname = name;
-    OnLeaveTransition();
-    login::GameStart(app_);
-  });
+  Post<protocol::ChangeNickname>({.nickname = name},
+                                 [this, name](const protocol::AnswerOf<protocol::ChangeNickname>& answer) {
+                                   if (!answer.Succeeded()) return;
+                                   Player().nickname = name;
+                                   OnLeaveTransition();
+                                   login::GameStart(app_);
+                                 });
 }
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "ui/login/ChangeAccountPassword.hpp"
 
 #include "core/Services.hpp"
+#include "protocol/user.hpp"
 
 namespace ui::login {
 
@@ -18,15 +19,11 @@ void ChangeAccountPassword::Submit(const Typed& typed) {
   const bool valid = rules_.ValidateRepeat(next, again) && rules_.ValidateUserName(name) &&
                      rules_.ValidatePassword(current) && rules_.ValidatePassword(next);
   if (!valid) return;
-  const Form form = Form()
-                        .Add("user", name)
-                        .Add("newpwd", next)
-                        .Add("oldpwd", current)
-                        .Add("pwd", Local().GenerateHashedPassword())
-                        .Add("uid", Local().UserID);
-  Post("user/change_account_password.php", form, [this](const Reply& reply) {
-    reply.Succeeded() ? Finish(Text("password_changed")) : rules_.Tell(Text("account_login_auth_fail"));
-  });
+  Post<protocol::ChangeAccountPassword>({.user = name, .newpwd = next, .oldpwd = current},
+                                        [this](const protocol::AnswerOf<protocol::ChangeAccountPassword>& answer) {
+                                          answer.Succeeded() ? Finish(Text("password_changed"))
+                                                             : rules_.Tell(Text("account_login_auth_fail"));
+                                        });
 }
 
 }  // namespace ui::login

@@ -1,21 +1,27 @@
 #include "ui/login/CredentialRules.hpp"
 
-#include "rules/utils/stringtools.hpp"
+#include "rules/utils/Accounts.hpp"
 #include "ui/common/PanelNoticeSmall.hpp"
 
 namespace ui::login {
 namespace {
-
-constexpr std::size_t kShortest = 5, kLongest = 19;
 
 bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 }  // namespace
 
 bool CredentialRules::Validate(std::string_view text, std::string_view nameKey, std::string_view formatKey) const {
-  if (text.size() < kShortest) return Refuse(Text(nameKey) + "\n" + Text("length_at_least5"));
-  if (text.size() > kLongest) return Refuse(Text(nameKey) + "\n" + Text("length_at_most20"));
-  return std::ranges::all_of(text, utils::IsLetterOrDigit) || Refuse(Text(formatKey));
+  switch (utils::CheckCredential(text)) {
+    case utils::CredentialFault::None:
+      return true;
+    case utils::CredentialFault::TooShort:
+      return Refuse(Text(nameKey) + "\n" + Text("length_at_least5"));
+    case utils::CredentialFault::TooLong:
+      return Refuse(Text(nameKey) + "\n" + Text("length_at_most20"));
+    case utils::CredentialFault::NotLettersOrDigits:
+      break;
+  }
+  return Refuse(Text(formatKey));
 }
 
 bool CredentialRules::ValidateRepeat(std::string_view password, std::string_view again) const {

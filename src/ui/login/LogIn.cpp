@@ -2,6 +2,8 @@
 
 #include "core/Services.hpp"
 #include "platform/Platform.hpp"
+#include "protocol/login.hpp"
+#include "rules/utils/Accounts.hpp"
 #include "ui/common/ChangePlayerNameFrame.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/WelcomeWindow.hpp"
@@ -83,24 +85,23 @@ bool LogIn::Begin(int accountType) {
   return true;
 }
 
-Form LogIn::LoginForm(std::string_view field, std::string_view account) {
+protocol::LoginProof LogIn::NewProof() {
   Local().UpdateLocalPassword();
-  return Local().LoginForm(field, account).Add("platform", Services().gameConfig.PLATFORM);
+  return Local().LoginProof();
 }
 
 void LogIn::EasyNewUser() {
   if (!Begin(core::kDeviceAccount)) return;
   fields_.HideKeyboard();
   const core::GameConfig& config = Services().gameConfig;
-  const Form form = Form()
-                        .Typed("deviceid", Local().DeviceID)
-                        .Add("ver", core::GAME_VERSION)
-                        .Add("secret", platform::Md5(config.SECRET_KEY + Local().DeviceID))
-                        .Add("platform", config.PLATFORM);
-  Post("login/new_easy_user.php", form, [this](const Reply& reply) {
+  const protocol::NewEasyUser::Request request{.deviceid = Local().DeviceID,
+                                               .ver = core::GAME_VERSION,
+                                               .secret = {utils::DeviceSecret(config.SECRET_KEY, Local().DeviceID)},
+                                               .platform = protocol::Token{config.PLATFORM}};
+  Post<protocol::NewEasyUser>(request, [this](const protocol::AnswerOf<protocol::NewEasyUser>& answer) {
     // A refusal that names a user means that the server knows this device already.
-    const std::optional<int> uid = reply["uid"].AsInt();
-    if (!uid) return reply.Succeeded() ? NetworkErrorNotice() : void();
+    const std::optional<int> uid = answer.Succeeded() ? answer->uid : answer.Refused().uid;
+    if (!uid) return answer.Succeeded() ? NetworkErrorNotice() : void();
     Local().SetUser(*uid);
     EasyLogIn();
   });
@@ -108,24 +109,29 @@ void LogIn::EasyNewUser() {
 
 void LogIn::EasyLogIn() {
   if (!Begin(core::kDeviceAccount)) return;
-  Post("login/easy_login.php", LoginForm("uid", std::to_string(Local().UserID)),
-       [this](const Reply& reply) { reply.Succeeded() ? OnLoggedIn(reply) : Local().ClearAccountData(); });
+  const protocol::Token platform{Services().gameConfig.PLATFORM};
+  Post<protocol::EasyLogIn>({.uid = Local().UserID, .proof = NewProof(), .platform = platform},
+                            [this](const protocol::AnswerOf<protocol::EasyLogIn>& answer) {
+                              answer.Succeeded() ? OnLoggedIn(*answer) : Local().ClearAccountData();
+                            });
 }
 
 void LogIn::AccountLogIn() {
   if (!Begin(core::kNamedAccount)) return;
-  Post("login/account_login.php", LoginForm("user", Local().UserName), [this](const Reply& reply) {
-    if (!reply.Succeeded()) {
-      Get<CredentialRules>().Tell(Text("account_login_auth_fail"));
-      return Local().ClearAccountData();
-    }
-    Local().SetUser(reply["uid"].Int(Local().UserID));
-    OnLoggedIn(reply);
-  });
+  const protocol::Token platform{Services().gameConfig.PLATFORM};
+  Post<protocol::AccountLogIn>({.user = Local().UserName, .proof = NewProof(), .platform = platform},
+                               [this](const protocol::AnswerOf<protocol::AccountLogIn>& answer) {
+                                 if (!answer.Succeeded()) {
+                                   Get<CredentialRules>().Tell(Text("account_login_auth_fail"));
+                                   return Local().ClearAccountData();
+                                 }
+                                 Local().SetUser(answer->uid.value_or(Local().UserID));
+                                 OnLoggedIn(*answer);
+                               });
 }
 
-void LogIn::OnLoggedIn(const Reply& reply) {
-  const std::optional<std::string> link = reply["link"].AsText();
+void LogIn::OnLoggedIn(const protocol::LoggedIn& reply) {
+  const std::optional<std::string> link = reply.link;
   if (!link) return GotoStartScreen();
   Confirm(
       Text("confirm_new_apk"), Text("confirm_new_apk_msg"), [this, link] { Platform().native.OpenUrl(*link); },

@@ -1,6 +1,7 @@
 // The way into the game: the login page on the title scene, the login requests, and the welcome that follows them.
 #pragma once
 
+#include "protocol/login.hpp"
 #include "ui/Frame.hpp"
 #include "ui/common/InputFields.hpp"
 #include "ui/module/Bars.hpp"
@@ -35,8 +36,9 @@ class LogIn : public Frame,
   void LogInAsTyped();
 
   bool Begin(int accountType);
-  Form LoginForm(std::string_view field, std::string_view account);
-  void OnLoggedIn(const Reply& reply);
+  /// Makes a new session code.
+  protocol::LoginProof NewProof();
+  void OnLoggedIn(const protocol::LoggedIn& reply);
   void GotoStartScreen();
   void Welcome();
   void AfterWelcome();

@@ -1,6 +1,8 @@
 #include "ui/login/NewAccountUser.hpp"
 
 #include "core/Services.hpp"
+#include "protocol/login.hpp"
+#include "protocol/user.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PanelConfirm.hpp"
@@ -44,16 +46,17 @@ void NewAccountUser::Submit(const Typed& typed) {
 
 void NewAccountUser::ConfirmToBindCallBack(const Typed& typed) {
   const auto& [name, password, again, email] = typed;
-  const auto onReply = [this, done = Binding() ? "account_binded" : "account_created"](const Reply& reply) {
-    if (reply.Succeeded()) return Finish(Text(done));
-    if (reply["why"].Text() == "duplicate") rules_.Tell(Text("username_already_exsits"));
+  // Both refuse a taken name in the same way.
+  const auto onAnswer = [this, done = Binding() ? "account_binded" : "account_created"](
+                            const protocol::AnswerOf<protocol::BindEasyAccount>& answer) {
+    if (answer.Succeeded()) return Finish(Text(done));
+    if (answer.Refused().why == "duplicate") rules_.Tell(Text("username_already_exsits"));
   };
-  Form form = Form().Add("user", name).Add(Binding() ? "newpwd" : "pwd", password).Typed("email", email);
   if (Binding()) {
-    form.Add("pwd", Local().GenerateHashedPassword()).Add("uid", Local().UserID);
-    Post("user/bind_easy_account.php", form, onReply);
+    Post<protocol::BindEasyAccount>({.user = name, .newpwd = password, .email = email}, onAnswer);
   } else {
-    Post("login/new_account_user.php", form.Typed("deviceid", Local().DeviceID), onReply);
+    Post<protocol::NewAccountUser>({.user = name, .pwd = password, .email = email, .deviceid = Local().DeviceID},
+                                   onAnswer);
   }
 }
 

@@ -1,8 +1,7 @@
 #include "ui/screen6/ManageAccountFrame.hpp"
 
-#include "core/httpHandler/Form.hpp"
-#include "core/httpHandler/Reply.hpp"
 #include "core/localdata/LocalData.hpp"
+#include "protocol/user.hpp"
 #include "ui/GameShell.hpp"
 #include "ui/login/ChangeAccountPassword.hpp"
 #include "ui/login/NewAccountUser.hpp"
@@ -55,8 +54,8 @@ void ManageAccountFrame::ConfirmToDeleteAccountCallBack() {
 }
 
 void ManageAccountFrame::DeleteEasyAccount() {
-  Post("user/delete_account.php", SignedForm(), [this](const Reply& reply) {
-    if (!reply.Succeeded()) return NetworkErrorNotice();
+  Post<protocol::DeleteAccount>({}, [this](const protocol::AnswerOf<protocol::DeleteAccount>& answer) {
+    if (!answer.Succeeded()) return NetworkErrorNotice();
     Notice(Text("account_deleted"));
     ConfirmToChangeCallBack();
   });

@@ -1,8 +1,8 @@
 #include "ui/tutorial/tutorial1.hpp"
 
-#include "core/httpHandler/Form.hpp"
-#include "core/httpHandler/Reply.hpp"
 #include "core/localdata/LocalData.hpp"
+#include "protocol/tut.hpp"
+#include "rules/utils/Accounts.hpp"
 #include "rules/utils/PetUtils.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/login/GameStart.hpp"
@@ -11,7 +11,6 @@ namespace ui::tutorial {
 namespace {
 
 constexpr platform::Size kScreenSize{APP_WIDTH, APP_HEIGHT};
-constexpr std::array<int, 3> kFirstHeroes{1, 5, 9};
 constexpr int kFirstPicture = 2;
 constexpr platform::Size kSkipSize{200, 50};
 
@@ -28,7 +27,7 @@ void tutorial1::Build(const Group& dialog) {
   AddUiImage(dialog, "ui_bg.png", kScreenCentre).SwallowTouches();
   dialog.AddText(Text("choose_your_main_charactor"), {kPageCentreX, 100},
                  {.size = 30, .colour = kGold, .embossed = true});
-  for (double y = 250; const int petid : kFirstHeroes) {
+  for (double y = 250; const int petid : utils::kFirstHeroes) {
     kit.Portrait(dialog, petid, {200, y});
     dialog.AddText(Pets().GetPetName(petid), {200, y + 70}, {.size = 30, .embossed = true});
     PushButton(dialog, "heroList/btn_select0.png", "heroList/btn_select1.png", {400, y},
@@ -51,11 +50,10 @@ void chooseHeroConfirm::Build(const Group& dialog) {
 }
 
 void chooseHeroConfirm::Choose() {
-  Post("tut/choose_hero.php", SignedForm().Add("petid", options_), [this](const Reply& reply) {
-    if (!reply.Succeeded()) return;
+  Post<protocol::ChooseHero>({.petid = options_}, [this](const protocol::AnswerOf<protocol::ChooseHero>& answer) {
+    if (!answer.Succeeded()) return;
     Globals().nTutorialStep = TUT_STEP::LEAD_BATTLE_1;
-    for (int slot = 1; const platform::Json& record : reply["pets"].Items()) {
-      const PetInstance pet = PetInstance::FromRecord(record);
+    for (int slot = 1; const PetInstance& pet : answer->pets) {
       Local().PetsInv.AddPet(pet);
       Player().UpdatePlayerTeam(1, slot++, pet.uid);
     }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/Services.hpp"
+#include "protocol/tut.hpp"
 
 namespace ui::tutorial {
 namespace {
@@ -51,10 +52,11 @@ void tutorialavatar::SaveStep(Callback onSaved) {
   onSaved_ = std::move(onSaved);
   Local().tutstep = ++Globals().nTutorialStep;
   Local().SaveAccountInfo();
-  Post("tut/step_complete.php", SignedForm().Add("step", Local().tutstep), [this](const Reply& reply) {
-    if (!reply.Succeeded()) return;
-    if (const Callback waiting = std::exchange(onSaved_, {})) waiting();
-  });
+  Post<protocol::StepComplete>({.step = Local().tutstep},
+                               [this](const protocol::AnswerOf<protocol::StepComplete>& answer) {
+                                 if (!answer.Succeeded()) return;
+                                 if (const Callback waiting = std::exchange(onSaved_, {})) waiting();
+                               });
 }
 
 }  // namespace ui::tutorial
