@@ -49,6 +49,8 @@ class bottomOverlay : public Module {
   bool up_ = false;
 };
 
+/// The run's one tab bar is known as `btmOverlay`, its module as `bottomOverlay`; both given names are kept, so
+/// that either can be searched for.
 using btmOverlay = bottomOverlay;
 
 }  // namespace ui

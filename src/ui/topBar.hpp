@@ -29,6 +29,8 @@ class topBar : public Module {
   platform::EpochSeconds remaining_ = 0;
 };
 
+/// The run's one status bar is known as `topWidgetGroup`, its module as `topBar`; both given names are kept, so
+/// that either can be searched for.
 using topWidgetGroup = topBar;
 
 }  // namespace ui

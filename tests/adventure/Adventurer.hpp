@@ -8,7 +8,6 @@
 
 namespace support {
 
-constexpr const char* kResultScene = "ui.battle.screenLoot";
 constexpr platform::EpochSeconds kHour = 3600;
 
 class Adventurer : public Player {
@@ -25,13 +24,13 @@ class Adventurer : public Player {
     return *this;
   }
   Adventurer& Start() {
-    Tap("btn_battle").WaitForScene("ui.battle.screenBattle");
+    Tap("btn_battle").WaitForScene(scenes::Battle);
     return *this;
   }
   /// Up to the result's first frame.
   Adventurer& Win() {
     EXPECT_EQ(fighter.FightToTheEnd(), Fighter::Outcome::Won);
-    Tap("gamewon_cat.png").WaitForScene(kResultScene);
+    Tap("gamewon_cat.png").WaitForScene(scenes::Loot);
     return *this;
   }
   /// Until the result's button can be pressed.

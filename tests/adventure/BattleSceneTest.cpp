@@ -54,7 +54,7 @@ class BattleScene : public Test {
     std::vector<utils::PetInstance> team;
     for (const int petid : {1, 5, 9, 13, 17}) team.push_back({.petid = petid, .level = 10});
     EnterBattle(player.Game(), NewBattle{setup, kInstance, team, {}});
-    player.WaitForScene(scenes::Battle.name);
+    player.WaitForScene(scenes::Battle);
   }
 
   game::Battle& Engine() { return player.Game().Get<game::Battle>(); }
@@ -108,7 +108,7 @@ TEST_F(BattleScene, AnnouncesRoundsTalksCountsDropsAndEndsAtTheCat) {
   player.SkipSeconds(3 * 3600);
   player.wire.Forget();
   player.Tap(kScreenCentre).Wait(300);
-  EXPECT_EQ(player.Scene(), "ui.battle.screenLoot");
+  EXPECT_EQ(player.Scene(), scenes::Loot.name);
   EXPECT_THAT(player.wire.Paths(), IsEmpty());
   EXPECT_TRUE(player.Platform().native.idleTimer);
 }
@@ -168,7 +168,7 @@ TEST_F(BattleScene, AContinueIsPaidOnceAndADeclineReturnsToTheTab) {
 
   player.wire.Inject("losebattle.php", fault::Reply(Success()));
   LoseAndTapTheCat();
-  player.Cancel().WaitForScene("ui.screen1");
+  player.Cancel().WaitForScene(scenes::BattleTab);
 }
 
 TEST_F(BattleScene, IsResumedAfterAKillWithItsCountersAndCanBeGivenUp) {
@@ -178,7 +178,7 @@ TEST_F(BattleScene, IsResumedAfterAKillWithItsCountersAndCanBeGivenUp) {
   player.WaitFor("alert.png", 60000);
   AwaitTurn();
 
-  player.Restart().WaitFor("continue_previous_battle").Confirm().WaitForScene(scenes::Battle.name).Wait(1500);
+  player.Restart().WaitFor("continue_previous_battle").Confirm().WaitForScene(scenes::Battle).Wait(1500);
   EXPECT_TRUE(Engine().game_isTouchAllowed());
   EXPECT_FALSE(player.Sees("alert.png"));
   EXPECT_EQ(Scene().screenBattle_GetLootInfo(), (game::LootCounters{50, 1, 0}));
@@ -191,7 +191,7 @@ TEST_F(BattleScene, IsResumedAfterAKillWithItsCountersAndCanBeGivenUp) {
   EXPECT_FALSE(player.Sees("click_mask.png"));
 
   player.wire.Inject("losebattle.php", fault::Reply(Success()));
-  player.Tap("config.png").Tap("quitgame.png").Confirm().WaitForScene("ui.screen1").Wait(1000);
+  player.Tap("config.png").Tap("quitgame.png").Confirm().WaitForScene(scenes::BattleTab).Wait(1000);
   EXPECT_EQ(player.wire.Last("losebattle.php").Field("battle"), "2");
   EXPECT_NE(player.Platform().audio.Playing(player.Services().globals.BGM_Channel), "");
   EXPECT_FALSE(player.Restart().Sees("continue_previous_battle"));
@@ -200,7 +200,7 @@ TEST_F(BattleScene, IsResumedAfterAKillWithItsCountersAndCanBeGivenUp) {
 TEST_F(BattleScene, AForcedReturnToTheTitleEndsEverything) {
   Enter(kTalkative, kTwoRounds);
   player.WaitFor("first").Wait(300);
-  player.Platform().scenes.GotoScene("ui.SplashScreen");
+  player.Platform().scenes.GotoScene(scenes::Title.name);
   player.Wait(8000);
   EXPECT_FALSE(player.Sees("board.png") || player.Sees("first"));
   EXPECT_EQ(player.Platform().audio.Playing(player.Services().globals.BGM_Channel), "");
@@ -213,7 +213,7 @@ TEST_F(BattleScene, AForcedReturnToTheTitleEndsEverything) {
   player.Suspend().SkipSeconds(3600);
   player.wire.Inject("easy_login.php", fault::Ret(4), Wire::kAlways);
   player.Resume().Settle().Wait(5000);
-  EXPECT_EQ(player.Scene(), "ui.SplashScreen");
+  EXPECT_EQ(player.Scene(), scenes::Title.name);
   EXPECT_EQ(player.Platform().audio.Playing(player.Services().globals.BGM_Channel), "");
 }
 

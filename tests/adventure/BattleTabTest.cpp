@@ -16,7 +16,7 @@ TEST(Hub, LeadsToTheFormationAndTheMailAndRefusesWhatIsSwitchedOff) {
   player.Return().Tap("btn_mail0.png").Settle().Return();
   player.Local().ServerSetting.ladder_on = player.Local().ServerSetting.pvp_on = false;
   for (const char* button : {"btn_ladder0.png", "btn_arena0.png"}) {
-    EXPECT_EQ(player.Tap(button).WaitFor("not_ready_yet").Confirm().Scene(), "ui.screen1");
+    EXPECT_EQ(player.Tap(button).WaitFor("not_ready_yet").Confirm().Scene(), scenes::BattleTab.name);
   }
 }
 
@@ -196,7 +196,7 @@ TEST(RoundTrip, EntrustRepeatsAResumedBattleWhosePreparationWasNeverShown) {
   player.Restart().WaitFor("continue_previous_battle").Confirm();
   ASSERT_EQ(player.fighter.AwaitTurn(), Fighter::Outcome::MyTurn);
   player.Tap("autospin.png").Tap("autospin_entrust.png").Tap("autospin_start.png");
-  player.WaitForScene(kResultScene, 600000).WaitForScene("ui.battle.screenBattle").Wait(1000);
+  player.WaitForScene(scenes::Loot, 600000).WaitForScene(scenes::Battle).Wait(1000);
   EXPECT_EQ(player.wire.Count("startbattle.php"), 2);
   EXPECT_EQ(player.OnServer().player.instanceid, "normal_001_2");
   EXPECT_FALSE(player.Sees("main/006_4.png")) << "no tab bar over the battle";

@@ -44,7 +44,7 @@ TEST(Adventure, TheNewestMissionIsWonWithAHelperAndOpensTheNext) {
   EXPECT_TRUE(player.Sees(loot["coin_gain"].Text()));
   EXPECT_EQ(player.Local().PlayerInv.level, before.level + 1);
 
-  player.Confirm().Cancel().WaitForScene("ui.screen1").Settle().ExpectInStep();
+  player.Confirm().Cancel().WaitForScene(scenes::BattleTab).Settle().ExpectInStep();
   EXPECT_EQ(player.wire.Count("newrequest.php"), 0);
   EXPECT_NEAR(player.Locate("lbl_new.png").y, player.Locate("normal_001_4").y, 20);
   EXPECT_TRUE(player.Return().Sees("normal_001") && player.Return().Sees("team_pref"));
@@ -68,7 +68,7 @@ TEST(Adventure, ADefeatIsBoughtOffOnceAndThenAccepted) {
 
   lose();
   EXPECT_TRUE(player.Confirm().Sees("not_enough_bc"));
-  player.Confirm().Cancel().WaitForScene("ui.screen1").WaitFor("normal_008_7");
+  player.Confirm().Cancel().WaitForScene(scenes::BattleTab).WaitFor("normal_008_7");
   EXPECT_EQ(player.wire.Count("continue_game.php"), 1);
   EXPECT_EQ(player.OnServer().player.instanceid, "");
 }
@@ -142,7 +142,7 @@ class Entrust : public Test {
   static void RunUntil(Adventurer& player, std::string_view notice) {
     ASSERT_EQ(player.fighter.AwaitTurn(), Outcome::MyTurn);
     player.Tap("autospin.png").Tap("autospin_entrust.png").Tap("autospin_start.png");
-    player.WaitUntil([&] { return player.Scene() == kResultScene && player.Sees(notice); }, notice, 20 * 60000);
+    player.WaitUntil([&] { return player.Scene() == scenes::Loot.name && player.Sees(notice); }, notice, 20 * 60000);
   }
 };
 
@@ -172,7 +172,7 @@ TEST_F(Entrust, RepeatsAResumedBattleThoughNoPreparationWasShown) {
   player.Restart().WaitFor("continue_previous_battle").Confirm();
   ASSERT_EQ(player.fighter.AwaitTurn(), Outcome::MyTurn);
   player.Tap("autospin.png").Tap("autospin_entrust.png").Tap("autospin_start.png");
-  player.WaitForScene(kResultScene, 20 * 60000).WaitForScene("ui.battle.screenBattle");
+  player.WaitForScene(scenes::Loot, 20 * 60000).WaitForScene(scenes::Battle);
   EXPECT_EQ(player.wire.Count("startbattle.php"), 2);
   EXPECT_EQ(player.OnServer().player.instanceid, "normal_001_1");
   EXPECT_FALSE(player.Wait(1000).Sees("main/006_4.png")) << "the tab bar stays off the battle";

@@ -20,7 +20,7 @@ TEST(BattleStart, AnUnplayableSetupStaysOutAndALostReplyIsChargedOnce) {
   for (const char* setup : {"", "1,0,0,0,0,?,0,0,0,0,0", "999,0,0,0,0,?,0,0,0,0,0,|"}) {
     player.wire.Inject("startbattle.php", fault::Reply(Json::Object({{"ret", 1}, {"data", setup}})));
     player.Tap("btn_battle").Settle().Confirm();
-    EXPECT_EQ(player.Scene(), "ui.screen1") << setup;
+    EXPECT_EQ(player.Scene(), scenes::BattleTab.name) << setup;
   }
   player.wire.Inject("startbattle.php", fault::ReplyLost());
   player.Start();
@@ -99,7 +99,7 @@ TEST(BattleResult, IsCountedOnceWhenALongSuspendFetchesTheDataBeforeTheResult) {
   // The victory reply has come; the sync after the suspend fetches the player and the fragments with the winnings.
   player.WaitFor("gamewon_cat.png").Suspend().SkipSeconds(3 * kHour).Resume();
   player.Settle().ExpectInStep();
-  player.Tap("gamewon_cat.png").WaitForScene(kResultScene);
+  player.Tap("gamewon_cat.png").WaitForScene(scenes::Loot);
   player.WatchTheResult().Settle().ExpectInStep();
   EXPECT_GT(player.Local().PlayerInv.gold, before.player.gold);
   EXPECT_GT(player.Local().PlayerInv.fp, before.player.fp);
@@ -117,7 +117,7 @@ TEST(BattleResult, TheStaminaThatTheEndCountedIsNotCountedAgain) {
   // Long enough for any count that began before the reply to run out.
   EXPECT_THAT(player.Wait(1000.0 * utils::EnergyInterval(player.Services().gameData) + 2000).Differences(),
               staminaInStep);
-  player.Tap("gamewon_cat.png").WaitForScene(kResultScene);
+  player.Tap("gamewon_cat.png").WaitForScene(scenes::Loot);
   player.WatchTheResult().Settle().ExpectInStep();
 }
 
@@ -155,7 +155,7 @@ TEST(BattleResult, AClearedInstanceSendsMailAndAtTheEighthAQuickAccountIsReminde
       EXPECT_EQ(player.Local().MailInv.GetInv().size(), 1u);
       EXPECT_FALSE(player.Sees("normal_001_5"));
     } else {
-      player.Wait(3000).Tap(ui::kScreenCentre).WaitForScene("ui.screen6").Settle();
+      player.Wait(3000).Tap(ui::kScreenCentre).WaitForScene(scenes::SettingsTab).Settle();
       EXPECT_GT(player.OnServer().tutstep, TUT_STEP::BIND_ACC);
     }
   }

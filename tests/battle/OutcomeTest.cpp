@@ -16,7 +16,7 @@ support::Fault Answer(std::string_view reply) { return fault::Reply(Json::Parse(
 
 void GiveUp(Arena& arena) {
   arena.wire.Inject(kLose, Answer(R"({"ret": 1, "energy": "7"})"));
-  arena.Tap("config.png").Tap("quitgame.png").Tap("btn_confirm").WaitForScene("ui.screen1").Wait(1000);
+  arena.Tap("config.png").Tap("quitgame.png").Tap("btn_confirm").WaitForScene(ui::scenes::BattleTab).Wait(1000);
 }
 
 TEST(Victory, IsSignedAndSentUntilTheServerAnswers) {
@@ -64,7 +64,7 @@ TEST(Defeat, ShowsNoHPAndCanBeContinuedOrRefused) {
   EXPECT_TRUE(arena.PlayTurn({}).Sees("1/5000"));
 
   arena.Play({}).fighter.AwaitTurn();
-  arena.Tap("gamelost_cat.png").Cancel().WaitForScene("ui.screen1").Restart();
+  arena.Tap("gamelost_cat.png").Cancel().WaitForScene(ui::scenes::BattleTab).Restart();
   EXPECT_FALSE(arena.Sees("ongoing_battle_found"));
 }
 
@@ -91,7 +91,7 @@ TEST(GivingUp, ThatTheNetworkLostIsSentAgainAtATouch) {
   arena.wire.Inject(kLose, Answer(R"({"ret": 1})"));
   arena.Enter({kSleeper}).Tap("config.png").Tap("quitgame.png").Tap("btn_confirm").Wait(6000).Confirm().Wait(1000);
   EXPECT_EQ(arena.wire.Count(kLose), 4);
-  arena.Tap(platform::Point{300, 600}).WaitForScene("ui.screen1");
+  arena.Tap(platform::Point{300, 600}).WaitForScene(ui::scenes::BattleTab);
   EXPECT_EQ(arena.wire.Count(kLose), 5);
 }
 

@@ -44,30 +44,30 @@ TEST(Journey, FirstStartPatchesRegistersTheDeviceAndMeetsTheGuide) {
                                  "user/get_random_helper.php"));
 
   player.Confirm().Fill(0, "星塵旅人").Confirm().Wait(3000).ExpectInStep();
-  EXPECT_EQ(player.Scene(), "ui.screen2");
+  EXPECT_EQ(player.Scene(), scenes::HeroTab.name);
   EXPECT_EQ(player.OnServer().player.nickname, "星塵旅人");
   EXPECT_THAT(player.VisibleTexts(), Contains(StartsWith("我是星弦客洛米亞")));
 }
 
 TEST(Journey, ReturningPlayerIsLedToTheAwardThenTheMailThenTheBattleTab) {
   Player player;
-  EXPECT_EQ(player.Scene(), "ui.screen1");
+  EXPECT_EQ(player.Scene(), scenes::BattleTab.name);
   const auto comeBack = [&] {
     player.Relaunch().WaitFor("click_to_start").Tap("click_to_start").WaitFor("welcome_to_game").Settle();
     EXPECT_FALSE(player.Sees("easy_login.png"));
     player.Confirm().WaitUntil([&] { return player.wire.Last().path.ends_with("news_list.aspx"); }, "the news");
-    EXPECT_EQ(player.Scene(), "ui.SplashScreen");
+    EXPECT_EQ(player.Scene(), scenes::Title.name);
     player.Confirm();
   };
 
   // The day's stamp brings a mail, which waits its turn.
   player.SkipSeconds(kDay);
   comeBack();
-  EXPECT_EQ(player.Scene(), "ui.screen6");
+  EXPECT_EQ(player.Scene(), scenes::SettingsTab.name);
   EXPECT_FALSE(player.Sees("mail_to_collect"));
 
   comeBack();
-  EXPECT_EQ(player.Scene(), "ui.screen5");
+  EXPECT_EQ(player.Scene(), scenes::FriendsTab.name);
   EXPECT_TRUE(player.Sees("mail_to_collect"));
 
   // A battle that this device has no file of raises no question.
@@ -76,7 +76,7 @@ TEST(Journey, ReturningPlayerIsLedToTheAwardThenTheMailThenTheBattleTab) {
     account.player.instanceid = "normal_001_1";
   });
   comeBack();
-  EXPECT_EQ(player.Scene(), "ui.screen1");
+  EXPECT_EQ(player.Scene(), scenes::BattleTab.name);
   player.ExpectInStep();
 }
 
@@ -150,7 +150,7 @@ TEST(Journey, OperationSurvivesAnOutageAndAForgottenSession) {
   EXPECT_THAT(player.wire.Paths(),
               ElementsAre("user/change_nickname.php", "login/easy_login.php", "user/change_nickname.php"));
   EXPECT_EQ(player.OnServer().player.nickname, "星塵旅人");
-  EXPECT_EQ(player.Scene(), "ui.screen2");
+  EXPECT_EQ(player.Scene(), scenes::HeroTab.name);
 }
 
 TEST(Journey, LongSuspendBringsNewMailAndTheOfferToQuitForAPatch) {
@@ -208,12 +208,12 @@ TEST(Journey, ASessionLostUnderADialogLeavesATitleThatTakesTouchesAndTheBackKey)
     player.Resume().Settle();
 
     // Nothing of the lost session covers the notice, and no action of it has run.
-    EXPECT_EQ(player.Scene(), "ui.SplashScreen");
+    EXPECT_EQ(player.Scene(), scenes::Title.name);
     EXPECT_FALSE(player.Sees(each.seen));
     Dismiss(player, "訊號不良，請重試");
     player.Back();
     player.WaitFor("confirm_to_exit").Cancel();
-    EXPECT_EQ(player.Scene(), "ui.SplashScreen");
+    EXPECT_EQ(player.Scene(), scenes::Title.name);
 
     player.wire.Mend();
     player.LogIn();

@@ -85,7 +85,7 @@ TEST(LogIn, AccountButtonStillWorksAfterAStoppedSynchronisation) {
   player.wire.Inject("mode=mail", fault::Ret(3));
   Dismiss(LogInAs(player.Tap("click_to_start"), "amelia", "orchid7"), kNetworkNotice);
   player.Tap("account_login.png").FinishLogIn();
-  EXPECT_EQ(player.ExpectInStep().Scene(), "ui.screen1");
+  EXPECT_EQ(player.ExpectInStep().Scene(), scenes::BattleTab.name);
 }
 
 TEST(LogIn, NewVersionIsOfferedAndOnlyAWebAddressIsOpened) {
@@ -119,7 +119,7 @@ TEST(AccountForms, CancelReturnsToTheOpener) {
   player.Local().Account_Type = core::kNamedAccount;
   OpenPasswordForm(player);
   Dismiss(Submit(player, {"amelia", "abcd", "violet9", "violet9"}), "length_at_least5").Cancel();
-  EXPECT_EQ(player.Scene(), "ui.screen6");
+  EXPECT_EQ(player.Scene(), scenes::SettingsTab.name);
   EXPECT_FALSE(player.Sees("password_new"));
   EXPECT_EQ(player.wire.Count("change_account_password.php"), 0);
 }
@@ -172,7 +172,7 @@ TEST(Nickname, DialogGoesWhenThePlayerIsSentBackToTheTitle) {
   player.wire.Inject("change_nickname.php", fault::Ret(6));
   Dismiss(player.Fill(0, "星塵旅人").Confirm(), "version_old");
   EXPECT_FALSE(player.Sees("enter_your_name"));
-  EXPECT_EQ(player.LogIn().Scene(), "ui.screen2");
+  EXPECT_EQ(player.LogIn().Scene(), scenes::HeroTab.name);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST(BadFiles, TheGameStartsWhicheverFileIsEmptyCutShortOrGarbage) {
 TEST(BadFiles, WithoutAWritableFolderTheGameRunsAndAPatchFailsAloud) {
   Player player(Newcomer().From(StartAt::Launch));
   player.Platform().documents.mayChange = [](std::string_view) { return false; };
-  player.LogIn().WaitForScene("ui.screen2");
+  player.LogIn().WaitForScene(scenes::HeroTab);
   EXPECT_THAT(player.Platform().documents.List(""), testing::IsEmpty());
 
   player.Publish(128, "repository/setting/tips.json", "{}");

@@ -11,7 +11,6 @@ namespace {
 
 using utils::PetInstance;
 
-constexpr std::string_view kBattleScene = "ui.battle.screenBattle";
 constexpr Point kOverTheList{300, 450};
 constexpr double kPageMs = 500;
 constexpr int kMostMoves = 300;
@@ -22,7 +21,7 @@ Point MemberSlot(int slot) { return {105.0 + 130 * (slot - 1), 491}; }
 
 Campaigner::Campaigner(std::uint64_t seed) : Player(Newcomer().Seeded(seed).From(StartAt::Game)) {
   FollowTheGuideUntil(
-      *this, [&] { return Services().globals.nTutorialStep == TUT_STEP::BIND_ACC && Scene() == kBattleScene; });
+      *this, [&] { return Services().globals.nTutorialStep == TUT_STEP::BIND_ACC && Scene() == scenes::Battle.name; });
   Fight(NextBattle());
 }
 
@@ -66,7 +65,7 @@ Campaigner::Attempt Campaigner::Play(utils::NormalBattle battle) {
   if (Sees("select_ally")) {
     Tap(Point{300, 290}).Tap("select");
   }
-  Tap("btn_battle").WaitForScene(kBattleScene);
+  Tap("btn_battle").WaitForScene(scenes::Battle);
   return Fight(battle);
 }
 

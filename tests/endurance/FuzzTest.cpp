@@ -159,7 +159,7 @@ TEST(Fuzz, SavedBattle) {
     if (fuzzer.random.Between(1, 40) > 1) continue;
     // Whatever the reader lets through, the scene must be able to resume.
     ui::battle::EnterBattle(player.Game(), *accepted);
-    player.Wait(3000).Platform().scenes.GotoScene("ui.screen4");
+    player.Wait(3000).Platform().scenes.GotoScene(scenes::ShopTab.name);
     player.Platform().scenes.RemoveScene(ui::scenes::Battle.name);
   }
 }

@@ -11,7 +11,6 @@ namespace {
 
 using platform::Json;
 
-constexpr std::string_view kBattleScene = "ui.battle.screenBattle";
 constexpr std::size_t kNever = std::numeric_limits<std::size_t>::max();
 
 struct Killed {};
@@ -91,9 +90,9 @@ void KillAtEachStep(const Journey& journey) {
 }
 
 void FightAndCollect(Survivor& player) {
-  player.WaitForScene(kBattleScene);
+  player.WaitForScene(scenes::Battle);
   Fighter(player).FightToTheEnd();
-  player.Tap("gamewon_cat.png").WaitForScene("ui.battle.screenLoot").Wait(6000);
+  player.Tap("gamewon_cat.png").WaitForScene(scenes::Loot).Wait(6000);
   player.FindTheWayOut();
 }
 
@@ -133,7 +132,7 @@ TEST(Kills, ABattleItsLootAPurchaseAndADrawHappenOnce) {
 
 TEST(Kills, ABattleCanBeResumedBeforeItsFirstMonstersHaveCome) {
   Survivor player(Champion());
-  player.StartBattle().WaitForScene(kBattleScene).Restart().WaitFor("continue_previous_battle").Tap("btn_confirm");
+  player.StartBattle().WaitForScene(scenes::Battle).Restart().WaitFor("continue_previous_battle").Tap("btn_confirm");
   FightAndCollect(player);
   EXPECT_EQ(player.ExpectInStep().wire.Count("startbattle.php"), 1);
 }

@@ -98,7 +98,7 @@ Table Logins() {
 }
 
 void Win(Survivor& player) {
-  player.StartBattle().WaitForScene("ui.battle.screenBattle");
+  player.StartBattle().WaitForScene(scenes::Battle);
   Fighter fighter(player);
   const auto reported = [&] { return player.wire.Count("endbattle.php") > 0; };
   while (!reported()) {
@@ -113,7 +113,7 @@ void Win(Survivor& player) {
 }
 
 void Lose(Survivor& player) {
-  player.StartBattle().WaitForScene("ui.battle.screenBattle");
+  player.StartBattle().WaitForScene(scenes::Battle);
   Fighter fighter(player);
   while (fighter.AwaitTurn() == Fighter::Outcome::MyTurn) {
     game::Battle& battle = player.Game().Get<game::Battle>();

@@ -32,7 +32,7 @@ constexpr Point kListMiddle{300, 450};
 constexpr Point kLeaderSlot{105, 322}, kSecondSlot{105, 464};
 constexpr double kSlotPitch = 130;
 constexpr Box kWholeScreen{0, 0, APP_WIDTH, APP_HEIGHT}, kAboveTheTabBar{0, 0, APP_WIDTH, APP_HEIGHT - BTM_TAB_HEIGHT};
-constexpr std::string_view kBattleScene = "ui.battle.screenBattle", kStoryButton = "main/btn_instance0.png";
+constexpr std::string_view kStoryButton = "main/btn_instance0.png";
 
 /// Left alone, random touches seldom get far. So each burst of them starts somewhere else, and after it the player has
 /// to find the way on.
@@ -56,7 +56,7 @@ class Rambler : public Player {
   }
 
   int Step() const { return Services().globals.nTutorialStep; }
-  bool InTutorial() const { return Step() < TUT_STEP::BIND_ACC && Scene() != "ui.SplashScreen"; }
+  bool InTutorial() const { return Step() < TUT_STEP::BIND_ACC && Scene() != scenes::Title.name; }
 
   void TouchAtRandom() {
     if (Platform().Quitting()) {
@@ -96,7 +96,7 @@ class Rambler : public Player {
       return FollowTheGuide(*this);
     } else if (!FindTouchable("enter_your_name").empty()) {
       Fill(0, fmt::format("旅人{}", Local().UserID)).Confirm();
-    } else if (Scene() != kBattleScene) {
+    } else if (Scene() != scenes::Battle.name) {
       return TapAnyOf({"btn_cancel", "btn_confirm", "easy_login.png"}) ||
              TapAnyOf({"main/006_1.png", "main/006_1_2.png", "010.png"});
     } else if (Fighter fighter(*this); fighter.BoardOpen()) {
@@ -119,7 +119,7 @@ class Rambler : public Player {
       TapAnyOf({way == 2 ? "main/btn_arena0.png" : "main/btn_ladder0.png"});
     } else {
       TapAnyOf({kStoryButton});
-      for (int tries = 0, mends = 0; tries < kStepsToABattle && Scene() != kBattleScene; ++tries) {
+      for (int tries = 0, mends = 0; tries < kStepsToABattle && Scene() != scenes::Battle.name; ++tries) {
         Wait(kGlanceMs);
         if (mends < kMostMends && (MakeRoom() || MendTheTeam())) {
           ++mends;
@@ -251,9 +251,11 @@ TEST(RandomPlay, ReachesEverySceneAndAlwaysLeavesAWayOn) {
                player.wire.Count("startbattle.php"), player.wire.Count("endbattle.php"), fmt::join(operations, " "));
     std::fflush(stdout);
   }
-  EXPECT_THAT(scenes, testing::IsSupersetOf({"ui.screen1", "ui.screen2", "ui.screen3", "ui.screen4", "ui.screen5",
-                                             "ui.screen6", "ui.screen_pvp", "ui.screen_ladder",
-                                             "ui.battle.screenBattle", "ui.battle.screenLoot"}));
+  EXPECT_THAT(scenes,
+              testing::IsSupersetOf({ui::scenes::BattleTab.name, ui::scenes::HeroTab.name, ui::scenes::DrawTab.name,
+                                     ui::scenes::ShopTab.name, ui::scenes::FriendsTab.name,
+                                     ui::scenes::SettingsTab.name, ui::scenes::Arena.name, ui::scenes::Ladder.name,
+                                     ui::scenes::Battle.name, ui::scenes::Loot.name}));
 }
 
 TEST(RandomPlay, TheRimOfTheSpotlightOnTheStoryButtonDoesNotOpenTheLadder) {
@@ -261,7 +263,7 @@ TEST(RandomPlay, TheRimOfTheSpotlightOnTheStoryButtonDoesNotOpenTheLadder) {
   FollowTheGuideUntil(player, [&] { return !player.Wait(kGlanceMs).FindTouchable(kStoryButton).empty(); });
   const Box hole = SpotlightHole(player).value();
   EXPECT_TRUE(player.Tap(Point{hole.right - 2, hole.top + 20}).Settle().Sees("normal_000"));
-  EXPECT_EQ(player.Scene(), "ui.screen1");
+  EXPECT_EQ(player.Scene(), scenes::BattleTab.name);
 }
 
 TEST(RandomPlay, AHeroThatSlidesPastTheSpotlightCannotBeChosen) {
@@ -292,7 +294,7 @@ TEST(RandomPlay, ALongSuspendOnATutorialResultKeepsTheVictory) {
 TEST(RandomPlay, TheMenuAndItsSoundPanelKeepTheBoardFromTheFighter) {
   Player player;
   player.Tap(kStoryButton).Settle().ScrollTo("normal_001").Tap("normal_001").Settle().Tap("normal_001_1").Settle();
-  player.Tap("friend").Tap("select").Settle().Tap("btn_battle").WaitForScene(kBattleScene);
+  player.Tap("friend").Tap("select").Settle().Tap("btn_battle").WaitForScene(scenes::Battle);
   Fighter fighter(player);
   ASSERT_EQ(fighter.AwaitTurn(), Fighter::Outcome::MyTurn);
   player.Tap("config.png").WaitFor("returngame.png").Wait(kGlanceMs);
@@ -320,7 +322,7 @@ TEST(RandomPlay, TheGuidesFollowerSpendsOnlyWhereTheGuideAsks) {
 TEST(RandomPlay, TheTabBarThatSlidesOutAfterALogoutOpensNothing) {
   Player player;
   player.Game().Get<ui::GameShell>().ReturnToTitle();
-  EXPECT_EQ(player.Tap(Point{450, 894}).Settle().Scene(), "ui.SplashScreen");
+  EXPECT_EQ(player.Tap(Point{450, 894}).Settle().Scene(), scenes::Title.name);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ void Survivor::FindTheWayOut() {
   for (int attempt = 1; attempt <= kMostAttempts; ++attempt) {
     if (Platform().Quitting()) Fail("the game has quit");
     if (Services().HttpHandler.IsBusy()) Settle();
-    if (Scene() == "ui.screen2" && Services().globals.nTutorialStep <= TUT_STEP::FINAL) return;
+    if (Scene() == scenes::HeroTab.name && Services().globals.nTutorialStep <= TUT_STEP::FINAL) return;
     if (ChangesTab()) return;
     // A show or a dialogue waits for a touch, and may leave a button in sight that does nothing meanwhile.
     if (attempt % 5 == 0 || !TakeAnExit()) Tap(kAnywhere);
@@ -62,7 +62,7 @@ void Survivor::FollowTheGuideTo(const std::function<bool()>& done) {
   constexpr int kPatientMoments = 10;
   for (int touch = 0, idle = 0; !done(); ++touch) {
     if (touch == kMostTouches) Fail(fmt::format("the tutorial is stuck at step {}", Services().globals.nTutorialStep));
-    if (Scene() == "ui.SplashScreen") {
+    if (Scene() == scenes::Title.name) {
       FindTheWayOut();
     } else if (FollowTheGuide(*this)) {
       idle = 0;
@@ -73,7 +73,7 @@ void Survivor::FollowTheGuideTo(const std::function<bool()>& done) {
 }
 
 bool Survivor::ChangesTab() {
-  const int tab = static_cast<int>(Scene() == "ui.screen4" ? Tab::Draws : Tab::Shop);
+  const int tab = static_cast<int>(Scene() == scenes::ShopTab.name ? Tab::Draws : Tab::Shop);
   for (const char* state : {"", "_2"}) {
     const std::vector<Seen> icons = FindTouchable(fmt::format("main/006_{}{}.png", tab, state));
     if (icons.empty()) continue;

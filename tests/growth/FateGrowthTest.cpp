@@ -42,7 +42,7 @@ TEST(FateGrowth, AHerosRankUpThatIsLeftEarlyStillCounts) {
   Grower player(Owning({{.petid = 4, .fateid = 1, .fateexp = 500}}));
   player.Open("fate", "evolve").Go({kHero}).PickHero(4).Tap("btn_evolve").WaitFor("fate/desc_frm.png");
   player.Tap(Point{350, 895}).Wait(4000).ExpectInStep();
-  EXPECT_EQ(player.Scene(), "ui.screen4");
+  EXPECT_EQ(player.Scene(), scenes::ShopTab.name);
   EXPECT_EQ(player.wire.Last("upgrade_fate.php").Field("food"), "");
   EXPECT_EQ(player.Hero(101).fateid, 2);
   EXPECT_TRUE(player.SeesTabBar());

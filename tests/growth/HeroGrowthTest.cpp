@@ -161,7 +161,7 @@ TEST(Reincarnation, AShowThatIsLeftEarlyChangesTheHeroOnce) {
     player.Open("pet", "evolve").PickHero(57).Tap("btn_evolve").WaitFor("No.0057");
     if (synchronised) *player.Local().PetsInv.GetPetByUID(101) = player.OnServer().pets.at(101);
     player.Tap(Point{350, 895}).Wait(7000).ExpectInStep();
-    EXPECT_EQ(player.Scene(), "ui.screen4");
+    EXPECT_EQ(player.Scene(), scenes::ShopTab.name);
     EXPECT_EQ(player.Hero(101).petid, 58);
     EXPECT_TRUE(player.SeesTabBar());
   }

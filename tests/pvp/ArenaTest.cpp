@@ -49,7 +49,7 @@ TEST(Arena, ATeamIsBuiltFightsAndSurvivesARestart) {
   EXPECT_TRUE(player.Platform().native.idleTimer);
   EXPECT_EQ(player.Local().PvPInv.total_count, player.OnServer().pvp.total_count);
   EXPECT_EQ(player.Local().PvPInv.win_count, player.OnServer().pvp.win_count);
-  player.Return().WaitForScene("ui.screen1").Restart().ExpectInStep();
+  player.Return().WaitForScene(scenes::BattleTab).Restart().ExpectInStep();
   EXPECT_EQ(player.Local().PvPTeam, team);
 }
 
@@ -155,7 +155,7 @@ TEST(Arena, AReplyThatCannotBeReplayedKeepsItsTotalsAndStaysOnThePage) {
   for (int left = 10; const auto& edit : faults) {
     player.wire.Inject(kBattle, fault::Edit(edit));
     player.Tap("btn_battle").Confirm().ExpectInStep();
-    EXPECT_EQ(player.Scene(), "ui.screen_pvp");
+    EXPECT_EQ(player.Scene(), scenes::Arena.name);
     EXPECT_EQ(player.Local().PvPInv.arena_times, --left);
   }
 }

@@ -7,7 +7,6 @@
 
 namespace support {
 
-constexpr std::string_view kFightScene = "game_pvp.pvp_scene";
 constexpr double kLongestFightMs = 600000;
 
 /// Makes the heroes so strong, or so weak, that no roll can change a fight's outcome.
@@ -27,7 +26,7 @@ class Duellist : public Player {
   Duellist& OpenArena() { return Enter("btn_arena0.png"); }
   Duellist& OpenLadder() { return Enter("btn_ladder0.png"); }
   /// From the preparation page into the replay.
-  Player& Fight() { return Tap("btn_battle").WaitForScene(kFightScene); }
+  Player& Fight() { return Tap("btn_battle").WaitForScene(scenes::Replay); }
   Player& Skip() { return Tap("skip.png").WaitFor("btn_exit"); }
   Player& AtTopSpeed() { return Tap("X1.png").Tap("X2.png"); }
   bool Shows(std::string_view text) const { return std::ranges::count(VisibleTexts(), text) > 0; }

@@ -54,7 +54,7 @@ TEST(Ladder, APlayerPraysClimbsCollectsAndPaysForAnotherAttempt) {
   EXPECT_EQ(player.Local().PlayerInv.bc, 0);
   EXPECT_EQ(player.wire.Count("simulation_error.php"), 0);
 
-  player.Return().WaitForScene("ui.screen1").Wait(1000);
+  player.Return().WaitForScene(scenes::BattleTab).Wait(1000);
   EXPECT_TRUE(TabBarShown(player));
 }
 
@@ -62,9 +62,9 @@ TEST(Ladder, ATabTouchedWhileTheBarSlidesAwayBringsItBackOnTheTabItOpens) {
   Duellist player;
   const Point shop = player.OpenTab(Tab::Battle).Locate("main/006_4.png");
   // Within a minute of the first visit the list is not fetched again, so no waiting overlay covers the bar.
-  player.OpenLadder().Return().WaitForScene("ui.screen1").Settle();
-  player.Tap("btn_ladder0.png").WaitForScene("ui.screen_ladder").Tap(shop).Settle();
-  EXPECT_EQ(player.Scene(), "ui.screen4");
+  player.OpenLadder().Return().WaitForScene(scenes::BattleTab).Settle();
+  player.Tap("btn_ladder0.png").WaitForScene(scenes::Ladder).Tap(shop).Settle();
+  EXPECT_EQ(player.Scene(), scenes::ShopTab.name);
   EXPECT_TRUE(TabBarShown(player));
 }
 
@@ -79,7 +79,7 @@ TEST(Ladder, AnEmptyPositionIsTakenWithoutAFightAndALossLeavesThePlayerOff) {
   EXPECT_TRUE(player.Skip().Sees("not_on_ladder"));
 
   player.Tap("btn_exit").Settle().Tap("attack.png", 1).Settle().Tap("btn_battle").Settle();
-  EXPECT_EQ(player.Scene(), "ui.screen_ladder");
+  EXPECT_EQ(player.Scene(), scenes::Ladder.name);
   EXPECT_FALSE(player.Sees("no_player_can_occupy") || player.Sees("not_on_ladder"));
   EXPECT_EQ(player.Local().PvPInv.ladder_times, 3);
 }

@@ -98,7 +98,7 @@ TEST(Replay, TheBarsFollowTheFightThroughEveryKindOfSkillAndIntoSuddenDeath) {
       rounds.push_back(fmt::format("{}{}回合 {}/{} {}/{} ", round > 40 ? "驟死戰" : "倒數",
                                    round > 40 ? round - 40 : 41 - round, hp1, max1, hp2, max2));
     }
-    player.Platform().scenes.GotoScene("ui.screen1");
+    player.Platform().scenes.GotoScene(scenes::BattleTab.name);
     player.Game().Get<game_pvp::pvp_scene>().Open(
         {.team1 = teams[first], .team2 = teams[first + 1], .winner = *fight.GetWinner()}, setting);
     EXPECT_EQ(Watch(player.AtTopSpeed()), rounds);
@@ -146,7 +146,7 @@ TEST(Replay, NothingOfABoardOutlivesASkipDuringABannerOrALostSession) {
   const std::string full = Bars(player);
   EXPECT_EQ(Bars(player.Wait(1800)), full);
 
-  player.Platform().scenes.GotoScene("ui.SplashScreen");
+  player.Platform().scenes.GotoScene(scenes::Title.name);
   player.TakeSounds();
   player.Wait(20000);
   EXPECT_FALSE(player.Sees("board.png") || player.Sees("btn_exit"));

@@ -88,7 +88,7 @@ TEST(FateBag, SortsLocksSellsAndDecomposes) {
 TEST(FateBag, ALongPressThatIsCutShortByLeavingOpensNothing) {
   Player player(SmallBags());
   player.Down(OpenFates(player, "bag").Locate("F0001.png")).Wait(300);
-  player.Platform().scenes.GotoScene("ui.screen4");
+  player.Platform().scenes.GotoScene(scenes::ShopTab.name);
   EXPECT_FALSE(player.Wait(1500).Up().Sees("No.001"));
 }
 

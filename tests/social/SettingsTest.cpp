@@ -73,7 +73,7 @@ TEST(Account, TheRowsFollowTheAccountTypeAndTheBindFormItsOpener) {
   player.Tap("bind_easy_account").Cancel().WaitFor("change_account").OpenTab(Tab::Shop);
 
   ui::scenes::GotoScene(player.Game(), {ui::scenes::SettingsTab, {.show_bind_account = true}});
-  player.Cancel().WaitForScene("ui.screen1");
+  player.Cancel().WaitForScene(scenes::BattleTab);
 }
 
 TEST(Account, LinksSendsPointsAndUnlinks) {
@@ -83,7 +83,7 @@ TEST(Account, LinksSendsPointsAndUnlinks) {
   Dismiss(Submit(player, {"star_gazer", "starlight"}), "username_incorrect_format");
   Dismiss(Submit(player, {"stargazer", "abc"}), "length_at_least5");
   Dismiss(Submit(player, {"stargazer", "moonlight"}), "vtaccount_refused");
-  Dismiss(Submit(player, {"stargazer", "starlight"}), "vantoraaccount_linked").WaitForScene("ui.screen1");
+  Dismiss(Submit(player, {"stargazer", "starlight"}), "vantoraaccount_linked").WaitForScene(scenes::BattleTab);
   EXPECT_THAT(player.wire.Last("/linkaccount").body, StartsWith("vtaccountname=stargazer&vtpassword=starlight&pwd="));
   EXPECT_THAT(player.LogMessages(), Each(Not(HasSubstr("starlight"))));
 
@@ -98,7 +98,7 @@ TEST(Account, LinksSendsPointsAndUnlinks) {
   });
 
   OpenSetting(player, "manage_account").Tap("link_vantoraaccount").Tap("btn_unlinkmobile");
-  Dismiss(player, "vantoraaccount_unlinked").WaitForScene("ui.screen1").ExpectInStep();
+  Dismiss(player, "vantoraaccount_unlinked").WaitForScene(scenes::BattleTab).ExpectInStep();
   EXPECT_FALSE(player.Local().PlayerInv.IsLinkToVantora());
 }
 
@@ -163,7 +163,7 @@ TEST(Account, DeletionAsksTwiceAndFreesTheDevice) {
   EXPECT_EQ(player.Local().UserID, deleted);
 
   Dismiss(player.Tap("delete_easy_account").Confirm().Confirm(), "account_deleted");
-  EXPECT_EQ(player.Scene(), "ui.SplashScreen");
+  EXPECT_EQ(player.Scene(), scenes::Title.name);
   EXPECT_FALSE(player.Sees("ui_tab_bg.png"));
   EXPECT_NE(player.Restart().Local().UserID, deleted);
   player.EditOnServer([&](World& world, Account&) {

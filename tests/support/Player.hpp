@@ -26,8 +26,9 @@ class Player : public Session {
   Player& ScrollTo(std::string_view name, Point over = {300, 500}) { return Then(Driver::ScrollTo(name, over)); }
   Player& Wait(double ms) { return Then(Driver::Wait(ms)); }
   Player& WaitFor(std::string_view name, double limitMs = kPatienceMs) { return Then(Driver::WaitFor(name, limitMs)); }
-  Player& WaitForScene(std::string_view scene, double limitMs = kPatienceMs) {
-    return Then(Driver::WaitForScene(scene, limitMs));
+  template <class Params>
+  Player& WaitForScene(ui::SceneId<Params> scene, double limitMs = kPatienceMs) {
+    return Then(Driver::WaitForScene(scene.name, limitMs));
   }
   Player& Settle() { return Then(Driver::Settle()); }
   Player& Shot(const std::filesystem::path& file) { return Then(Driver::Shot(file)); }

@@ -15,7 +15,6 @@ namespace {
 using platform::Json;
 
 constexpr const char* kLocalAddress = "http://orbfate.test";
-constexpr const char* kTitle = "ui.SplashScreen";
 /// Long enough for the game to be seen waiting.
 constexpr double kLatencyMs = 30;
 constexpr double kEntranceMs = 450;
@@ -122,7 +121,7 @@ void Session::Publish(int version, std::string_view path, std::string_view conte
   platform::Directory(patches_.Path()).Write(fmt::format("v{}/{}", version, path), content);
 }
 
-void Session::WaitForTitle() { WaitForScene(kTitle).WaitFor("click_to_start"); }
+void Session::WaitForTitle() { WaitForScene(scenes::Title.name).WaitFor("click_to_start"); }
 
 void Session::LogIn() {
   constexpr std::string_view kDeviceButton = "easy_login.png";

@@ -6,12 +6,16 @@
 #include "tests/support/Driver.hpp"
 #include "tests/support/Scenario.hpp"
 #include "tests/support/Wire.hpp"
+#include "ui/Scenes.hpp"
 
 namespace core {
 class LocalData;
 }
 
 namespace support {
+
+/// The game's scenes, by which the tests wait for one or compare the one shown.
+namespace scenes = ui::scenes;
 
 class Session : public Driver {
  public:

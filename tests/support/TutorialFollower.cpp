@@ -63,7 +63,7 @@ bool FollowTheGuide(Session& session) {
   session.Wait(2 * kMomentMs);
   if (hole != SpotlightHole(session)) return true;
 
-  const bool onResult = session.Scene() == "ui.battle.screenLoot";
+  const bool onResult = session.Scene() == scenes::Loot.name;
   if (IsQuestion(session)) {
     // Only the guide's target asks to spend, and that question has been answered as it came.
     Answer(session, AsksToSpend(session) ? "btn_cancel" : "btn_confirm");

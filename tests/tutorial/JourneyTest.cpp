@@ -11,8 +11,6 @@ namespace {
 using namespace support;
 using platform::Json;
 
-constexpr std::string_view kBattleScene = "ui.battle.screenBattle";
-
 int Step(const Player& player) { return player.Services().globals.nTutorialStep; }
 
 Player& FollowToStep(Player& player, int step) {
@@ -21,7 +19,7 @@ Player& FollowToStep(Player& player, int step) {
 }
 
 Player& FollowIntoBattle(Player& player) {
-  FollowTheGuideUntil(player, [&] { return player.Scene() == kBattleScene; });
+  FollowTheGuideUntil(player, [&] { return player.Scene() == scenes::Battle.name; });
   return player;
 }
 
@@ -136,14 +134,14 @@ TEST(Tutorial, AdvisesADeviceAccountOnceToBindWhenTheSeventhInstanceIsCleared) {
     player.Tap("gamewon_cat.png").Wait(8000).Confirm();
   };
   winAndConfirm();
-  while (player.Wait(1500).Scene() != "ui.screen6") player.Tap(Point{3, 3});
+  while (player.Wait(1500).Scene() != scenes::SettingsTab.name) player.Tap(Point{3, 3});
   EXPECT_EQ(player.Settle().OnServer().tutstep, TUT_STEP::BIND_ACC + 1);
   player.Cancel().Settle();
-  EXPECT_EQ(player.Scene(), "ui.screen1");
+  EXPECT_EQ(player.Scene(), scenes::BattleTab.name);
 
   winAndConfirm();
   player.Confirm().Settle();
-  EXPECT_EQ(player.Scene(), "ui.screen1");
+  EXPECT_EQ(player.Scene(), scenes::BattleTab.name);
 }
 
 }  // namespace

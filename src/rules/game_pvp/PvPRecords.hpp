@@ -6,6 +6,8 @@
 
 namespace game_pvp {
 
+/// A hero of a PvP team is a hero instance with the same fields; both given names are kept, so that either can be
+/// searched for.
 using PvPPetRecord = utils::PetInstance;
 /// In slot order; the first leads, and an empty slot has the `petid` -1.
 using PvPPets = std::vector<PvPPetRecord>;

@@ -27,6 +27,8 @@ class PanelConfirm : public WithOptions<ConfirmOptions, Dialog> {
   Callback onConfirm_, onCancel_;
 };
 
+/// The run's one confirmation is known as `confirmToBuy`, its module as `PanelConfirm`; both given names are kept, so
+/// that either can be searched for.
 using confirmToBuy = PanelConfirm;
 
 }  // namespace ui

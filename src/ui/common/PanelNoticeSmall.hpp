@@ -23,6 +23,8 @@ class PanelNoticeSmall : public WithOptions<NoticeOptions, Dialog> {
   void Close();
 };
 
+/// The run's one notice is known as `noticeFrame`, its module as `PanelNoticeSmall`; both given names are kept, so
+/// that either can be searched for.
 using noticeFrame = PanelNoticeSmall;
 
 }  // namespace ui

@@ -24,6 +24,8 @@ class PatchingWaitingFrame : public Dialog {
   Label status_;
 };
 
+/// The run's one patch status is known as `patchingFrame`, its module as `PatchingWaitingFrame`; both given names are
+/// kept, so that either can be searched for.
 using patchingFrame = PatchingWaitingFrame;
 
 }  // namespace ui

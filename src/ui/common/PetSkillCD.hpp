@@ -22,6 +22,8 @@ class PetSkillCD : public WithOptions<SkillCooldownInfo, Dialog> {
   void Build(const Group& popup) override;
 };
 
+/// The run's one cool-down popup is known as `petSkillCDFrame`, its module as `PetSkillCD`; both given names are kept,
+/// so that either can be searched for.
 using petSkillCDFrame = PetSkillCD;
 
 }  // namespace ui

@@ -19,6 +19,8 @@ class PetSkillConfirm : public WithOptions<ConfirmOptions, Dialog> {
   Callback onConfirm_, onCancel_;
 };
 
+/// The run's one skill confirmation is known as `confirmUseSkill`, its module as `PetSkillConfirm`; both given names
+/// are kept, so that either can be searched for.
 using confirmUseSkill = PetSkillConfirm;
 
 }  // namespace ui

@@ -28,6 +28,8 @@ class WaitNetworkFrame : public Dialog, public Dialogs<WaitNetworkFrame>, public
   double tipChangedAt_ = 0;
 };
 
+/// The run's one network wait is known as `waitNetworkFrame`, its module as `WaitNetworkFrame`; both given names are
+/// kept, so that either can be searched for.
 using waitNetworkFrame = WaitNetworkFrame;
 
 }  // namespace ui

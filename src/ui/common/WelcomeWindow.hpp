@@ -21,6 +21,8 @@ class WelcomeWindow : public WithOptions<WelcomeOptions, Dialog> {
   Callback onOk_;
 };
 
+/// The run's one welcome window is known as `welcomeWindow`, its module as `WelcomeWindow`; both given names are kept,
+/// so that either can be searched for.
 using welcomeWindow = WelcomeWindow;
 
 }  // namespace ui

@@ -20,7 +20,6 @@ class tutorialavatar : public Module,
   void ShowNextText();
   /// Removes the dialogue without calling back.
   void DoRemove();
-  bool IsShown() const { return static_cast<bool>(group_); }
 
   /// Raises the step, stores it and reports it. The step is never rolled back; onSaved runs only on success.
   void SaveStep(Callback onSaved);
