@@ -130,7 +130,7 @@ TEST(BattleResult, ARefusedEndSaysWhyAndLeavesAWayOn) {
   EXPECT_FALSE(player.Sees("loot_items_list"));
   EXPECT_EQ(player.Local().PlayerInv.gold, gold);
   player.Confirm();
-  player.WatchTheResult().Confirm().WaitForScene("ui.screen1").Settle();
+  player.WatchTheResult().Confirm().WaitForScene(scenes::BattleTab).Settle();
   player.Prepare("normal_001_1").Start().Win().WatchTheResult().Settle().ExpectInStep();
   EXPECT_GT(player.OnServer().player.gold, gold);
 }
