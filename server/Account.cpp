@@ -1,6 +1,7 @@
 #include "server/Account.hpp"
 
 #include "platform/Random.hpp"
+#include "protocol/Replies.hpp"
 
 namespace server {
 
@@ -26,14 +27,16 @@ const utils::PetInstance* Account::LeadHero() const {
   return player.teams[0].empty() ? nullptr : utils::Find(pets, player.teams[0][0]);
 }
 
-Json Account::Entry() const {
+protocol::AllyEntry Account::Ally() const {
   const utils::PetInstance* hero = LeadHero();
-  return Json::Object({{"unique_id", uid},
-                       {"nickname", player.nickname},
-                       {"level", player.level},
-                       {"pvp_rank", player.pvp_rank},
-                       {"leadpetinfo", hero ? hero->ToLeaderText() : "-1"}});
+  return {.unique_id = uid,
+          .nickname = player.nickname,
+          .level = player.level,
+          .pvp_rank = player.pvp_rank,
+          .leadpetinfo = hero ? hero->ToLeaderText() : "-1"};
 }
+
+Json Account::Entry() const { return protocol::EncodeReply(Ally()); }
 
 void Account::TurnDay(int today) {
   if (day == today) return;

@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <string_view>
+#include <type_traits>
 
 #include "protocol/Form.hpp"
 #include "protocol/Replies.hpp"
@@ -19,10 +20,10 @@ concept Operation = requires {
   requires Declared<typename Op::Refusal>;
 };
 
-/// A request that opens with the user id and the session hash, which the client fills in and the server checks.
+/// A request that carries the user id and the session hash, which the client fills in and the server checks.
 template <class Request>
 concept SignedRequest = requires(Request& request) {
-  { request.session } -> std::same_as<Signed&>;
+  requires std::derived_from<std::remove_cvref_t<decltype(request.session)>, Signed>;
 };
 
 template <Operation Op>

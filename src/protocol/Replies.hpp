@@ -31,6 +31,10 @@ struct IsList : std::false_type {};
 template <class Item>
 struct IsList<std::vector<Item>> : std::true_type {};
 template <class Type>
+struct IsNullable : std::false_type {};
+template <class Item>
+struct IsNullable<Nullable<Item>> : std::true_type {};
+template <class Type>
 struct IsMap : std::false_type {};
 template <class Item>
 struct IsMap<std::map<std::string, Item>> : std::true_type {};
@@ -71,8 +75,12 @@ Json Write(const Value& value) {
     Json members = Json::Object();
     for (const auto& [name, item] : value) members.Set(name, Write(item));
     return members;
+  } else if constexpr (IsNullable<Value>::value) {
+    return value.value ? Write(*value.value) : Json();
   } else if constexpr (std::is_same_v<Value, Token>) {
     return Json(value.text);
+  } else if constexpr (std::is_same_v<Value, Flag>) {
+    return Json(1);
   } else {
     return Json(value);
   }
@@ -118,6 +126,14 @@ bool Read(const Json& json, Value& value) {
     if (!json.IsObject()) return false;
     value = Value::FromRecord(json);
     return true;
+  } else if constexpr (IsNullable<Value>::value) {
+    typename decltype(value.value)::value_type read{};
+    if (Read(json, read)) {
+      value.value = std::move(read);
+    } else {
+      value.value.reset();
+    }
+    return true;
   } else if constexpr (IsList<Value>::value) {
     if (!json.IsArray()) return false;
     value.clear();
@@ -137,6 +153,8 @@ bool Read(const Json& json, Value& value) {
       value = *text;
     }
     return true;
+  } else if constexpr (std::is_same_v<Value, Flag>) {
+    return json.IsSet();
   } else if constexpr (std::is_same_v<Value, bool>) {
     if (json.IsNull()) return false;
     value = json.Bool();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/localdata/Store.hpp"
+#include "protocol/synchronize.hpp"
 #include "rules/utils/PlayerRecord.hpp"
 
 namespace core {
@@ -13,7 +14,7 @@ class PlayerInv : public utils::PlayerRecord {
   PlayerInv(const Context& context, LocalData& owner) : context_(context), owner_(owner) {}
 
   /// Only the synchronisation of a login may lower the tutorial's step.
-  void InitInventory(const platform::Json& payload, bool atLogin);
+  void InitInventory(const protocol::PlayerData& payload, bool atLogin);
 
   /// Teams and slots count from 1. The team always has five slots; an unknown team is empty.
   utils::Team GetTeam(int team) const;
