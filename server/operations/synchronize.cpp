@@ -83,8 +83,8 @@ protocol::MailLabel Label(const Gift& gift) {
                             .fp = amount(gift.fp),
                             .ep = amount(gift.ep),
                             .gold = amount(gift.gold),
-                            .stamina = amount(gift.stamina),
-                            .vtreward = amount(gift.vtreward ? 1 : 0)};
+                            .stamina = amount(gift.stamina)};
+  if (gift.vtreward) label.vtreward = protocol::Flag{};
   if (!gift.special_draw.empty()) label.special_draw = gift.special_draw;
   for (const int petid : gift.pet) label.pet.emplace().push_back({petid});
   for (const int fateid : gift.fate) label.fate.emplace().push_back({fateid});

@@ -87,8 +87,8 @@ struct LabelledFate {
 /// What a mail holds, as the label of its row shows it: only the amounts that are not 0 are there.
 struct MailLabel {
   std::optional<int> bc, fp, ep, gold, stamina;
-  /// 1 for points of the other edition, which only a linked account may collect.
-  std::optional<int> vtreward;
+  /// Points of the other edition, which only a linked account may collect.
+  std::optional<Flag> vtreward;
   /// "pet" or "fate" for a draw ticket.
   std::optional<std::string> special_draw;
   std::optional<std::vector<LabelledHero>> pet;
