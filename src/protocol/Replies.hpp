@@ -1,7 +1,8 @@
 // A reply's fields as a JSON object, and back. Writing leaves out an empty optional field. Reading is tolerant, as
 // the game must be of any server: a number may arrive as text, and a field that is absent or of another type leaves
 // its member as it was declared (an optional one empty). A record of the player's data reads and writes itself with
-// FromRecord and ToRecord, and a platform::Json member is taken as it is.
+// FromRecord and ToRecord, and a platform::Json member is taken as it is. A Flag counts when it is there with anything
+// but null or false, and a Nullable goes as null when it is empty.
 #pragma once
 
 #include <map>

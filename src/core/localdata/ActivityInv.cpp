@@ -7,7 +7,6 @@
 namespace core {
 
 using platform::EpochSeconds;
-using platform::Json;
 
 ActivityInv::Activities ActivityInv::Read(const std::map<std::string, protocol::ActivityEntry>& records,
                                           bool isInstance) const {

@@ -11,8 +11,6 @@
 namespace core {
 namespace {
 
-using platform::Json;
-
 constexpr double kDay = utils::kSecondsPerDay;
 
 std::string MonthAndDay(const std::string& date) {

@@ -6,8 +6,6 @@
 
 namespace core {
 
-using platform::Json;
-
 void ServerSetting::UpdateSetting(const protocol::ServerSettings& payload) {
   if (payload.annouce_version) {
     annouce_version = *payload.annouce_version;
