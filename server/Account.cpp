@@ -1,5 +1,7 @@
 #include "server/Account.hpp"
 
+#include "platform/Random.hpp"
+#include "protocol/Replies.hpp"
 #include "rules/utils/Accounts.hpp"
 
 namespace server {
@@ -26,16 +28,16 @@ const utils::PetInstance* Account::LeadHero() const {
   return player.teams[0].empty() ? nullptr : utils::Find(pets, player.teams[0][0]);
 }
 
-utils::AllyRecord Account::Ally() const {
+protocol::AllyEntry Account::Ally() const {
   const utils::PetInstance* hero = LeadHero();
-  return {.uid = uid,
+  return {.unique_id = uid,
           .nickname = player.nickname,
           .level = player.level,
           .pvp_rank = player.pvp_rank,
-          .hero = hero ? *hero : utils::PetInstance{.level = utils::kNone}};
+          .leadpetinfo = hero ? hero->ToLeaderText() : "-1"};
 }
 
-Json Account::Entry() const { return Ally().ToRecord(); }
+Json Account::Entry() const { return protocol::EncodeReply(Ally()); }
 
 void Account::TurnDay(int today) {
   if (day == today) return;

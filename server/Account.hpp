@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "protocol/Records.hpp"
 #include "rules/utils/Instances.hpp"
 #include "rules/utils/PlayerRecord.hpp"
 #include "rules/utils/globalVariables.hpp"
@@ -135,7 +136,8 @@ struct Account {
   /// The hero that others borrow; null when there is none.
   const utils::PetInstance* LeadHero() const;
   /// The player as others see them in their lists.
-  utils::AllyRecord Ally() const;
+  /// How lists of other players show this one.
+  protocol::AllyEntry Ally() const;
   platform::Json Entry() const;
   /// Starts the daily counters afresh when the day has turned.
   void TurnDay(int today);

@@ -23,19 +23,20 @@ std::string AnnouncementPage(const Content& content) {
       content.Data(kNews)["annoucement"].Text(), Joined(content.Data(kNews)["page"]));
 }
 
-Json NewsFor(const World& world, int announcementHeld, int tickerHeld) {
+protocol::ServerSettings NewsFor(const World& world, int announcementHeld, int tickerHeld) {
   const Json& news = world.content.Data(kNews);
-  Json notifications = Json::Array();
+  protocol::ServerSettings fields;
   for (const Json& entry : news["notifications"].Items()) {
     const EpochSeconds time = TimeOf(world.Today() + 1, entry["hour"].Int());
-    notifications.Push(Json::Object({{"time", utils::FormatDateTime(time)}, {"msg", entry["msg"]}}));
+    fields.notifications.push_back({utils::FormatDateTime(time), entry["msg"].Text()});
   }
-  Json fields = Json::Object({{"notifications", notifications}});
-  if (news["annouce_version"].Int() != announcementHeld) {
-    fields.Set("annouce_version", news["annouce_version"]).Set("annoucement", news["annoucement"]);
+  if (const int version = news["annouce_version"].Int(); version != announcementHeld) {
+    fields.annouce_version = version;
+    fields.annoucement = news["annoucement"].Text();
   }
-  if (news["bar_version"].Int() != tickerHeld) {
-    fields.Set("bar_version", news["bar_version"]).Set("bar_content", Joined(news["bar_content"]));
+  if (const int version = news["bar_version"].Int(); version != tickerHeld) {
+    fields.bar_version = version;
+    fields.bar_content = Joined(news["bar_content"]);
   }
   return fields;
 }

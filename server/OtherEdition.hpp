@@ -1,7 +1,8 @@
 // Stands in for the service of the game's other edition, whose accounts are listed in server/other_edition.json.
 #pragma once
 
-#include "server/Request.hpp"
+#include "protocol/Values.hpp"
+#include "server/Routes.hpp"
 
 namespace server {
 
@@ -18,7 +19,7 @@ struct OtherEdition {
 /// Refuses while the service is switched off.
 inline OtherEdition& ReachOtherEdition(World& world) {
   OtherEdition& edition = world.store.Shared<OtherEdition>();
-  Require(edition.available, "why", "mobilesrv_notavail");
+  Require(edition.available, protocol::Why{"mobilesrv_notavail"});
   return edition;
 }
 

@@ -27,9 +27,12 @@ void Require(bool condition, std::string_view field, const Json& value) {
 }
 
 Json Stamina(const utils::PlayerRecord& player, std::string_view energyField) {
-  // Every signed operation has counted the stamina up to now, which sets the time.
-  return Json::Object(
-      {{energyField, player.energy}, {"energyupdatetime", utils::FormatDateTime(player.energyupdatetime.value_or(0))}});
+  return Json::Object({{energyField, player.energy}, {"energyupdatetime", StaminaTime(player)}});
+}
+
+// Every signed operation has counted the stamina up to now, which sets the time.
+std::string StaminaTime(const utils::PlayerRecord& player) {
+  return utils::FormatDateTime(player.energyupdatetime.value_or(0));
 }
 
 void Pay(utils::Amount& balance, double price) {

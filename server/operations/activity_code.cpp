@@ -17,45 +17,46 @@ struct Redemptions {
   void Fields(auto& field) { field("activity", activity)("invited", invited); }
 };
 
-/// A refusal names its text key in `field`.
-Json FindCode(World& world, std::string_view table, const std::string& code, std::string_view field) {
+/// Refuses with the operation's own refusal.
+template <class Refusal>
+Json FindCode(World& world, std::string_view table, const std::string& code) {
   const Json row = world.content.Data("server/codes")[table][code];
-  Require(world.store.Shared<Switches>().redeem && row.IsObject(), field, "code_invalid");
+  Require(world.store.Shared<Switches>().redeem && row.IsObject(), Refusal{"code_invalid"});
   return row;
 }
 
-Json Reward(const World& world, Account& account, const Json& code) {
-  Json data = Json::Object();
+protocol::CodeRewards Reward(const World& world, Account& account, const Json& code) {
+  protocol::CodeReward data;
   if (const int days = code["vipdays"].Int(); days > 0) {
     std::optional<EpochSeconds>& expiry = account.player.vipexpiry;
     expiry = std::max(world.now, expiry.value_or(0)) + days * utils::kSecondsPerDay;
-    data.Set("vipexpiry", utils::FormatDateTime(*expiry));
+    data.vipexpiry = utils::FormatDateTime(*expiry);
   }
   if (code.Has("mail")) {
     account.AddMail(archive::As<Mail>(code["mail"]));
-    data.Set("mailsend", 1);
+    data.mailsend = protocol::Flag{};
   }
-  return Json::Object({{"data", data}});
+  return {.data = data};
 }
 
-Json RedeemActivityCode(World& world, Account& account, const Request& request) {
-  const std::string& code = request.Text("code");
-  const Json row = FindCode(world, "activity", code, "reason");
-  Require(world.store.Shared<Redemptions>().activity[code].insert(account.uid).second, "reason", "code_used");
+protocol::CodeRewards RedeemActivityCode(World& world, Account& account, const protocol::CodeRequest& request) {
+  const std::string& code = request.code;
+  const Json row = FindCode<protocol::Reason>(world, "activity", code);
+  Require(world.store.Shared<Redemptions>().activity[code].insert(account.uid).second, protocol::Reason{"code_used"});
   return Reward(world, account, row);
 }
 
-Json AcceptInviteCode(World& world, Account& account, const Request& request) {
-  const Json row = FindCode(world, "invitation", request.Text("code"), "result");
-  Require(world.store.Shared<Redemptions>().invited.insert(account.uid).second, "result", "invitation_used");
+protocol::CodeRewards AcceptInviteCode(World& world, Account& account, const protocol::CodeRequest& request) {
+  const Json row = FindCode<protocol::Result>(world, "invitation", request.code);
+  Require(world.store.Shared<Redemptions>().invited.insert(account.uid).second, protocol::Result{"invitation_used"});
   return Reward(world, account, row);
 }
 
 }  // namespace
 
 void AddActivityCode(Routes& routes) {
-  Answer(routes, "activity_code/activity_code_selector.php", RedeemActivityCode);
-  Answer(routes, "activity_code/accept_invite_code.php", AcceptInviteCode);
+  Answer<protocol::RedeemActivityCode>(routes, RedeemActivityCode);
+  Answer<protocol::AcceptInviteCode>(routes, AcceptInviteCode);
 }
 
 }  // namespace server

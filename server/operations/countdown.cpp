@@ -1,5 +1,6 @@
 // countdown/: buying the stamp of a day that was missed.
 
+#include "rules/utils/PlayerRecord.hpp"
 #include "rules/utils/stringtools.hpp"
 #include "server/Events.hpp"
 #include "server/Routes.hpp"
@@ -7,22 +8,28 @@
 namespace server {
 namespace {
 
-Json BuyStamp(World& world, Account& account, const Request& request) {
+using protocol::Reason;
+
+protocol::BuyStamp::Reply BuyStamp(World& world, Account& account, const protocol::BuyStamp::Request& request) {
   const StampEvent event = CurrentStampEvent(world);
   const std::vector<std::string>& stamps = StampsOf(world, account);
-  Require(request.Text("countdown") == std::to_string(event.id), "reason", "no_countdown");
-  Require(std::ssize(stamps) <= world.Today() - event.firstDay, "reason", "no_need_buy_stamp");
+  Require(request.countdown == std::to_string(event.id), Reason{"no_countdown"});
+  Require(utils::MayBuyStamp(stamps.size(), world.Today() - event.firstDay, event.days), Reason{"no_need_buy_stamp"});
   const int price = utils::StampCost(world.data, stamps);
-  Require(price <= account.player.bc, "reason", "stamp_not_affordable");
+  Require(price <= account.player.bc, Reason{"stamp_not_affordable"});
   PayPremium(account, price);
 
-  Json reply;
-  if (AddStamp(world, account, "b")) reply.Set("award", StampAwards(world)[std::to_string(stamps.size())]);
-  return reply.Set("newbc", account.player.bc).Set("stamp", fmt::to_string(fmt::join(stamps, ";")));
+  protocol::BuyStamp::Reply reply;
+  if (AddStamp(world, account, "b")) {
+    reply.award = protocol::DecodeReply<protocol::StampAward>(StampAwards(world)[std::to_string(stamps.size())]);
+  }
+  reply.newbc = static_cast<int>(account.player.bc);
+  reply.stamp = fmt::to_string(fmt::join(stamps, ";"));
+  return reply;
 }
 
 }  // namespace
 
-void AddCountdown(Routes& routes) { Answer(routes, "countdown/BuyStamp.php", BuyStamp); }
+void AddCountdown(Routes& routes) { Answer<protocol::BuyStamp>(routes, BuyStamp); }
 
 }  // namespace server

@@ -7,7 +7,7 @@
 namespace server {
 namespace {
 
-Json Grant(Account& account, const Gift& gift) {
+protocol::Attachment Grant(Account& account, const Gift& gift) {
   utils::Loot loot{.gold_gain = gift.gold, .bc_gain = gift.bc, .fp_gain = gift.fp};
   for (const int petid : gift.pet) loot.pet.push_back(account.AddPet(petid));
   for (const int fateid : gift.fate) loot.fate.push_back(account.AddFate(fateid));
@@ -22,17 +22,19 @@ Json Grant(Account& account, const Gift& gift) {
   player.vteventpoint += gift.ep;
   player.energy += gift.stamina;
 
-  Json loottable = loot.ToRecord();
-  if (gift.ep > 0) loottable.Set("ep_gain", gift.ep);
+  protocol::Attachment attachment{.loot = loot};
+  if (gift.ep > 0) attachment.extras.ep_gain = gift.ep;
   if (gift.stamina > 0) {
-    for (const auto& [field, value] : Stamina(player, "new_energy").Members()) loottable.Set(field, value);
+    attachment.extras.new_energy = player.energy;
+    attachment.extras.energyupdatetime = StaminaTime(player);
   }
-  if (!gift.special_draw.empty()) loottable.Set("special_draw_type", gift.special_draw);
-  return loottable;
+  if (!gift.special_draw.empty()) attachment.extras.special_draw_type = gift.special_draw;
+  return attachment;
 }
 
-Json GetMailAttachment(World& world, Account& account, const Request& request) {
-  const int uid = request.Int("mailuid");
+protocol::GetMailAttachment::Reply GetMailAttachment(World& world, Account& account,
+                                                     const protocol::GetMailAttachment::Request& request) {
+  const int uid = request.mailuid;
   Gift gift = Existing(account.mails, uid).gift;
   account.mails.erase(uid);
   if (gift.vtreward) {
@@ -41,11 +43,11 @@ Json GetMailAttachment(World& world, Account& account, const Request& request) {
   }
   if (gift.special_draw == "pet") gift.pet.push_back(DrawPetKind(world, true));
   if (gift.special_draw == "fate") gift.fate.push_back(DrawFateKind(world, true));
-  return Json::Object({{"loottable", Grant(account, gift)}});
+  return {.loottable = Grant(account, gift)};
 }
 
 }  // namespace
 
-void AddMail(Routes& routes) { Answer(routes, "mail/get_mail_attachment.php", GetMailAttachment); }
+void AddMail(Routes& routes) { Answer<protocol::GetMailAttachment>(routes, GetMailAttachment); }
 
 }  // namespace server

@@ -10,146 +10,186 @@
 namespace server {
 namespace {
 
+using protocol::SynchronizeData;
 using utils::FormatDateTime;
 
-Json Player(World& world, Account& account, const Request&) {
+protocol::PlayerData Player(World& world, Account& account, const SynchronizeData::Request&) {
   const utils::PlayerRecord& player = account.player;
-  Json data = archive::Write(player).Erase("teams").Erase("vipexpiry");
-  data.Set("tutstep", account.tutstep);
-  data.Set("energyupdatetime", FormatDateTime(player.energyupdatetime.value_or(world.now)));
-  if (player.vipexpiry) data.Set("vipexpiry", FormatDateTime(*player.vipexpiry));
-  if (player.instanceid.empty()) data.Set("instanceid", Json());
-  for (std::size_t i = 0; i < player.teams.size(); ++i) {
-    data.Set(fmt::format("t{}", i + 1), fmt::to_string(fmt::join(player.teams[i], ";")));
-  }
+  const auto whole = [](utils::Amount amount) { return static_cast<int>(amount); };
+  protocol::PlayerData data{.nickname = player.nickname,
+                            .bc = whole(player.bc),
+                            .gold = whole(player.gold),
+                            .fp = whole(player.fp),
+                            .exp = whole(player.exp),
+                            .level = player.level,
+                            .bagexpand = whole(player.bagexpand),
+                            .fateexpand = whole(player.fateexpand),
+                            .friendexpand = whole(player.friendexpand),
+                            .energy = whole(player.energy),
+                            .energyupdatetime = FormatDateTime(player.energyupdatetime.value_or(world.now)),
+                            .highest_normal = player.highest_normal,
+                            .pvp_rank = player.pvp_rank,
+                            .mobilepoint = whole(player.mobilepoint),
+                            .vteventpoint = whole(player.vteventpoint),
+                            .vtlinkstatus = player.vtlinkstatus,
+                            .vtusername = player.vtusername,
+                            .unlinkmobiletxid = player.unlinkmobiletxid,
+                            .tutstep = account.tutstep};
+  if (!player.instanceid.empty()) data.instanceid.value = player.instanceid;
+  if (player.vipexpiry) data.vipexpiry = FormatDateTime(*player.vipexpiry);
+  std::string* const teams[] = {&data.t1, &data.t2, &data.t3, &data.t4, &data.t5};
+  for (std::size_t i = 0; i < player.teams.size(); ++i) *teams[i] = fmt::to_string(fmt::join(player.teams[i], ";"));
   return data;
 }
 
-Json Texts(const auto& items) {
-  Json list = Json::Array();
-  for (const auto& [uid, item] : items) list.Push(item.ToText());
+std::vector<std::string> Texts(const auto& items) {
+  std::vector<std::string> list;
+  for (const auto& [uid, item] : items) list.push_back(item.ToText());
   return list;
 }
 
-Json Pets(World&, Account& account, const Request&) { return Texts(account.pets); }
-Json Fates(World&, Account& account, const Request&) { return Texts(account.fates); }
+std::vector<std::string> Pets(World&, Account& account, const SynchronizeData::Request&) { return Texts(account.pets); }
+std::vector<std::string> Fates(World&, Account& account, const SynchronizeData::Request&) {
+  return Texts(account.fates);
+}
 
-Json Friends(World& world, Account& account, const Request&) {
+protocol::FriendList Friends(World& world, Account& account, const SynchronizeData::Request&) {
   HearComputerPlayers(world, account);
-  Json list = Json::Array();
+  protocol::FriendList friends;
   for (const int uid : account.friends) {
     const Account* other = world.store.Find(uid);
-    list.Push(other ? other->Entry() : Json::Object({{"unique_id", uid}, {"deleted", 1}}));
+    friends.list.push_back(other ? other->Ally() : protocol::AllyEntry{.unique_id = uid, .deleted = protocol::Flag{}});
   }
   std::vector<int> used;
   for (const auto& [uid, time] : account.borrowed) {
-    if (world.now - time <= world.data.WholeConstant("FRIEND_USE_INTERVAL")) used.push_back(uid);
+    if (!utils::MayHelpAgain(world.data, time, world.now)) used.push_back(uid);
   }
-  return Json::Object({{"list", list}, {"used", fmt::to_string(fmt::join(used, ";"))}});
+  friends.used = fmt::to_string(fmt::join(used, ";"));
+  return friends;
 }
 
-Json FriendRequests(World& world, Account& account, const Request&) {
-  Json list = Json::Array();
+protocol::FriendRequestList FriendRequests(World& world, Account& account, const SynchronizeData::Request&) {
+  protocol::FriendRequestList requests;
   for (const int uid : account.requests) {
-    if (const Account* other = world.store.Find(uid)) list.Push(other->Entry());
+    if (const Account* other = world.store.Find(uid)) requests.list.push_back(other->Ally());
   }
-  return Json::Object({{"list", list}});
+  return requests;
 }
 
-// The client labels a mail by the first key that is there, even with an amount of 0.
-Json Label(const Gift& gift) {
-  Json label = Json::Object();
-  for (const auto& [key, amount] : {std::pair("bc", gift.bc),
-                                    {"fp", gift.fp},
-                                    {"ep", gift.ep},
-                                    {"gold", gift.gold},
-                                    {"stamina", gift.stamina},
-                                    {"vtreward", gift.vtreward}}) {
-    if (amount != 0) label.Set(key, amount);
-  }
-  if (!gift.special_draw.empty()) label.Set("special_draw", gift.special_draw);
-  const auto list = [&](const char* key, const Json& item) { label.Set(key, label[key].Push(item)); };
-  for (const int petid : gift.pet) list("pet", Json::Object({{"petid", petid}}));
-  for (const int fateid : gift.fate) list("fate", Json::Object({{"fateid", fateid}}));
-  for (const auto& [type, amount] : gift.fragment) list("fragment", Json::Object({{"type", type}, {"amount", amount}}));
+// The client labels a mail by the first amount that is there, even one of 0.
+protocol::MailLabel Label(const Gift& gift) {
+  const auto amount = [](int value) { return value != 0 ? std::optional(value) : std::nullopt; };
+  protocol::MailLabel label{.bc = amount(gift.bc),
+                            .fp = amount(gift.fp),
+                            .ep = amount(gift.ep),
+                            .gold = amount(gift.gold),
+                            .stamina = amount(gift.stamina)};
+  if (gift.vtreward) label.vtreward = protocol::Flag{};
+  if (!gift.special_draw.empty()) label.special_draw = gift.special_draw;
+  for (const int petid : gift.pet) label.pet.emplace().push_back({petid});
+  for (const int fateid : gift.fate) label.fate.emplace().push_back({fateid});
+  for (const auto& [type, count] : gift.fragment) label.fragment.emplace().push_back({type, count});
   return label;
 }
 
-Json Mails(World&, Account& account, const Request&) {
-  Json list = Json::Array();
+std::vector<protocol::MailEntry> Mails(World&, Account& account, const SynchronizeData::Request&) {
+  std::vector<protocol::MailEntry> list;
   for (const auto& [uid, mail] : account.mails) {
-    list.Push(Json::Object({{"uid", uid},
-                            {"fromserver", 1},
-                            {"senderid", 0},
-                            {"loot", Label(mail.gift).Dump()},
-                            {"content", mail.content},
-                            {"params", mail.params}}));
+    list.push_back({.uid = uid,
+                    .fromserver = 1,
+                    .senderid = 0,
+                    .loot = protocol::EncodeReply(Label(mail.gift)).Dump(),
+                    .content = mail.content,
+                    .params = mail.params});
   }
   return list;
 }
 
-Json Settings(World& world, Account&, const Request& request) {
-  const std::vector<std::string> held = utils::split(";", request.Text("param"));
+protocol::ServerSettings Settings(World& world, Account&, const SynchronizeData::Request& request) {
+  Require(request.param.has_value());
+  const std::vector<std::string> held = utils::split(";", request.param->text);
   Require(held.size() >= 2);
   const Switches& switches = world.store.Shared<Switches>();
-  return NewsFor(world, utils::ToInt(held[0]), utils::ToInt(held[1]))
-      .Set("review_version", switches.review_version)
-      .Set("redeem", switches.redeem)
-      .Set("pet_fragment_on", switches.pet_fragment_on)
-      .Set("fate_fragment_on", switches.fate_fragment_on)
-      .Set("pvp_on", switches.pvp_on)
-      .Set("ladder_on", switches.ladder_on);
+  protocol::ServerSettings settings = NewsFor(world, utils::ToInt(held[0]), utils::ToInt(held[1]));
+  settings.review_version = switches.review_version;
+  settings.redeem = switches.redeem;
+  settings.pet_fragment_on = switches.pet_fragment_on;
+  settings.fate_fragment_on = switches.fate_fragment_on;
+  settings.pvp_on = switches.pvp_on;
+  settings.ladder_on = switches.ladder_on;
+  return settings;
 }
 
-Json ActivitiesAndPlays(World& world, Account& account, const Request&) {
-  Json instances = Json::Object(), others = Json::Object(), records = Json::Object();
-  for (auto [name, activity] : CurrentActivities(world)) {
-    activity.fields.Set(
-        "validTime", Json::Object({{"start", FormatDateTime(activity.start)}, {"end", FormatDateTime(activity.end)}}));
-    (utils::IsInstanceId(name) ? instances : others).Set(name, activity.fields);
+protocol::Activities ActivitiesAndPlays(World& world, Account& account, const SynchronizeData::Request&) {
+  protocol::Activities activities;
+  for (const auto& [name, activity] : CurrentActivities(world)) {
+    protocol::ActivityEntry entry = protocol::DecodeReply<protocol::ActivityEntry>(activity.fields);
+    entry.validTime = {FormatDateTime(activity.start), FormatDateTime(activity.end)};
+    (utils::IsInstanceId(name) ? activities.instance_activity : activities.other_activity)[name] = entry;
   }
   for (const auto& [battle, plays] : account.plays) {
     // It also compares either limit with `current_times`.
-    const bool daily = instances[battle.substr(0, battle.rfind('_'))].Has("dailytimes");
-    records.Set(battle,
-                Json::Object({{"current_times", daily ? plays.today : plays.total}, {"daily_times", plays.today}}));
+    const protocol::ActivityEntry* instance =
+        utils::Find(activities.instance_activity, battle.substr(0, battle.rfind('_')));
+    const bool daily = instance && instance->dailytimes;
+    activities.record[battle] = {daily ? plays.today : plays.total, plays.today};
   }
-  return Json::Object({{"instance_activity", instances}, {"other_activity", others}, {"record", records}});
+  return activities;
 }
 
-Json Countdown(World& world, Account& account, const Request&) {
+protocol::Countdown Countdown(World& world, Account& account, const SynchronizeData::Request&) {
   const StampEvent event = CurrentStampEvent(world);
-  const Json card = Json::Object({{"id", event.id},
-                                  {"startdate", utils::FormatDate(TimeOf(event.firstDay))},
-                                  {"enddate", utils::FormatDate(TimeOf(event.firstDay + event.days - 1))},
-                                  {"award", StampAwards(world)}});
-  const Json stamps = archive::Write(StampsOf(world, account));
-  return Json::Object({{"count_down", card}, {"stamp_info", Json::Object({{"stamp", stamps}})}});
+  protocol::Countdown countdown{
+      .count_down = protocol::CountdownCard{.id = event.id,
+                                            .startdate = utils::FormatDate(TimeOf(event.firstDay)),
+                                            .enddate = utils::FormatDate(TimeOf(event.firstDay + event.days - 1)),
+                                            .award = {}}};
+  protocol::json::Read(StampAwards(world), countdown.count_down->award);
+  countdown.stamp_info.stamp = StampsOf(world, account);
+  return countdown;
 }
 
-Json Fragments(World&, Account& account, const Request&) {
-  Json list = Json::Array();
-  for (const auto& [type, amount] : account.fragments) list.Push(Json::Object({{"type", type}, {"amount", amount}}));
+std::vector<protocol::FragmentEntry> Fragments(World&, Account& account, const SynchronizeData::Request&) {
+  std::vector<protocol::FragmentEntry> list;
+  for (const auto& [type, amount] : account.fragments) list.push_back({type, amount});
   return list;
 }
 
-Json SynchronizeData(World& world, Account& account, const Request& request) {
-  const std::map<std::string, SignedOperation> categories{
-      {"player", Player},       {"pet", Pets},          {"friend", Friends},         {"friendrequest", FriendRequests},
-      {"fate", Fates},          {"mail", Mails},        {"serversetting", Settings}, {"activity", ActivitiesAndPlays},
-      {"countdown", Countdown}, {"fragment", Fragments}};
-  const std::string& mode = request.Text("mode");
-  Json reply;
-  if (mode == "player" && account.stampCard.day < world.Today()) {
+using Category = Json (*)(World&, Account&, const SynchronizeData::Request&);
+
+/// The category's payload, written by its declaration.
+template <class Kind, auto kPayload>
+std::pair<std::string_view, Category> Of() {
+  return {Kind::kMode, [](World& world, Account& account, const SynchronizeData::Request& request) {
+            return protocol::WritePayload<Kind>(kPayload(world, account, request));
+          }};
+}
+
+SynchronizeData::Reply Synchronize(World& world, Account& account, const SynchronizeData::Request& request) {
+  const std::map<std::string_view, Category> categories{Of<protocol::PlayerCategory, Player>(),
+                                                        Of<protocol::PetCategory, Pets>(),
+                                                        Of<protocol::FriendCategory, Friends>(),
+                                                        Of<protocol::FriendRequestCategory, FriendRequests>(),
+                                                        Of<protocol::FateCategory, Fates>(),
+                                                        Of<protocol::MailCategory, Mails>(),
+                                                        Of<protocol::ServerSettingCategory, Settings>(),
+                                                        Of<protocol::ActivityCategory, ActivitiesAndPlays>(),
+                                                        Of<protocol::CountdownCategory, Countdown>(),
+                                                        Of<protocol::FragmentCategory, Fragments>()};
+  const std::string& mode = request.mode.text;
+  SynchronizeData::Reply reply;
+  const Category category = Existing(categories, mode);
+  if (mode == protocol::PlayerCategory::kMode && account.stampCard.day < world.Today()) {
     account.stampCard.day = world.Today();
     AddStamp(world, account, "1");
-    reply.Set("newday", 1);
+    reply.newday = protocol::Flag{};
   }
-  return reply.Set("data", Existing(categories, mode)(world, account, request));
+  reply.data = category(world, account, request);
+  return reply;
 }
 
 }  // namespace
 
-void AddSynchronization(Routes& routes) { Answer(routes, "user/synchronize_data.php", SynchronizeData); }
+void AddSynchronization(Routes& routes) { Answer<SynchronizeData>(routes, Synchronize); }
 
 }  // namespace server

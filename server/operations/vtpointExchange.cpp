@@ -1,5 +1,6 @@
 // vtpointExchange/: the link to an account of the other edition, and the points that are sent there.
 
+#include "rules/utils/PlayerRecord.hpp"
 #include "server/Content.hpp"
 #include "server/OtherEdition.hpp"
 #include "server/Routes.hpp"
@@ -7,53 +8,65 @@
 namespace server {
 namespace {
 
+using protocol::Why;
+
 /// The digest of the name, ":" and the password; empty for an unknown name.
 std::string DigestOf(const World& world, const std::string& name) {
   return world.content.Data("server/other_edition")[name].Text();
 }
 
-Json LinkAccount(World& world, Account& account, const Request& request) {
+protocol::Nothing LinkAccount(World& world, Account& account, const protocol::LinkAccount::Request& request) {
   ReachOtherEdition(world);
   utils::PlayerRecord& player = account.player;
-  const std::string& name = request.Text("vtaccountname");
-  Require(player.vtlinkstatus != 1, "why", "vtaccount_already_linked");
-  Require(DigestOf(world, name) == platform::Md5(name + ":" + request.Text("vtpassword")), "why", "vtaccount_refused");
+  const std::string& name = request.vtaccountname;
+  Require(player.vtlinkstatus != 1, Why{"vtaccount_already_linked"});
+  Require(DigestOf(world, name) == platform::Md5(name + ":" + request.vtpassword), Why{"vtaccount_refused"});
   player.vtlinkstatus = 1;
   player.vtusername = name;
   player.unlinkmobiletxid = fmt::format("{}x{}", account.uid, world.now);
   return {};
 }
 
-Json UnlinkAccount(World& world, Account& account, const Request& request) {
+protocol::Nothing UnlinkAccount(World& world, Account& account, const protocol::UnlinkAccount::Request& request) {
   ReachOtherEdition(world);
   utils::PlayerRecord& player = account.player;
-  Require(player.vtlinkstatus == 1 && request.Text("vtusername") == player.vtusername &&
-              request.Text("unlinkmobiletxid") == player.unlinkmobiletxid,
-          "why", "mobilelink_status_invalid");
+  Require(player.vtlinkstatus == 1 && request.vtusername == player.vtusername &&
+              request.unlinkmobiletxid == player.unlinkmobiletxid,
+          Why{"mobilelink_status_invalid"});
   player.vtlinkstatus = 0;
   player.vtusername = player.unlinkmobiletxid = "";
   return {};
 }
 
-Json TransferPoints(World& world, Account& account, const Request& request) {
+/// A whole number, or a refusal.
+int WholeAmount(const std::string& text) {
+  try {
+    return protocol::form::WholeNumber("mobilept", text);
+  } catch (const protocol::Malformed&) {
+    throw Refusal{};
+  }
+}
+
+protocol::TransferMobilePoints::Reply TransferPoints(World& world, Account& account,
+                                                     const protocol::TransferMobilePoints::Request& request) {
   OtherEdition& edition = ReachOtherEdition(world);
   utils::Amount& balance = account.player.mobilepoint;
-  const std::string& name = request.Text("vtusername");
-  const int amount = request.Int("mobilept");
-  Require(amount >= 1, "why", "mobilepoint_invalidnumber");
-  Require(amount <= balance, "why", "mobilepoint_exceedlimit");
-  Require(!DigestOf(world, name).empty(), "why", "vtaccount_unknown");
+  const std::string& name = request.vtusername;
+  const int amount = WholeAmount(request.mobilept);
+  const std::string_view fault = utils::MobilePointFault(amount, balance);
+  Require(fault.empty(), Why{std::string(fault)});
+  Require(!DigestOf(world, name).empty(), Why{"vtaccount_unknown"});
   balance -= amount;
   edition.points[name] += amount;
-  return Json::Object({{"newmobilept", balance}});
+  return {.newmobilept = static_cast<int>(balance)};
 }
 
 }  // namespace
 
 void AddPointExchange(Routes& routes) {
-  Answer(routes, "vtpointExchange/linkaccount.php", LinkAccount);
-  Answer(routes, "vtpointExchange/unlinkaccount.php", UnlinkAccount);
-  Answer(routes, "vtpointExchange/txmobilept.php", TransferPoints);
+  Answer<protocol::LinkAccount>(routes, LinkAccount);
+  Answer<protocol::UnlinkAccount>(routes, UnlinkAccount);
+  Answer<protocol::TransferMobilePoints>(routes, TransferPoints);
 }
 
 }  // namespace server

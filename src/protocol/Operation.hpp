@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <string_view>
+#include <type_traits>
 
 #include "protocol/Form.hpp"
 #include "protocol/Replies.hpp"
@@ -22,7 +23,7 @@ concept Operation = requires {
 /// A request that carries the user id and the session hash, which the client fills in and the server checks.
 template <class Request>
 concept SignedRequest = requires(Request& request) {
-  requires std::same_as<decltype(request.session), Signed> || std::same_as<decltype(request.session), SignedLast>;
+  requires std::derived_from<std::remove_cvref_t<decltype(request.session)>, Signed>;
 };
 
 /// An operation whose request goes as a JSON object, written and read as a reply is, instead of a form.

@@ -2,7 +2,8 @@
 // the game must be of any server: a number may arrive as text, and a field that is absent or of another type leaves
 // its member as it was declared (an optional one empty). A record of the player's data reads and writes itself with
 // FromRecord and ToRecord (a FromRecord that may give nothing makes the field absent), and a platform::Json member is
-// taken as it is.
+// taken as it is. A Flag counts when it is there with anything but null or false, and a Nullable goes as null when it
+// is empty.
 #pragma once
 
 #include <map>
@@ -38,6 +39,10 @@ template <class Type>
 struct IsList : std::false_type {};
 template <class Item>
 struct IsList<std::vector<Item>> : std::true_type {};
+template <class Type>
+struct IsNullable : std::false_type {};
+template <class Item>
+struct IsNullable<Nullable<Item>> : std::true_type {};
 template <class Type>
 struct IsMap : std::false_type {};
 template <class Item>
@@ -79,8 +84,12 @@ Json Write(const Value& value) {
     Json members = Json::Object();
     for (const auto& [name, item] : value) members.Set(name, Write(item));
     return members;
+  } else if constexpr (IsNullable<Value>::value) {
+    return value.value ? Write(*value.value) : Json();
   } else if constexpr (std::is_same_v<Value, Token>) {
     return Json(value.text);
+  } else if constexpr (std::is_same_v<Value, Flag>) {
+    return Json(1);
   } else {
     return Json(value);
   }
@@ -131,6 +140,14 @@ bool Read(const Json& json, Value& value) {
     auto read = Value::FromRecord(json);
     if (read) value = std::move(*read);
     return read.has_value();
+  } else if constexpr (IsNullable<Value>::value) {
+    typename decltype(value.value)::value_type read{};
+    if (Read(json, read)) {
+      value.value = std::move(read);
+    } else {
+      value.value.reset();
+    }
+    return true;
   } else if constexpr (IsList<Value>::value) {
     if (!json.IsArray()) return false;
     value.clear();
@@ -150,6 +167,8 @@ bool Read(const Json& json, Value& value) {
       value = *text;
     }
     return true;
+  } else if constexpr (std::is_same_v<Value, Flag>) {
+    return json.IsSet();
   } else if constexpr (std::is_same_v<Value, bool>) {
     if (json.IsNull()) return false;
     value = json.Bool();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <compare>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -33,18 +34,21 @@ struct Signed {
   ORBFATE_FIELDS(uid, pwd)
 };
 
-/// The same fields for the forms that end with them: the session hash first, then the user id.
-struct SignedLast {
-  Token pwd;
-  int uid = 0;
-
-  SignedLast& operator=(const Signed& session) {
-    pwd = session.pwd;
-    uid = session.uid;
-    return *this;
-  }
-
+/// The same fields in the other order, the hash first, as the forms of the other edition's link send them.
+struct SignedHashFirst : Signed {
   ORBFATE_FIELDS(pwd, uid)
+};
+
+/// A reply's mark, which counts when it is there with anything but null or false; it goes as 1. Declared optional,
+/// it is empty when it does not count.
+struct Flag {
+  auto operator<=>(const Flag&) const = default;
+};
+
+/// A reply's value that goes as null when there is none, rather than being left out.
+template <class Value>
+struct Nullable {
+  std::optional<Value> value;
 };
 
 /// The refusal of most operations: a key of the texts, or nothing.

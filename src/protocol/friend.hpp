@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "protocol/Operation.hpp"
-#include "rules/utils/Instances.hpp"
+#include "protocol/Records.hpp"
 
 namespace protocol {
 
@@ -19,7 +19,7 @@ struct SearchFriend {
     ORBFATE_FIELDS(session, searchid)
   };
   struct Reply {
-    utils::AllyRecord data;
+    AllyEntry data;
 
     ORBFATE_FIELDS(data)
   };

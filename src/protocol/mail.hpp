@@ -1,10 +1,57 @@
-// The operations of the mail's attachments.
+// The operation of collecting a mail's attachment.
 #pragma once
 
 #include "protocol/Operation.hpp"
+#include "rules/utils/Instances.hpp"
+#include "rules/utils/PlayerRecord.hpp"
 
 namespace protocol {
 
-using MailOperations = OperationList<>;
+/// What an attachment brings besides the loot's own fields.
+struct AttachmentExtras {
+  /// Event points.
+  std::optional<int> ep_gain;
+  /// The stamina that the player has now, when the mail brought some, and the time from which its next point counts.
+  std::optional<utils::Amount> new_energy;
+  std::optional<std::string> energyupdatetime;
+  /// "pet" or "fate" for a draw ticket, whose draw is in the loot.
+  std::optional<std::string> special_draw_type;
+
+  ORBFATE_FIELDS(ep_gain, new_energy, energyupdatetime, special_draw_type)
+};
+
+/// The loot record, with the extras in the same object.
+struct Attachment {
+  utils::Loot loot;
+  AttachmentExtras extras;
+
+  static Attachment FromRecord(const platform::Json& record) {
+    return {utils::Loot::FromRecord(record), DecodeReply<AttachmentExtras>(record)};
+  }
+  platform::Json ToRecord() const {
+    platform::Json record = loot.ToRecord();
+    for (const auto& [name, value] : EncodeReply(extras).Members()) record.Set(name, value);
+    return record;
+  }
+};
+
+struct GetMailAttachment {
+  static constexpr std::string_view kPath = "mail/get_mail_attachment.php";
+  struct Request {
+    Signed session;
+    int mailuid = 0;
+
+    ORBFATE_FIELDS(session, mailuid)
+  };
+  struct Reply {
+    Attachment loottable;
+
+    ORBFATE_FIELDS(loottable)
+  };
+  /// "mobilesrv_notavail" when the other edition cannot be reached for a mail of its points.
+  using Refusal = Why;
+};
+
+using MailOperations = OperationList<GetMailAttachment>;
 
 }  // namespace protocol

@@ -1,10 +1,263 @@
-// The operations of fetching a category of the player's data.
+// The operation of fetching a category of the player's data, and what each category brings.
 #pragma once
 
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "protocol/Operation.hpp"
+#include "protocol/Records.hpp"
 
 namespace protocol {
 
-using SynchronizationOperations = OperationList<>;
+struct SynchronizeData {
+  static constexpr std::string_view kPath = "user/synchronize_data.php";
+  struct Request {
+    Signed session;
+    /// The category's name: the kMode of one of the categories below.
+    Token mode;
+    /// Only for the server settings: the versions of the announcement and the news that the client holds, and its
+    /// platform, joined by ";".
+    std::optional<Token> param;
+    /// The game's version, for every other category.
+    std::optional<int> ver;
+
+    ORBFATE_FIELDS(session, mode, param, ver)
+  };
+  struct Reply {
+    /// On the player's first synchronisation of the player record on a new day.
+    std::optional<Flag> newday;
+    /// The Payload of the category that `mode` names; read and written with PayloadOf and WritePayload.
+    platform::Json data;
+
+    ORBFATE_FIELDS(newday, data)
+  };
+  using Refusal = Reason;
+};
+
+/// The player record. A number that is absent keeps what the client holds.
+struct PlayerData {
+  std::optional<std::string> nickname;
+  std::optional<int> bc, gold, fp, exp, level, bagexpand, fateexpand, friendexpand, energy;
+  /// "YYYY-MM-DD hh:mm:ss": the moment from which the next stamina point is counted.
+  std::string energyupdatetime;
+  /// Heroes' uids joined by ";", -1 for an empty slot.
+  std::string t1, t2, t3, t4, t5;
+  /// The unfinished battle, null when there is none.
+  Nullable<std::string> instanceid;
+  /// Absent for a player who is no VIP.
+  std::optional<std::string> vipexpiry;
+  std::optional<int> highest_normal, pvp_rank, mobilepoint, vteventpoint;
+  int vtlinkstatus = 0;
+  std::string vtusername, unlinkmobiletxid;
+  int tutstep = 0;
+
+  ORBFATE_FIELDS(nickname, bc, gold, fp, exp, level, bagexpand, fateexpand, friendexpand, energy, energyupdatetime, t1,
+                 t2, t3, t4, t5, instanceid, vipexpiry, highest_normal, pvp_rank, mobilepoint, vteventpoint,
+                 vtlinkstatus, vtusername, unlinkmobiletxid, tutstep)
+};
+
+struct FriendList {
+  std::vector<AllyEntry> list;
+  /// The uids of the friends who helped in a battle too recently to help again, joined by ";".
+  std::string used;
+
+  ORBFATE_FIELDS(list, used)
+};
+
+struct FriendRequestList {
+  std::vector<AllyEntry> list;
+
+  ORBFATE_FIELDS(list)
+};
+
+struct LabelledHero {
+  int petid = utils::kNone;
+
+  ORBFATE_FIELDS(petid)
+};
+
+struct LabelledFate {
+  int fateid = utils::kNone;
+
+  ORBFATE_FIELDS(fateid)
+};
+
+/// What a mail holds, as the label of its row shows it: only the amounts that are not 0 are there.
+struct MailLabel {
+  std::optional<int> bc, fp, ep, gold, stamina;
+  /// Points of the other edition, which only a linked account may collect.
+  std::optional<Flag> vtreward;
+  /// "pet" or "fate" for a draw ticket.
+  std::optional<std::string> special_draw;
+  std::optional<std::vector<LabelledHero>> pet;
+  std::optional<std::vector<LabelledFate>> fate;
+  std::optional<std::vector<FragmentEntry>> fragment;
+
+  ORBFATE_FIELDS(bc, fp, ep, gold, stamina, vtreward, special_draw, pet, fate, fragment)
+};
+
+struct MailEntry {
+  int uid = utils::kNone;
+  int fromserver = 0, senderid = 0;
+  /// The MailLabel as JSON text.
+  std::string loot;
+  /// The two lines; each is a text, or "#" and a text key.
+  std::string content, params;
+
+  ORBFATE_FIELDS(uid, fromserver, senderid, loot, content, params)
+};
+
+struct Notification {
+  /// "YYYY-MM-DD hh:mm:ss".
+  std::string time;
+  std::string msg;
+
+  ORBFATE_FIELDS(time, msg)
+};
+
+/// The switches and the news. The announcement and the news ticker come only when the client holds another version.
+struct ServerSettings {
+  std::optional<int> annouce_version;
+  std::optional<std::string> annoucement;
+  std::optional<int> bar_version;
+  std::optional<std::string> bar_content;
+  std::vector<Notification> notifications;
+  /// The game's version under review, whose players see no redemption.
+  std::optional<double> review_version;
+  std::optional<bool> redeem, pet_fragment_on, fate_fragment_on, pvp_on, ladder_on;
+
+  ORBFATE_FIELDS(annouce_version, annoucement, bar_version, bar_content, notifications, review_version, redeem,
+                 pet_fragment_on, fate_fragment_on, pvp_on, ladder_on)
+};
+
+struct ValidTime {
+  /// "YYYY-MM-DD hh:mm:ss".
+  std::string start, end;
+
+  ORBFATE_FIELDS(start, end)
+};
+
+/// An activity: `type`, `balls`, `times`, `dailytimes`, `detail` and `value` for an instance's, `target` and `notice`
+/// for a draw's.
+struct ActivityEntry {
+  ValidTime validTime;
+  /// "normal", "gold", "drop" or "stamina".
+  std::optional<std::string> type;
+  std::optional<std::string> balls, detail;
+  std::optional<int> times, dailytimes;
+  std::optional<double> value;
+  std::optional<std::string> target, notice;
+
+  ORBFATE_FIELDS(validTime, type, balls, detail, times, dailytimes, value, target, notice)
+};
+
+struct PlayRecord {
+  int current_times = 0, daily_times = 0;
+
+  ORBFATE_FIELDS(current_times, daily_times)
+};
+
+struct Activities {
+  /// By instance id.
+  std::map<std::string, ActivityEntry> instance_activity;
+  /// By type, such as "drawpet".
+  std::map<std::string, ActivityEntry> other_activity;
+  /// By the instance id, "_" and the battle's number.
+  std::map<std::string, PlayRecord> record;
+
+  ORBFATE_FIELDS(instance_activity, other_activity, record)
+};
+
+/// A day's award on the stamp card: one of these.
+struct StampAward {
+  std::optional<int> bc, gold, fp, pet, fate;
+
+  ORBFATE_FIELDS(bc, gold, fp, pet, fate)
+};
+
+struct CountdownCard {
+  std::optional<int> id;
+  /// "YYYY-MM-DD".
+  std::string startdate, enddate;
+  /// By the day's number, from "1".
+  std::map<std::string, StampAward> award;
+
+  ORBFATE_FIELDS(id, startdate, enddate, award)
+};
+
+struct StampInfo {
+  /// One for each day stamped: "1" for a login, "b" for a stamp bought.
+  std::vector<std::string> stamp;
+
+  ORBFATE_FIELDS(stamp)
+};
+
+struct Countdown {
+  std::optional<CountdownCard> count_down;
+  StampInfo stamp_info;
+
+  ORBFATE_FIELDS(count_down, stamp_info)
+};
+
+/// The categories, by the `mode` that names each, and the payload that each brings.
+struct PlayerCategory {
+  static constexpr std::string_view kMode = "player";
+  using Payload = PlayerData;
+};
+struct PetCategory {
+  static constexpr std::string_view kMode = "pet";
+  /// The heroes' texts.
+  using Payload = std::vector<std::string>;
+};
+struct FriendCategory {
+  static constexpr std::string_view kMode = "friend";
+  using Payload = FriendList;
+};
+struct FriendRequestCategory {
+  static constexpr std::string_view kMode = "friendrequest";
+  using Payload = FriendRequestList;
+};
+struct FateCategory {
+  static constexpr std::string_view kMode = "fate";
+  /// The fate cards' texts.
+  using Payload = std::vector<std::string>;
+};
+struct MailCategory {
+  static constexpr std::string_view kMode = "mail";
+  using Payload = std::vector<MailEntry>;
+};
+struct ServerSettingCategory {
+  static constexpr std::string_view kMode = "serversetting";
+  using Payload = ServerSettings;
+};
+struct ActivityCategory {
+  static constexpr std::string_view kMode = "activity";
+  using Payload = Activities;
+};
+struct CountdownCategory {
+  static constexpr std::string_view kMode = "countdown";
+  using Payload = Countdown;
+};
+struct FragmentCategory {
+  static constexpr std::string_view kMode = "fragment";
+  using Payload = std::vector<FragmentEntry>;
+};
+
+template <class Category>
+platform::Json WritePayload(const typename Category::Payload& payload) {
+  return json::Write(payload);
+}
+
+/// The payload, or an empty one when the data has another shape than the category's.
+template <class Category>
+typename Category::Payload PayloadOf(const platform::Json& data) {
+  typename Category::Payload payload{};
+  json::Read(data, payload);
+  return payload;
+}
+
+using SynchronizationOperations = OperationList<SynchronizeData>;
 
 }  // namespace protocol

@@ -14,7 +14,7 @@ struct BindEasyAccount {
     /// The password itself.
     std::string newpwd;
     std::string email;
-    SignedLast session;
+    SignedHashFirst session;
 
     ORBFATE_FIELDS(user, newpwd, email, session)
   };
@@ -29,7 +29,7 @@ struct ChangeAccountPassword {
     std::string user;
     std::string newpwd;
     std::string oldpwd;
-    SignedLast session;
+    SignedHashFirst session;
 
     ORBFATE_FIELDS(user, newpwd, oldpwd, session)
   };
@@ -71,7 +71,7 @@ struct GetRandomHelper {
     ORBFATE_FIELDS(session)
   };
   struct Reply {
-    std::vector<utils::AllyRecord> data;
+    std::vector<AllyEntry> data;
 
     ORBFATE_FIELDS(data)
   };

@@ -43,7 +43,8 @@ TEST_F(LocalData, TheAccountSurvivesARestartInPrivateFilesWithoutItsCode) {
   Local().UserName = "alice";
   Local().UserPassword = "pass星1";
   Local().BGM_VOLUME = 0;
-  Local().ServerSetting.UpdateSetting(J(R"({"annouce_version":"3","bar_version":5,"bar_content":"news"})"));
+  Local().ServerSetting.UpdateSetting(protocol::PayloadOf<protocol::ServerSettingCategory>(
+      J(R"({"annouce_version":"3","bar_version":5,"bar_content":"news"})")));
   MakeProgress();
   const std::string device = Local().DeviceID;
   EXPECT_EQ(Documents().ReadJson("account.txt").Size(), 12u);
@@ -84,8 +85,9 @@ TEST_F(LocalData, AnotherPlayerInheritsNothingWithOrWithoutALogout) {
   for (const bool logsOut : {true, false}) {
     MakeProgress();
     Local().FragmentInv.UpdateAllFitAshCount(utils::Side::Fate, 40);
-    Local().ActivityInv.InitInventory(J(R"({"record":{"activity_001_1":{"current_times":3}}})"));
-    Local().HelperInv.InitInventory(J(R"([{"unique_id":9,"leadpetinfo":"1;1;-1"}])"));
+    Local().ActivityInv.InitInventory(
+        protocol::PayloadOf<protocol::ActivityCategory>(J(R"({"record":{"activity_001_1":{"current_times":3}}})")));
+    Local().HelperInv.InitInventory({{.unique_id = 9, .leadpetinfo = "1;1;-1"}});
     Refuse("mail");
     Local().MarkDataDirty("mail");
     Synchronize();
@@ -186,7 +188,9 @@ TEST_F(LocalData, TheTutorialStepOnlyRisesAndDecidesTheNextBattle) {
                         {13, 12, 9, 205, 13, 3, 1}}) {
     Local().tutstep = c.stored;
     core::PlayerInv& player = Local().PlayerInv;
-    player.InitInventory(Json::Object({{"tutstep", c.sent}, {"level", c.level}, {"highest_normal", c.highest}}), true);
+    player.InitInventory(protocol::PayloadOf<protocol::PlayerCategory>(
+                             Json::Object({{"tutstep", c.sent}, {"level", c.level}, {"highest_normal", c.highest}})),
+                         true);
     EXPECT_THAT((std::array{Local().tutstep, services_->globals.nTutorialStep, player.GetNextNormalInstanceID(),
                             player.GetNextNormalBattleID()}),
                 ElementsAre(c.step, c.step, c.instance, c.battle));
@@ -194,13 +198,15 @@ TEST_F(LocalData, TheTutorialStepOnlyRisesAndDecidesTheNextBattle) {
 
   Local().tutstep = 1;
   services_->globals.nTutorialStep = 2;
-  Local().PlayerInv.InitInventory(J(R"({"tutstep":1,"level":1})"), false);
+  Local().PlayerInv.InitInventory(protocol::PayloadOf<protocol::PlayerCategory>(J(R"({"tutstep":1,"level":1})")),
+                                  false);
   EXPECT_EQ(services_->globals.nTutorialStep, 2) << "only a login may take back a step that is not stored";
 }
 
 TEST_F(LocalData, ThePlayerRecordReadsTextsAsNumbersAndChecksPayments) {
   core::PlayerInv& player = Local().PlayerInv;
-  player.InitInventory(J(R"({"bc":"30","gold":5,"t2":"101;;-1","vipexpiry":"2031-03-04 12:00:01","tutstep":13})"),
+  player.InitInventory(protocol::PayloadOf<protocol::PlayerCategory>(
+                           J(R"({"bc":"30","gold":5,"t2":"101;;-1","vipexpiry":"2031-03-04 12:00:01","tutstep":13})")),
                        true);
   EXPECT_THAT(player.GetTeam(2), ElementsAre(101, -1, -1, -1, -1));
   player.UpdatePlayerTeam(2, 5, 103);
@@ -225,8 +231,9 @@ TEST_F(LocalData, TheHeroAndFateStoresKeepWhatReadsWithAKindAndFindTheFirstOfAKi
   core::PetsInv& heroes = Local().PetsInv;
   core::FateInv& cards = Local().FateInv;
   // A locked one and a free one of the same kind, one without a kind, and one that does not read.
-  heroes.InitInventory(J(R"(["1;1;0;1;-1;0;5", "2;1;0;0;-1;0;5", "3;1;0;0;-1;0;-1", "4;1"])"));
-  cards.InitInventory(J(R"(["1;7;0;1", "2;7;0;0", "3;-1", "4"])"));
+  heroes.InitInventory(protocol::PayloadOf<protocol::PetCategory>(
+      J(R"(["1;1;0;1;-1;0;5", "2;1;0;0;-1;0;5", "3;1;0;0;-1;0;-1", "4;1"])")));
+  cards.InitInventory(protocol::PayloadOf<protocol::FateCategory>(J(R"(["1;7;0;1", "2;7;0;0", "3;-1", "4"])")));
   EXPECT_EQ(heroes.GetPetsCount(), 2);
   EXPECT_EQ(cards.GetFateCount(), 2);
   struct Case {

@@ -101,6 +101,37 @@ TEST(Protocol, AReplyIsWrittenWithoutItsEmptyOptionalsAndReadTolerantly) {
   EXPECT_EQ(DecodeReply<SampleReply>(*Json::Parse(R"({"whole":4294967297})")).whole, 7) << "does not wrap";
 }
 
+struct MarkedReply {
+  std::optional<Flag> mark;
+  Nullable<std::string> held;
+
+  ORBFATE_FIELDS(mark, held)
+};
+
+struct HashFirst {
+  std::string name;
+  SignedHashFirst session;
+
+  ORBFATE_FIELDS(name, session)
+};
+
+TEST(Protocol, AMarkCountsUnlessFalseANullableGoesAsNullAndTheHashMayComeFirst) {
+  EXPECT_EQ(EncodeReply(MarkedReply{}).Dump(), R"({"held":null})");
+  EXPECT_EQ(EncodeReply(MarkedReply{.mark = Flag{}, .held = {"x"}}).Dump(), R"({"held":"x","mark":1})");
+  for (const auto& [text, counts] : {std::pair(R"({"mark":0})", true),
+                                     {R"({"mark":""})", true},
+                                     {R"({"mark":false})", false},
+                                     {R"({"mark":null})", false},
+                                     {"{}", false}}) {
+    EXPECT_EQ(DecodeReply<MarkedReply>(*Json::Parse(text)).mark.has_value(), counts) << text;
+  }
+  EXPECT_FALSE(DecodeReply<MarkedReply>(*Json::Parse(R"({"held":null})")).held.value.has_value());
+  EXPECT_EQ(DecodeReply<MarkedReply>(*Json::Parse(R"({"held":"a_1"})")).held.value, "a_1");
+
+  static_assert(SignedRequest<HashFirst>);
+  EXPECT_EQ(EncodeForm(HashFirst{.name = "a b", .session = {{.uid = 3, .pwd = {"h"}}}}), "name=a+b&pwd=h&uid=3");
+}
+
 TEST(Protocol, TheServerAnswersEveryDeclaredOperation) {
   const server::Routes routes = server::AllRoutes();
   std::vector<std::string> unanswered;

@@ -7,6 +7,8 @@
 
 #include "platform/Files.hpp"
 #include "platform/Log.hpp"
+#include "protocol/Records.hpp"
+#include "protocol/Replies.hpp"
 #include "rules/utils/DateTimeParser.hpp"
 #include "rules/utils/PlayerRecord.hpp"
 #include "server/Listener.hpp"
@@ -335,7 +337,7 @@ TEST_F(LocalServer, HelpersAreStrangersWithAHeroAndFriendsMayBeGone) {
     const Json helpers = Signed("user/get_random_helper.php")["data"];
     ASSERT_GE(helpers.Size(), 3u);
     for (const Json& entry : helpers.Items()) {
-      const auto helper = utils::AllyRecord::FromEntry(entry);
+      const auto helper = protocol::DecodeReply<protocol::AllyEntry>(entry).ToAlly();
       EXPECT_THAT((std::array{1, 2, 3, uid}), Not(Contains(helper.uid)));
       EXPECT_TRUE(helper.HasHero());
     }

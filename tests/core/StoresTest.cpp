@@ -30,8 +30,9 @@ class Stores : public CoreFixture {
 
 TEST_F(Stores, HeroesSortByEveryKeyWithAnUnknownKindLast) {
   core::PetsInv& pets = Local().PetsInv;
-  pets.InitInventory(J(R"(["10;9;0;0;-1;0;77;1;0;0;0", "11;1;0;2;-1;0;2;1;0;0;0", "12;2;0;0;-1;0;3;1;0;0;0",
-                           "13;50;0;1;-1;0;1", "14;1;0", "", 5])"));
+  pets.InitInventory(protocol::PayloadOf<protocol::PetCategory>(
+      J(R"(["10;9;0;0;-1;0;77;1;0;0;0", "11;1;0;2;-1;0;2;1;0;0;0", "12;2;0;0;-1;0;3;1;0;0;0",
+                           "13;50;0;1;-1;0;1", "14;1;0", "", 5])")));
   const Orders orders{{"attr", {13, 12, 11, 10}}, {"type", {13, 12, 11, 10}}, {"cost", {12, 13, 11, 10}},
                       {"atk", {13, 11, 12, 10}},  {"hp", {12, 13, 11, 10}},   {"lvl", {13, 10, 12, 11}},
                       {"uid", {10, 11, 12, 13}},  {"lock", {13, 10, 11, 12}}};
@@ -58,7 +59,8 @@ TEST_F(Stores, MaterialsAreNeitherLockedNorAlreadyChosenAndAPvPTeamHasNoKindTwic
 
 TEST_F(Stores, FatesSortByEveryKeyWithAnUnknownKindLast) {
   core::FateInv& fates = Local().FateInv;
-  fates.InitInventory(J(R"(["20;77;0;0", "21;2;0;0", "22;3;40;1", "23;1;0;0", "24"])"));
+  fates.InitInventory(
+      protocol::PayloadOf<protocol::FateCategory>(J(R"(["20;77;0;0", "21;2;0;0", "22;3;40;1", "23;1;0;0", "24"])")));
   const Orders orders{{"rank", {22, 21, 23, 20}},
                       {"attr", {23, 21, 22, 20}},
                       {"type", {22, 21, 23, 20}},
@@ -74,8 +76,9 @@ TEST_F(Stores, FragmentsAddUpAndARefillKeepsTheCountersThatItLacks) {
       {"name": "F3", "amount": "2"}, {"name": "fateallfit", "amount": 1}, {"name": "fateallfitash", "amount": 3},
       {"name": "X1", "amount": 9}, {}]})")));
   EXPECT_EQ(fragments.GetNormalFragmentCount(Side::Fate, 3), 4);
-  fragments.InitInventory(J(R"([{"type": "P12", "amount": 5}, {"type": "p7", "amount": "2"},
-      {"type": "fateallfit", "amount": 7}, {"type": "Pxyz", "amount": 9}])"));
+  fragments.InitInventory(
+      protocol::PayloadOf<protocol::FragmentCategory>(J(R"([{"type": "P12", "amount": 5}, {"type": "p7", "amount": "2"},
+      {"type": "fateallfit", "amount": 7}, {"type": "Pxyz", "amount": 9}])")));
   EXPECT_THAT(fragments.GetList(Side::Fate), IsEmpty());
   EXPECT_THAT(fragments.GetList(Side::Pet),
               ElementsAre(testing::FieldsAre("p7", 2, 7), testing::FieldsAre("P12", 5, 12)));
@@ -103,10 +106,10 @@ TEST_F(Stores, TheGalleryRemembersForEachAccountWhatWasOnceOwned) {
 
 TEST_F(Stores, AlliesAreTheRestedFriendsAndThenTheHelpers) {
   core::FriendsInv& friends = Local().FriendsInv;
-  friends.InitInventory(J(R"({"used": "12", "list": [
+  friends.InitInventory(protocol::PayloadOf<protocol::FriendCategory>(J(R"({"used": "12", "list": [
       {"unique_id": 11, "deleted": 0, "leadpetinfo": "1;50;-1"}, {"unique_id": "12", "leadpetinfo": "3;1;-1"},
       {"unique_id": 13, "leadpetinfo": "2;1;-1"}, {"unique_id": 13, "leadpetinfo": "1;50;-1"},
-      {"unique_id": 14, "deleted": false, "leadpetinfo": "1"}]})"));
+      {"unique_id": 14, "deleted": false, "leadpetinfo": "1"}]})")));
   AnswerWith(R"({"ret": 1, "data": [{"unique_id": 12, "leadpetinfo": "1;50;-1"}, {"unique_id": 52, "leadpetinfo": "1"},
       {"unique_id": 5, "nickname": "", "leadpetinfo": "1;50;-1"}, {"unique_id": 6, "leadpetinfo": "-1"}]})");
   Local().GetHelperFromDB();
@@ -125,8 +128,10 @@ TEST_F(Stores, AlliesAreTheRestedFriendsAndThenTheHelpers) {
 }
 
 TEST_F(Stores, MailsAndRequestsKeepTheBadgeCurrent) {
-  Local().MailInv.InitInventory(J(R"([{"uid": "4", "content": "#gift"}, {"uid": 5}])"));
-  Local().FriendRequestInv.InitInventory(J(R"({"list": [{"unique_id": 7, "leadpetinfo": "-1"}]})"));
+  Local().MailInv.InitInventory(
+      protocol::PayloadOf<protocol::MailCategory>(J(R"([{"uid": "4", "content": "#gift"}, {"uid": 5}])")));
+  Local().FriendRequestInv.InitInventory(
+      protocol::PayloadOf<protocol::FriendRequestCategory>(J(R"({"list": [{"unique_id": 7, "leadpetinfo": "-1"}]})")));
   EXPECT_EQ(Local().FriendRequestInv.GetList().at(0).hero.level, 1);
   Local().MailInv.RemoveMailByUID(4);
   Local().FriendRequestInv.RemoveRequestByUID(7);
@@ -136,12 +141,13 @@ TEST_F(Stores, MailsAndRequestsKeepTheBadgeCurrent) {
 
 TEST_F(Stores, ActivitiesRunFromTheirStartUpToTheirEnd) {
   core::ActivityInv& activities = Local().ActivityInv;
-  activities.InitInventory(J(R"({"record": {"activity_001_2": {"current_times": "3"}}})"));
-  activities.InitInventory(J(R"({"instance_activity": {
+  activities.InitInventory(
+      protocol::PayloadOf<protocol::ActivityCategory>(J(R"({"record": {"activity_001_2": {"current_times": "3"}}})")));
+  activities.InitInventory(protocol::PayloadOf<protocol::ActivityCategory>(J(R"({"instance_activity": {
       "activity_001": {"type": "gold", "validTime": {"start": "2031-03-04 10:00:00", "end": "2031-03-04 12:00:00"}},
       "activity_002": {"validTime": {"start": "2031-03-06 12:00:00", "end": "2031-03-09 00:00:00"}},
       "normal_001": {"validTime": {"start": "2031-03-01 00:00:00", "end": "2031-03-09 00:00:00"}}},
-      "other_activity": {"drawpet": {"validTime": {"start": "2031-03-02 00:00:00", "end": "2031-03-09 00:00:00"}}}})"));
+      "other_activity": {"drawpet": {"validTime": {"start": "2031-03-02 00:00:00", "end": "2031-03-09 00:00:00"}}}})")));
   EXPECT_EQ(activities.GetBattleRecord("activity_001_2")->current_times, 3);
   for (const auto& [hour, on, time] : {std::tuple(9, false, 3600), {10, true, 7200}, {12, false, -1}}) {
     SetTime({2031, 3, 4, hour});
@@ -156,8 +162,9 @@ TEST_F(Stores, ActivitiesRunFromTheirStartUpToTheirEnd) {
 
 TEST_F(Stores, StampsCanBeBoughtUpToTodayAtRisingPrices) {
   core::CountdownInv& card = Local().CountdownInv;
-  card.InitInventory(J(R"({"count_down": {"startdate": "2031-03-01", "enddate": "2031-03-07",
-      "award": {"2": {"pet": "57"}}}, "stamp_info": {"stamp": [1, 1, "b"]}})"));
+  card.InitInventory(protocol::PayloadOf<protocol::CountdownCategory>(
+      J(R"({"count_down": {"startdate": "2031-03-01", "enddate": "2031-03-07",
+      "award": {"2": {"pet": "57"}}}, "stamp_info": {"stamp": [1, 1, "b"]}})")));
   EXPECT_EQ(card.GetStatusString() + card.GetDurationString(), "3/7期間03.01-03.07");
   EXPECT_THAT(*card.GetAwardOnDay(2), testing::FieldsAre("pet", 57));
   EXPECT_TRUE(card.CanBuyStamp());
@@ -176,17 +183,20 @@ TEST_F(Stores, AWeekOfStampsHasSevenDaysAcrossAChangeOfClocks) {
   const char* zone = std::getenv("TZ");
   const std::string before = zone ? zone : ":/etc/localtime";
   platform::SetTimeZone("CET-1CEST,M3.5.0,M10.5.0/3");
-  Local().CountdownInv.InitInventory(J(R"({"count_down": {"startdate": "2031-03-27", "enddate": "2031-04-02"}})"));
+  Local().CountdownInv.InitInventory(protocol::PayloadOf<protocol::CountdownCategory>(
+      J(R"({"count_down": {"startdate": "2031-03-27", "enddate": "2031-04-02"}})")));
   platform::SetTimeZone(before);
   EXPECT_EQ(Local().CountdownInv.GetTotalDay(), 7);
 }
 
 TEST_F(Stores, SettingsChangeOnlyByTheKeysThatCome) {
   core::ServerSetting& settings = Local().ServerSetting;
-  settings.UpdateSetting(J(R"({"review_version": 127, "redeem": true, "pvp_on": false})"));
+  settings.UpdateSetting(protocol::PayloadOf<protocol::ServerSettingCategory>(
+      J(R"({"review_version": 127, "redeem": true, "pvp_on": false})")));
   EXPECT_FALSE(settings.can_redeem);
-  settings.UpdateSetting(J(R"({"review_version": "126", "redeem": true, "bar_version": 2, "bar_content": "news"})"));
-  settings.UpdateSetting(J(R"({"redeem": false})"));
+  settings.UpdateSetting(protocol::PayloadOf<protocol::ServerSettingCategory>(
+      J(R"({"review_version": "126", "redeem": true, "bar_version": 2, "bar_content": "news"})")));
+  settings.UpdateSetting(protocol::PayloadOf<protocol::ServerSettingCategory>(J(R"({"redeem": false})")));
   EXPECT_TRUE(settings.can_redeem && settings.ladder_on);
   EXPECT_FALSE(settings.pvp_on || settings.under_review);
   EXPECT_EQ(shell_.news, "news");
@@ -201,8 +211,9 @@ TEST_F(Stores, RemindersCountFromTheLastVisitAndNothingPastIsScheduled) {
     return entries;
   };
   platform_->native.badge = 2;
-  Local().ServerSetting.UpdateSetting(J(R"({"notifications": [{"time": "2031-03-04 11:00:00", "msg": "past"},
-                                                              {"time": "2031-03-04 13:00:00", "msg": "soon"}]})"));
+  Local().ServerSetting.UpdateSetting(protocol::PayloadOf<protocol::ServerSettingCategory>(
+      J(R"({"notifications": [{"time": "2031-03-04 11:00:00", "msg": "past"},
+                                                              {"time": "2031-03-04 13:00:00", "msg": "soon"}]})")));
   EXPECT_THAT(scheduled(), ElementsAre("72h 3", "168h 4", "336h 5", "1h 0"));
   SkipSeconds(7200);
   Local().ServerSetting.RefreshNotification();

@@ -92,16 +92,38 @@ TEST(Fuzz, Replies) {
   ASSERT_TRUE(Json::Parse(fight)->Has("opponent"));
 
   const std::vector<std::pair<std::string, std::function<void(const Json&)>>> readers{
-      {synchronised("mode=player"), [&](const Json& json) { local.PlayerInv.InitInventory(json, true); }},
-      {synchronised("mode=pet"), [&](const Json& json) { local.PetsInv.InitInventory(json); }},
-      {synchronised("mode=friend&"), [&](const Json& json) { local.FriendsInv.InitInventory(json); }},
-      {synchronised("mode=friendrequest"), [&](const Json& json) { local.FriendRequestInv.InitInventory(json); }},
-      {synchronised("mode=fate"), [&](const Json& json) { local.FateInv.InitInventory(json); }},
-      {synchronised("mode=mail"), [&](const Json& json) { local.MailInv.InitInventory(json); }},
-      {synchronised("mode=serversetting"), [&](const Json& json) { local.ServerSetting.UpdateSetting(json); }},
-      {synchronised("mode=activity"), [&](const Json& json) { local.ActivityInv.InitInventory(json); }},
-      {synchronised("mode=countdown"), [&](const Json& json) { local.CountdownInv.InitInventory(json); }},
-      {synchronised("mode=fragment"), [&](const Json& json) { local.FragmentInv.InitInventory(json); }},
+      {synchronised("mode=player"),
+       [&](const Json& json) {
+         local.PlayerInv.InitInventory(protocol::PayloadOf<protocol::PlayerCategory>(json), true);
+       }},
+      {synchronised("mode=pet"),
+       [&](const Json& json) { local.PetsInv.InitInventory(protocol::PayloadOf<protocol::PetCategory>(json)); }},
+      {synchronised("mode=friend&"),
+       [&](const Json& json) { local.FriendsInv.InitInventory(protocol::PayloadOf<protocol::FriendCategory>(json)); }},
+      {synchronised("mode=friendrequest"),
+       [&](const Json& json) {
+         local.FriendRequestInv.InitInventory(protocol::PayloadOf<protocol::FriendRequestCategory>(json));
+       }},
+      {synchronised("mode=fate"),
+       [&](const Json& json) { local.FateInv.InitInventory(protocol::PayloadOf<protocol::FateCategory>(json)); }},
+      {synchronised("mode=mail"),
+       [&](const Json& json) { local.MailInv.InitInventory(protocol::PayloadOf<protocol::MailCategory>(json)); }},
+      {synchronised("mode=serversetting"),
+       [&](const Json& json) {
+         local.ServerSetting.UpdateSetting(protocol::PayloadOf<protocol::ServerSettingCategory>(json));
+       }},
+      {synchronised("mode=activity"),
+       [&](const Json& json) {
+         local.ActivityInv.InitInventory(protocol::PayloadOf<protocol::ActivityCategory>(json));
+       }},
+      {synchronised("mode=countdown"),
+       [&](const Json& json) {
+         local.CountdownInv.InitInventory(protocol::PayloadOf<protocol::CountdownCategory>(json));
+       }},
+      {synchronised("mode=fragment"),
+       [&](const Json& json) {
+         local.FragmentInv.InitInventory(protocol::PayloadOf<protocol::FragmentCategory>(json));
+       }},
       {R"({"pet":[{"petid":1,"uid":90,"level":3}],"fate":[{"uid":91,"fateid":2}],"fragment":[{"name":"P1","amount":2}]})",
        [&](const Json& json) { local.AddLootItems(utils::Loot::FromRecord(json)); }},
       {fight,

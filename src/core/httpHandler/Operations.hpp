@@ -13,7 +13,8 @@ namespace core {
 /// The form of a request, signed when its declaration says so.
 template <protocol::Operation Op>
 std::string FormOf(const LocalData& local, typename Op::Request request) {
-  if constexpr (protocol::SignedRequest<typename Op::Request>) request.session = local.Session();
+  if constexpr (protocol::SignedRequest<typename Op::Request>)
+    static_cast<protocol::Signed&>(request.session) = local.Session();
   return protocol::EncodeForm(request);
 }
 

@@ -7,34 +7,32 @@
 namespace core {
 
 using platform::EpochSeconds;
-using platform::Json;
 
-ActivityInv::Activities ActivityInv::Read(const Json& records, bool isInstance) const {
+ActivityInv::Activities ActivityInv::Read(const std::map<std::string, protocol::ActivityEntry>& records,
+                                          bool isInstance) const {
   const EpochSeconds now = context_.platform.clock.Now();
   Activities activities;
-  for (const auto& [name, record] : records.Members()) {
+  for (const auto& [name, record] : records) {
     activities[name] = {.name = name,
                         .isInstance = isInstance,
-                        .startTime = utils::parseDateTime(record["validTime"]["start"].Text(), now),
-                        .endTime = utils::parseDateTime(record["validTime"]["end"].Text(), now),
-                        .type = record["type"].Text(),
-                        .balls = record["balls"].Text(),
-                        .detail = record["detail"].Text(),
-                        .times = record["times"].AsInt(),
-                        .dailytimes = record["dailytimes"].AsInt(),
-                        .value = record["value"].Number(),
-                        .target = record["target"].Text(),
-                        .notice = record["notice"].Text()};
+                        .startTime = utils::parseDateTime(record.validTime.start, now),
+                        .endTime = utils::parseDateTime(record.validTime.end, now),
+                        .type = record.type.value_or(""),
+                        .balls = record.balls.value_or(""),
+                        .detail = record.detail.value_or(""),
+                        .times = record.times,
+                        .dailytimes = record.dailytimes,
+                        .value = record.value.value_or(0),
+                        .target = record.target.value_or(""),
+                        .notice = record.notice.value_or("")};
   }
   return activities;
 }
 
-void ActivityInv::InitInventory(const Json& payload) {
-  instances_ = Read(payload["instance_activity"], true);
-  others_ = Read(payload["other_activity"], false);
-  for (const auto& [key, record] : payload["record"].Members()) {
-    records_[key] = {record["current_times"].Int(), record["daily_times"].Int()};
-  }
+void ActivityInv::InitInventory(const protocol::Activities& payload) {
+  instances_ = Read(payload.instance_activity, true);
+  others_ = Read(payload.other_activity, false);
+  for (const auto& [key, record] : payload.record) records_[key] = {record.current_times, record.daily_times};
 }
 
 std::optional<ActivityStatus> ActivityInv::StatusOf(const Activities& activities, const std::string& name) const {

@@ -3,6 +3,7 @@
 
 #include "core/localdata/Store.hpp"
 #include "platform/Clock.hpp"
+#include "protocol/synchronize.hpp"
 
 namespace core {
 
@@ -37,7 +38,7 @@ class ActivityInv {
   explicit ActivityInv(const Context& context) : context_(context) {}
 
   /// The battle records that the payload does not name stay.
-  void InitInventory(const platform::Json& payload);
+  void InitInventory(const protocol::Activities& payload);
   void ClearBattleRecords() { records_.clear(); }
 
   std::optional<ActivityStatus> GetInstanceActivity(const std::string& id) const { return StatusOf(instances_, id); }
@@ -54,7 +55,7 @@ class ActivityInv {
  private:
   using Activities = std::map<std::string, Activity>;
 
-  Activities Read(const platform::Json& records, bool isInstance) const;
+  Activities Read(const std::map<std::string, protocol::ActivityEntry>& records, bool isInstance) const;
   std::optional<ActivityStatus> StatusOf(const Activities& activities, const std::string& name) const;
 
   const Context& context_;

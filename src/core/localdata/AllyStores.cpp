@@ -20,13 +20,13 @@ std::array<double, 2> AllySortKey(const utils::GameData& data, const AllyRecord&
   return {-pets.StatOf(ally.hero, key).value_or(0)};
 }
 
-void FriendsInv::InitInventory(const Json& payload) {
-  const std::vector<int> used = utils::splitToInt(payload["used"].Text(), ";");
+void FriendsInv::InitInventory(const protocol::FriendList& payload) {
+  const std::vector<int> used = utils::splitToInt(payload.used, ";");
   ClearInventory();
-  for (const Json& entry : payload["list"].Items()) {
-    AllyRecord record = AllyRecord::FromEntry(entry);
+  for (const protocol::AllyEntry& entry : payload.list) {
+    AllyRecord record = entry.ToAlly();
     record.used = std::ranges::count(used, record.uid) > 0;
-    if (!entry["deleted"].IsSet()) {
+    if (!entry.deleted) {
       AddFriend(record);
     } else if (!IsFriend(record.uid)) {
       Put({.uid = record.uid, .deleted = true});
@@ -41,7 +41,7 @@ void FriendsInv::AddFriend(AllyRecord record) {
 
 bool FriendsInv::CanUseFriend(const AllyRecord& record, platform::EpochSeconds now) const {
   const platform::EpochSeconds* stamp = utils::Find(owner_.UsedFriends, record.uid);
-  return !record.used || !stamp || *stamp < now - context_.data.WholeConstant("FRIEND_USE_INTERVAL");
+  return !record.used || !stamp || utils::MayHelpAgain(context_.data, *stamp, now);
 }
 
 std::vector<AllyRecord> FriendsInv::GetAllyList() const {
@@ -66,14 +66,9 @@ std::vector<AllyRecord> FriendsInv::GetList(std::string_view key) {
   return list;
 }
 
-void HelperInv::InitInventory(const Json& list) {
-  std::vector<AllyRecord> offered;
-  for (const Json& entry : list.Items()) offered.push_back(AllyRecord::FromEntry(entry));
-  InitInventory(offered);
-}
-
-void HelperInv::InitInventory(const std::vector<AllyRecord>& offered) {
-  for (AllyRecord helper : offered) {
+void HelperInv::InitInventory(const std::vector<protocol::AllyEntry>& offered) {
+  for (const protocol::AllyEntry& entry : offered) {
+    AllyRecord helper = entry.ToAlly();
     if (owner_.FriendsInv.IsFriend(helper.uid) || helper.uid == owner_.UserID || IsInHelper(helper.uid)) continue;
     if (helper.nickname.empty()) helper.nickname = "我愛星弦客";
     Put(helper);
@@ -86,10 +81,10 @@ std::vector<AllyRecord> HelperInv::GetAllyList() const {
   return allies;
 }
 
-void FriendRequestInv::InitInventory(const Json& payload) {
+void FriendRequestInv::InitInventory(const protocol::FriendRequestList& payload) {
   ClearInventory();
-  for (const Json& entry : payload["list"].Items()) {
-    AllyRecord request = AllyRecord::FromEntry(entry);
+  for (const protocol::AllyEntry& entry : payload.list) {
+    AllyRecord request = entry.ToAlly();
     if (!request.HasHero()) request.hero = {};
     request.isfriend = true;
     if (!records_.contains(request.uid)) Put(request);

@@ -3,6 +3,7 @@
 
 #include "core/localdata/Store.hpp"
 #include "platform/Clock.hpp"
+#include "protocol/synchronize.hpp"
 
 namespace core {
 
@@ -15,7 +16,7 @@ class FriendsInv : public Store<AllyRecord> {
  public:
   FriendsInv(const Context& context, LocalData& owner) : context_(context), owner_(owner) {}
 
-  void InitInventory(const platform::Json& payload);
+  void InitInventory(const protocol::FriendList& payload);
   /// A friend who is already stored stays as they are.
   void AddFriend(AllyRecord record);
   void RemoveFriendByUID(int uid) { Erase(uid); }
@@ -39,8 +40,7 @@ class HelperInv : public Store<AllyRecord> {
   explicit HelperInv(const LocalData& owner) : owner_(owner) {}
 
   /// Adds to the helpers already held.
-  void InitInventory(const std::vector<AllyRecord>& offered);
-  void InitInventory(const platform::Json& list);
+  void InitInventory(const std::vector<protocol::AllyEntry>& offered);
   void RemoveHelperByUID(int uid) { Erase(uid); }
   bool IsInHelper(int uid) const { return records_.contains(uid); }
   std::vector<AllyRecord> GetAllyList() const;
@@ -53,7 +53,7 @@ class FriendRequestInv : public Store<AllyRecord> {
  public:
   explicit FriendRequestInv(Shell& shell) : shell_(shell) {}
 
-  void InitInventory(const platform::Json& payload);
+  void InitInventory(const protocol::FriendRequestList& payload);
   void RemoveRequestByUID(int uid);
   std::vector<AllyRecord> GetList() const { return All(); }
   int GetRequestCount() const { return Count(); }

@@ -1,5 +1,7 @@
 #include "core/localdata/CountdownInv.hpp"
 
+#include <cmath>
+
 #include "core/localization.hpp"
 #include "platform/Platform.hpp"
 #include "rules/utils/DateTimeParser.hpp"
@@ -8,8 +10,6 @@
 
 namespace core {
 namespace {
-
-using platform::Json;
 
 constexpr double kDay = utils::kSecondsPerDay;
 
@@ -21,16 +21,19 @@ std::string MonthAndDay(const std::string& date) {
 
 }  // namespace
 
-void CountdownInv::InitInventory(const Json& payload) {
-  stamps_.clear();
-  for (const Json& stamp : payload["stamp_info"]["stamp"].Items()) stamps_.push_back(stamp.Text());
+void CountdownInv::InitInventory(const protocol::Countdown& payload) {
+  stamps_ = payload.stamp_info.stamp;
   event_.reset();
-  const Json record = payload["count_down"];
-  if (!record.IsObject()) return;
-  event_ = {record["id"].Text(), record["startdate"].Text(), record["enddate"].Text()};
-  for (const auto& [day, award] : record["award"].Members()) {
-    for (const char* type : {"bc", "gold", "fp", "pet", "fate"}) {
-      if (award.Has(type)) event_->award.try_emplace(utils::ToInt(day), StampAward{type, award[type].Int()});
+  if (!payload.count_down) return;
+  const protocol::CountdownCard& record = *payload.count_down;
+  event_ = {record.id ? std::to_string(*record.id) : "", record.startdate, record.enddate};
+  for (const auto& [day, award] : record.award) {
+    for (const auto& [type, value] : {std::pair("bc", award.bc),
+                                      {"gold", award.gold},
+                                      {"fp", award.fp},
+                                      {"pet", award.pet},
+                                      {"fate", award.fate}}) {
+      if (value) event_->award.try_emplace(utils::ToInt(day), StampAward{type, *value});
     }
   }
   // Rounded, since a change to or from summer time makes one of the days an hour longer or shorter.
@@ -48,8 +51,10 @@ const CountdownEvent* CountdownInv::GetCountdown() const {
 }
 
 bool CountdownInv::CanBuyStamp() const {
-  if (!event_ || std::ssize(stamps_) >= totalDays_) return false;
-  return static_cast<double>(stamps_.size()) < static_cast<double>(SecondsSince(event_->startdate)) / kDay;
+  if (!event_) return false;
+  // The days that have passed in full; at the stroke of midnight the day that ends it has not.
+  const double days = static_cast<double>(SecondsSince(event_->startdate)) / kDay;
+  return utils::MayBuyStamp(stamps_.size(), static_cast<int>(std::ceil(days)) - 1, totalDays_);
 }
 
 int CountdownInv::GetBuyStampCost() const { return utils::StampCost(context_.data, stamps_); }

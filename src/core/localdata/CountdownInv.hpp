@@ -3,6 +3,7 @@
 
 #include "core/localdata/Store.hpp"
 #include "platform/Clock.hpp"
+#include "protocol/synchronize.hpp"
 
 namespace core {
 
@@ -21,7 +22,7 @@ class CountdownInv {
  public:
   explicit CountdownInv(const Context& context) : context_(context) {}
 
-  void InitInventory(const platform::Json& payload);
+  void InitInventory(const protocol::Countdown& payload);
   /// Null without an event, and once its last day is over.
   const CountdownEvent* GetCountdown() const;
   std::string GetCountDownID() const { return event_ ? event_->id : ""; }

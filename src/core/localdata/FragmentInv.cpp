@@ -2,12 +2,10 @@
 
 namespace core {
 
-void FragmentInv::InitInventory(const platform::Json& list) {
+void FragmentInv::InitInventory(const std::vector<protocol::FragmentEntry>& list) {
   pets_.records.clear();
   fates_.records.clear();
-  for (const platform::Json& entry : list.Items()) {
-    const std::string type = entry["type"].Text();
-    const int amount = entry["amount"].Int();
+  for (const auto& [type, amount] : list) {
     const auto decoded = utils::DecodeFragmentIdFromDBString(type);
     if (!decoded) continue;
     Holdings& holdings = Of(decoded->side);

@@ -1,6 +1,7 @@
 // How many fragments of each hero and fate the player owns, and each side's all-fit fragments and ash.
 #pragma once
 
+#include "protocol/Records.hpp"
 #include "rules/utils/FragmentUtils.hpp"
 #include "rules/utils/PlayerRecord.hpp"
 
@@ -19,7 +20,7 @@ class FragmentInv {
   using Amount = utils::Amount;
 
   /// A counter that the list lacks keeps its value.
-  void InitInventory(const platform::Json& list);
+  void InitInventory(const std::vector<protocol::FragmentEntry>& list);
   void AddFragmentFromLoot(const utils::Loot& loot);
 
   Amount GetNormalFragmentCount(Side side, int id) const;

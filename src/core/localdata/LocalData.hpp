@@ -132,7 +132,7 @@ class LocalData {
   void ForgetPlayer();
   void RenewPubCode();
   void Synchronize();
-  void Receive(std::size_t category, const Reply& reply);
+  void Receive(std::size_t category, bool newDay, const platform::Json& data);
 
   platform::Scope scope_;
   platform::Task codeTimer_;

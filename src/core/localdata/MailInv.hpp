@@ -3,6 +3,7 @@
 
 #include "core/Shell.hpp"
 #include "core/localdata/Store.hpp"
+#include "protocol/synchronize.hpp"
 
 namespace core {
 
@@ -19,11 +20,10 @@ class MailInv : public Store<MailRecord> {
  public:
   explicit MailInv(Shell& shell) : shell_(shell) {}
 
-  void InitInventory(const platform::Json& list) {
+  void InitInventory(const std::vector<protocol::MailEntry>& list) {
     ClearInventory();
-    for (const platform::Json& mail : list.Items()) {
-      Put({mail["uid"].Int(kNone), mail["fromserver"].Int(), mail["senderid"].Int(), mail["loot"].Text(),
-           mail["content"].Text(), mail["params"].Text()});
+    for (const protocol::MailEntry& mail : list) {
+      Put({mail.uid, mail.fromserver, mail.senderid, mail.loot, mail.content, mail.params});
     }
     shell_.OnMailboxChanged();
   }

@@ -1,7 +1,6 @@
 #include "core/localdata/PlayerInv.hpp"
 
 #include "core/Shell.hpp"
-#include "core/httpHandler/Reply.hpp"
 #include "core/localdata/LocalData.hpp"
 #include "platform/Platform.hpp"
 #include "rules/utils/DateTimeParser.hpp"
@@ -17,39 +16,41 @@ bool IsTeamNumber(int team) { return team >= 1 && team <= utils::kTeamCount; }
 
 }  // namespace
 
-void PlayerInv::InitInventory(const platform::Json& payload, bool atLogin) {
+void PlayerInv::InitInventory(const protocol::PlayerData& payload, bool atLogin) {
   // A field that is missing or no number keeps what it had, rather than emptying the player's purse.
-  const Reply fields(payload, true);
-  nickname = payload["nickname"].Text(nickname);
-  for (const auto& [key, field] : {std::pair("bc", &bc),
-                                   {"gold", &gold},
-                                   {"fp", &fp},
-                                   {"exp", &exp},
-                                   {"bagexpand", &bagexpand},
-                                   {"fateexpand", &fateexpand},
-                                   {"friendexpand", &friendexpand},
-                                   {"energy", &energy},
-                                   {"mobilepoint", &mobilepoint},
-                                   {"vteventpoint", &vteventpoint}}) {
-    fields.Take(key, *field);
+  const auto take = [](const std::optional<int>& value, auto& field) {
+    if (value) field = *value;
+  };
+  nickname = payload.nickname.value_or(nickname);
+  for (const auto& [value, field] : {std::pair(payload.bc, &bc),
+                                     {payload.gold, &gold},
+                                     {payload.fp, &fp},
+                                     {payload.exp, &exp},
+                                     {payload.bagexpand, &bagexpand},
+                                     {payload.fateexpand, &fateexpand},
+                                     {payload.friendexpand, &friendexpand},
+                                     {payload.energy, &energy},
+                                     {payload.mobilepoint, &mobilepoint},
+                                     {payload.vteventpoint, &vteventpoint}}) {
+    take(value, *field);
   }
-  fields.Take("level", level);
+  take(payload.level, level);
   const int wonSoFar = highest_normal;
-  fields.Take("highest_normal", highest_normal);
-  fields.Take("pvp_rank", pvp_rank);
-  for (int i = 0; i < utils::kTeamCount; ++i)
-    teams[i] = utils::splitToInt(payload[fmt::format("t{}", i + 1)].Text(), ";");
-  instanceid = payload["instanceid"].Text();
+  take(payload.highest_normal, highest_normal);
+  take(payload.pvp_rank, pvp_rank);
+  const std::string* const slots[] = {&payload.t1, &payload.t2, &payload.t3, &payload.t4, &payload.t5};
+  for (int i = 0; i < utils::kTeamCount; ++i) teams[i] = utils::splitToInt(*slots[i], ";");
+  instanceid = payload.instanceid.value.value_or("");
 
   const platform::EpochSeconds now = context_.platform.clock.Now();
-  energyupdatetime = utils::parseDateTime(payload["energyupdatetime"].Text(), now);
+  energyupdatetime = utils::parseDateTime(payload.energyupdatetime, now);
   vipexpiry.reset();
-  if (payload.Has("vipexpiry")) vipexpiry = utils::parseDateTime(payload["vipexpiry"].Text(), now);
-  vtlinkstatus = payload["vtlinkstatus"].Int();
-  vtusername = payload["vtusername"].Text();
-  unlinkmobiletxid = payload["unlinkmobiletxid"].Text();
+  if (payload.vipexpiry) vipexpiry = utils::parseDateTime(*payload.vipexpiry, now);
+  vtlinkstatus = payload.vtlinkstatus;
+  vtusername = payload.vtusername;
+  unlinkmobiletxid = payload.unlinkmobiletxid;
 
-  FollowTutorial(payload["tutstep"].Int(), atLogin);
+  FollowTutorial(payload.tutstep, atLogin);
   // Between a tutorial battle's victory and the next step, only a login may take the victory back.
   if (!atLogin && wonSoFar <= kTutorialBattles) highest_normal = std::max(highest_normal, wonSoFar);
   CalculateNormalInstanceProgress();
@@ -58,12 +59,18 @@ void PlayerInv::InitInventory(const platform::Json& payload, bool atLogin) {
 
 void PlayerInv::TakeEnergy(const platform::Json& fields, std::string_view energyKey) {
   if (!fields.Has(energyKey)) return;
-  utils::Amount taken = energy;
-  Reply(fields, true).Take(energyKey, taken);
+  const std::optional<int> taken = fields[energyKey].AsInt();
+  const platform::Json updated = fields["energyupdatetime"];
+  TakeEnergy(taken ? std::optional<utils::Amount>(*taken) : std::optional<utils::Amount>(energy),
+             updated.IsNull() ? std::nullopt : std::optional(updated.Text()));
+}
+
+void PlayerInv::TakeEnergy(std::optional<utils::Amount> taken, const std::optional<std::string>& updatetime) {
+  if (!taken) return;
   const platform::EpochSeconds now = context_.platform.clock.Now();
   std::optional<platform::EpochSeconds> updated;
-  if (fields.Has("energyupdatetime")) updated = utils::parseDateTime(fields["energyupdatetime"].Text(), now);
-  utils::TakeEnergy(context_.data, *this, taken, updated, now);
+  if (updatetime) updated = utils::parseDateTime(*updatetime, now);
+  utils::TakeEnergy(context_.data, *this, *taken, updated, now);
   context_.shell.OnPlayerChanged();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/localdata/Store.hpp"
+#include "protocol/synchronize.hpp"
 #include "rules/utils/PlayerRecord.hpp"
 
 namespace core {
@@ -13,11 +14,12 @@ class PlayerInv : public utils::PlayerRecord {
   PlayerInv(const Context& context, LocalData& owner) : context_(context), owner_(owner) {}
 
   /// Only the synchronisation of a login may lower the tutorial's step.
-  void InitInventory(const platform::Json& payload, bool atLogin);
+  void InitInventory(const protocol::PlayerData& payload, bool atLogin);
 
   /// Takes the stamina of a reply and its `energyupdatetime`, counted up to now by the one rule, and redraws the
   /// status bar. Nothing without the stamina.
   void TakeEnergy(const platform::Json& fields, std::string_view energyKey = "energy");
+  void TakeEnergy(std::optional<utils::Amount> energy, const std::optional<std::string>& updatetime);
 
   /// The rank moves the stamina's cap, so the stamina is first counted up to now under the old one, as the server
   /// counts it before the operation that changes the rank.

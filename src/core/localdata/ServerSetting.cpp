@@ -6,36 +6,34 @@
 
 namespace core {
 
-using platform::Json;
-
-void ServerSetting::UpdateSetting(const Json& payload) {
-  if (payload.Has("annouce_version")) {
-    annouce_version = payload["annouce_version"].Int();
-    annoucement = payload["annoucement"].Text();
+void ServerSetting::UpdateSetting(const protocol::ServerSettings& payload) {
+  if (payload.annouce_version) {
+    annouce_version = *payload.annouce_version;
+    annoucement = payload.annoucement.value_or("");
   }
-  if (payload.Has("bar_version")) {
-    bar_version = payload["bar_version"].Int();
-    bar_content = payload["bar_content"].Text();
+  if (payload.bar_version) {
+    bar_version = *payload.bar_version;
+    bar_content = payload.bar_content.value_or("");
     context_.shell.OnNewsChanged(bar_content);
   }
-  if (payload.Has("review_version")) under_review = payload["review_version"].Number() >= GAME_VERSION;
-  if (payload["redeem"].Bool() && !under_review) can_redeem = true;
-  for (const auto& [key, field] : {std::pair("pet_fragment_on", &pet_fragment_on),
-                                   {"fate_fragment_on", &fate_fragment_on},
-                                   {"pvp_on", &pvp_on},
-                                   {"ladder_on", &ladder_on}}) {
-    if (payload.Has(key)) *field = payload[key].Bool();
+  if (payload.review_version) under_review = *payload.review_version >= GAME_VERSION;
+  if (payload.redeem.value_or(false) && !under_review) can_redeem = true;
+  for (const auto& [value, field] : {std::pair(payload.pet_fragment_on, &pet_fragment_on),
+                                     {payload.fate_fragment_on, &fate_fragment_on},
+                                     {payload.pvp_on, &pvp_on},
+                                     {payload.ladder_on, &ladder_on}}) {
+    if (value) *field = *value;
   }
-  ValidNotifications(payload["notifications"]);
+  ValidNotifications(payload.notifications);
   RefreshNotification();
 }
 
-void ServerSetting::ValidNotifications(const Json& list) {
+void ServerSetting::ValidNotifications(const std::vector<protocol::Notification>& list) {
   const platform::EpochSeconds now = context_.platform.clock.Now();
   notifications.clear();
-  for (const Json& entry : list.Items()) {
-    const platform::EpochSeconds time = utils::parseDateTime(entry["time"].Text(), now);
-    if (time > now) notifications.push_back({time, entry["msg"].Text()});
+  for (const protocol::Notification& entry : list) {
+    const platform::EpochSeconds time = utils::parseDateTime(entry.time, now);
+    if (time > now) notifications.push_back({time, entry.msg});
   }
 }
 

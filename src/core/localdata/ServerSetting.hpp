@@ -3,6 +3,7 @@
 
 #include "core/localdata/Store.hpp"
 #include "platform/Clock.hpp"
+#include "protocol/synchronize.hpp"
 
 namespace core {
 
@@ -16,7 +17,7 @@ class ServerSetting {
   explicit ServerSetting(const Context& context) : context_(context) {}
 
   /// Takes only the keys that are present.
-  void UpdateSetting(const platform::Json& payload);
+  void UpdateSetting(const protocol::ServerSettings& payload);
   /// Tells the server which announcement and news the client holds.
   std::string GetParams() const;
   /// Schedules the come-back reminders anew from now, and the server's notifications.
@@ -30,7 +31,7 @@ class ServerSetting {
   std::vector<Notification> notifications;
 
  private:
-  void ValidNotifications(const platform::Json& list);
+  void ValidNotifications(const std::vector<protocol::Notification>& list);
 
   const Context& context_;
 };

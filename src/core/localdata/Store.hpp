@@ -100,9 +100,9 @@ template <class Record, int Record::*kKind>
 class OwnedStore : public Store<Record> {
  public:
   /// Takes over a list of the records' texts; a text that does not read is skipped.
-  void InitInventory(const platform::Json& list) {
+  void InitInventory(const std::vector<std::string>& texts) {
     this->ClearInventory();
-    for (const platform::Json& text : list.Items()) Add(Record::FromText(text.Text()).value_or(Record()));
+    for (const std::string& text : texts) Add(Record::FromText(text).value_or(Record()));
   }
 
  protected:

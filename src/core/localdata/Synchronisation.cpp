@@ -1,8 +1,9 @@
 // The ten data categories, and the passes that fetch the stale ones.
 
-#include "core/httpHandler/HttpHandler.hpp"
+#include "core/httpHandler/Operations.hpp"
 #include "core/localdata/LocalData.hpp"
 #include "platform/Platform.hpp"
+#include "protocol/synchronize.hpp"
 #include "rules/utils/DateTimeParser.hpp"
 
 namespace core {
@@ -20,22 +21,28 @@ struct CategoryRule {
   void (*fill)(LocalData&, const Json&);
 };
 
-template <auto kStore>
+/// The payload, read by its category's declaration, goes to the store.
+template <class Category, auto kStore>
 void Fill(LocalData& local, const Json& data) {
-  (local.*kStore).InitInventory(data);
+  (local.*kStore).InitInventory(protocol::PayloadOf<Category>(data));
 }
 
 constexpr std::array<CategoryRule, 10> kRules{{
-    {"player", kHour, nullptr},
-    {"pet", {}, Fill<&LocalData::PetsInv>},
-    {"friend", kHour, Fill<&LocalData::FriendsInv>},
-    {"friendrequest", kHour, Fill<&LocalData::FriendRequestInv>},
-    {"fate", {}, Fill<&LocalData::FateInv>},
-    {"mail", kHour, Fill<&LocalData::MailInv>},
-    {"serversetting", kHour, [](LocalData& local, const Json& data) { local.ServerSetting.UpdateSetting(data); }},
-    {"activity", 2 * kHour, Fill<&LocalData::ActivityInv>},
-    {"countdown", utils::kSecondsPerDay, Fill<&LocalData::CountdownInv>},
-    {"fragment", 2 * kHour, Fill<&LocalData::FragmentInv>},
+    {protocol::PlayerCategory::kMode, kHour, nullptr},
+    {protocol::PetCategory::kMode, {}, Fill<protocol::PetCategory, &LocalData::PetsInv>},
+    {protocol::FriendCategory::kMode, kHour, Fill<protocol::FriendCategory, &LocalData::FriendsInv>},
+    {protocol::FriendRequestCategory::kMode, kHour,
+     Fill<protocol::FriendRequestCategory, &LocalData::FriendRequestInv>},
+    {protocol::FateCategory::kMode, {}, Fill<protocol::FateCategory, &LocalData::FateInv>},
+    {protocol::MailCategory::kMode, kHour, Fill<protocol::MailCategory, &LocalData::MailInv>},
+    {protocol::ServerSettingCategory::kMode, kHour,
+     [](LocalData& local, const Json& data) {
+       local.ServerSetting.UpdateSetting(protocol::PayloadOf<protocol::ServerSettingCategory>(data));
+     }},
+    {protocol::ActivityCategory::kMode, 2 * kHour, Fill<protocol::ActivityCategory, &LocalData::ActivityInv>},
+    {protocol::CountdownCategory::kMode, utils::kSecondsPerDay,
+     Fill<protocol::CountdownCategory, &LocalData::CountdownInv>},
+    {protocol::FragmentCategory::kMode, 2 * kHour, Fill<protocol::FragmentCategory, &LocalData::FragmentInv>},
 }};
 
 }  // namespace
@@ -63,21 +70,27 @@ void LocalData::Synchronize() {
     return;
   }
   const std::string_view mode = kRules[cursor_].name;
-  Form form = SignedForm().Add("mode", mode);
-  mode == "serversetting" ? form.Add("param", ServerSetting.GetParams()) : form.Add("ver", GAME_VERSION);
-  context_.http.SendRequest("user/synchronize_data.php", form, [this, category = cursor_](const Reply& reply) {
-    if (!reply.Succeeded()) return;
-    Receive(category, reply);
-    Synchronize();
-  });
+  protocol::SynchronizeData::Request request{.mode = {std::string(mode)}};
+  if (mode == protocol::ServerSettingCategory::kMode) {
+    request.param = protocol::Token{ServerSetting.GetParams()};
+  } else {
+    request.ver = GAME_VERSION;
+  }
+  Send<protocol::SynchronizeData>(
+      context_.http, *this, request,
+      [this, category = cursor_](const protocol::AnswerOf<protocol::SynchronizeData>& answer) {
+        if (!answer.Succeeded()) return;
+        Receive(category, answer->newday.has_value(), answer->data);
+        Synchronize();
+      });
 }
 
-void LocalData::Receive(std::size_t category, const Reply& reply) {
-  const Json data = reply["data"];
+void LocalData::Receive(std::size_t category, bool newDay, const Json& data) {
   const auto fill = kRules[category].fill;
-  if (!fill) NewDayLogin = reply["newday"].IsSet();
+  if (!fill) NewDayLogin = newDay;
   if (data.IsObject() || data.IsArray()) {
-    fill ? fill(*this, data) : PlayerInv.InitInventory(data, std::exchange(loggingIn_, false));
+    const auto payload = protocol::PayloadOf<protocol::PlayerCategory>;
+    fill ? fill(*this, data) : PlayerInv.InitInventory(payload(data), std::exchange(loggingIn_, false));
     if (winnings_) {
       winnings_->player |= !fill;
       winnings_->fragments |= kRules[category].name == "fragment";

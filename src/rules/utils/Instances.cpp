@@ -102,22 +102,6 @@ FateInstance FateInstance::FromRecord(const Json& record) {
 
 Json FateInstance::ToRecord() const { return Json::Object({{"uid", uid}, {"fateid", fateid}, {"exp", exp}}); }
 
-AllyRecord AllyRecord::FromEntry(const Json& entry) {
-  return {.uid = entry["unique_id"].Int(kNone),
-          .nickname = entry["nickname"].Text(),
-          .level = entry["level"].Int(kNone),
-          .pvp_rank = entry["pvp_rank"].Int(1),
-          .hero = PetInstance::FromLeaderText(entry["leadpetinfo"].Text())};
-}
-
-Json AllyRecord::ToRecord() const {
-  return Json::Object({{"unique_id", uid},
-                       {"nickname", nickname},
-                       {"level", level},
-                       {"pvp_rank", pvp_rank},
-                       {"leadpetinfo", HasHero() ? hero.ToLeaderText() : "-1"}});
-}
-
 Loot Loot::FromRecord(const Json& loottable) {
   Loot loot{.pet = ReadLootHeroes(loottable["pet"]),
             .petplus = ReadLootHeroes(loottable["petplus"]),

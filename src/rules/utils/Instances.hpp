@@ -67,12 +67,6 @@ struct AllyRecord {
   bool isfriend = false, used = false, deleted = false;
 
   bool HasHero() const { return hero.petid != kNone; }
-  static AllyRecord FromEntry(const platform::Json& entry);
-  /// The entry as a reply holds it: `unique_id`, `nickname`, `level`, `pvp_rank` and `leadpetinfo` ("-1" without a
-  /// lead hero).
-  static AllyRecord FromRecord(const platform::Json& entry) { return FromEntry(entry); }
-  /// The player's entry as the server writes it: `unique_id`, `nickname`, `level`, `pvp_rank` and `leadpetinfo`.
-  platform::Json ToRecord() const;
 };
 
 struct FragmentAmount {

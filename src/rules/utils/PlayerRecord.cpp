@@ -67,4 +67,18 @@ int StampCost(const GameData& data, const std::vector<std::string>& stamps) {
   return data.WholeConstant(fmt::format("BUY_STAMP_COST{}", tier));
 }
 
+bool MayBuyStamp(std::size_t stamps, int daysPassed, int cardDays) {
+  const auto count = static_cast<std::ptrdiff_t>(stamps);
+  return count < cardDays && count <= daysPassed;
+}
+
+std::string_view MobilePointFault(Amount amount, Amount balance) {
+  if (amount < 1) return "mobilepoint_invalidnumber";
+  return amount > balance ? "mobilepoint_exceedlimit" : "";
+}
+
+bool MayHelpAgain(const GameData& data, platform::EpochSeconds helpedAt, platform::EpochSeconds now) {
+  return now - helpedAt > data.WholeConstant("FRIEND_USE_INTERVAL");
+}
+
 }  // namespace utils

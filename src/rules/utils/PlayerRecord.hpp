@@ -70,5 +70,12 @@ platform::EpochSeconds EnergyInterval(const GameData& data);
 constexpr int kStampCardDays = 15;
 /// The price of the next login stamp, which rises with every five that were bought.
 int StampCost(const GameData& data, const std::vector<std::string>& stamps);
+/// Whether the stamp of a missed day may be bought: the card is not full, and it has no more stamps than whole days
+/// have passed since the event's first day.
+bool MayBuyStamp(std::size_t stamps, int daysPassed, int cardDays);
+/// The key of the text that says why this amount of mobile points cannot be sent; empty when it can.
+std::string_view MobilePointFault(Amount amount, Amount balance);
+/// Whether a friend who last helped at that moment may help again.
+bool MayHelpAgain(const GameData& data, platform::EpochSeconds helpedAt, platform::EpochSeconds now);
 
 }  // namespace utils

@@ -46,7 +46,8 @@ class Requests {
   /// has been left meanwhile.
   template <protocol::Operation Op>
   bool Post(typename Op::Request request, core::OnAnswer<Op> onAnswer = {}) const {
-    if constexpr (protocol::SignedRequest<typename Op::Request>) request.session = requests::Session(Self_().app());
+    if constexpr (protocol::SignedRequest<typename Op::Request>)
+      static_cast<protocol::Signed&>(request.session) = requests::Session(Self_().app());
     std::function<void(const Reply&)> onReply;
     if (onAnswer)
       onReply = [onAnswer = std::move(onAnswer)](const Reply& reply) { onAnswer(core::ReadAnswer<Op>(reply)); };

@@ -1,8 +1,7 @@
 #include "ui/screen5/InvitationCode.hpp"
 
-#include "core/httpHandler/Form.hpp"
-#include "core/httpHandler/Reply.hpp"
 #include "core/localdata/LocalData.hpp"
+#include "protocol/activity_code.hpp"
 #include "rules/utils/DateTimeParser.hpp"
 #include "ui/common/Kit.hpp"
 
@@ -10,14 +9,17 @@ namespace ui::screen5 {
 namespace {
 
 struct CodeForm {
-  std::string_view caption, path, successKey, refusalField;
+  std::string_view caption, successKey;
   /// Of its panel's centre.
   double y;
 };
 
+/// The activity code's, then the invitation's.
 constexpr std::array<CodeForm, 2> kForms{
-    {{"activity_code", "activity_code/activity_code_selector.php", "code_redeem_success", "reason", 204},
-     {"invitation_code", "activity_code/accept_invite_code.php", "accept_invitation_success", "result", 464}}};
+    {{"activity_code", "code_redeem_success", 204}, {"invitation_code", "accept_invitation_success", 464}}};
+
+const std::string& KeyOf(const protocol::Reason& refusal) { return refusal.reason; }
+const std::string& KeyOf(const protocol::Result& refusal) { return refusal.result; }
 constexpr double kFieldRise = 14;
 constexpr double kButtonDrop = 68;
 
@@ -37,19 +39,22 @@ void InvitationCode::Redeem(std::size_t form) {
   const std::string code = TakeInput(form);
   if (code.empty()) return;
   HideNative();
-  Post(kForms[form].path, SignedForm().Typed("code", code), [this, form](const Reply& reply) {
-    if (!reply.Succeeded()) {
-      return Notice(OutsideText(reply[kForms[form].refusalField].Text()), [this] { ShowNative(); });
-    }
-    TakeRewards(reply["data"]);
+  const auto onAnswer = [this, form](const auto& answer) {
+    if (!answer.Succeeded()) return Notice(OutsideText(KeyOf(answer.Refused())), [this] { ShowNative(); });
+    TakeRewards(answer->data);
     Notice(Text(kForms[form].successKey), [this] { RewardAlert(); });
-  });
+  };
+  if (form == 0) {
+    Post<protocol::RedeemActivityCode>({.code = code}, onAnswer);
+  } else {
+    Post<protocol::AcceptInviteCode>({.code = code}, onAnswer);
+  }
 }
 
-void InvitationCode::TakeRewards(const platform::Json& data) {
-  vipReceived_ = data["vipexpiry"].IsSet();
-  mailReceived_ = data["mailsend"].IsSet();
-  if (vipReceived_) Player().vipexpiry = utils::parseDateTime(data["vipexpiry"].Text(), Now());
+void InvitationCode::TakeRewards(const protocol::CodeReward& data) {
+  vipReceived_ = data.vipexpiry.has_value();
+  mailReceived_ = data.mailsend.has_value();
+  if (vipReceived_) Player().vipexpiry = utils::parseDateTime(*data.vipexpiry, Now());
   if (mailReceived_) Resynchronize({"mail"});
 }
 

@@ -6,6 +6,10 @@
 #include "ui/module/Records.hpp"
 #include "ui/module/Requests.hpp"
 
+namespace protocol {
+struct CodeReward;
+}
+
 namespace ui::screen5 {
 
 class InvitationCode : public InputPage,
@@ -18,7 +22,7 @@ class InvitationCode : public InputPage,
  private:
   void Build(const Group& page) override;
   void Redeem(std::size_t form);
-  void TakeRewards(const platform::Json& data);
+  void TakeRewards(const protocol::CodeReward& data);
   void RewardAlert();
   void HideNative() const { fields_.PutAside(true); }
   void ShowNative() const { fields_.PutAside(false); }

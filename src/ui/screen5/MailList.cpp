@@ -1,8 +1,7 @@
 #include "ui/screen5/MailList.hpp"
 
-#include "core/httpHandler/Form.hpp"
-#include "core/httpHandler/Reply.hpp"
 #include "core/localdata/LocalData.hpp"
+#include "protocol/mail.hpp"
 #include "ui/bottomOverlay.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/prizeSpin/Spin10Frame.hpp"
@@ -56,14 +55,15 @@ void MailList::Collect(int uid, bool vtreward) {
     Init();
     return Notice(Text("vtaccount_not_linked"));
   }
-  Post("mail/get_mail_attachment.php", SignedForm().Add("mailuid", uid), [this, uid](const Reply& reply) {
-    reply.Succeeded() ? OnCollected(uid, reply["loottable"]) : OnRefused(reply["why"].Text());
-  });
+  Post<protocol::GetMailAttachment>(
+      {.mailuid = uid}, [this, uid](const protocol::AnswerOf<protocol::GetMailAttachment>& answer) {
+        answer.Succeeded() ? OnCollected(uid, answer->loottable) : OnRefused(answer.Refused().why);
+      });
 }
 
-void MailList::OnCollected(int uid, const platform::Json& loottable) {
-  const utils::Loot loot = utils::Loot::FromRecord(loottable);
-  const int energy = loottable["new_energy"].Int();
+void MailList::OnCollected(int uid, const protocol::Attachment& loottable) {
+  const utils::Loot& loot = loottable.loot;
+  const int energy = static_cast<int>(loottable.extras.new_energy.value_or(0));
   Local().MailInv.RemoveMailByUID(uid);
   if (IsShown()) Init();
   Local().AddLootItems(loot);
@@ -73,10 +73,10 @@ void MailList::OnCollected(int uid, const platform::Json& loottable) {
   player.bc += std::max(0, loot.bc_gain);
   player.gold += std::max(0, loot.gold_gain);
   player.fp += std::max(0, loot.fp_gain);
-  player.vteventpoint += std::max(0, loottable["ep_gain"].Int());
-  if (energy > 0) player.TakeEnergy(loottable, "new_energy");
+  player.vteventpoint += std::max(0, loottable.extras.ep_gain.value_or(0));
+  if (energy > 0) player.TakeEnergy(loottable.extras.new_energy, loottable.extras.energyupdatetime);
   if (std::max({loot.bc_gain, loot.gold_gain, loot.fp_gain, energy}) > 0) RefreshStats();
-  if (IsShown()) RevealSpecialDraw(loottable["special_draw_type"].Text(), loot);
+  if (IsShown()) RevealSpecialDraw(loottable.extras.special_draw_type.value_or(""), loot);
 }
 
 void MailList::OnRefused(const std::string& why) {

@@ -12,6 +12,10 @@ namespace core {
 struct MailRecord;
 }
 
+namespace protocol {
+struct Attachment;
+}
+
 namespace ui::screen5 {
 
 class MailList : public Frame,
@@ -30,7 +34,7 @@ class MailList : public Frame,
   Object RenderRow(const Group& panel, const core::MailRecord& mail);
   std::string DisplayText(const std::string& text) const;
   void Collect(int uid, bool vtreward);
-  void OnCollected(int uid, const platform::Json& loottable);
+  void OnCollected(int uid, const protocol::Attachment& loottable);
   void OnRefused(const std::string& why);
   void RevealSpecialDraw(const std::string& type, const utils::Loot& loot);
 };

@@ -1,5 +1,6 @@
 #include "ui/screen5/MailLoot.hpp"
 
+#include "protocol/synchronize.hpp"
 #include "rules/utils/FateUtils.hpp"
 #include "rules/utils/FragmentUtils.hpp"
 #include "rules/utils/PetUtils.hpp"
@@ -11,18 +12,25 @@ namespace {
 using platform::Json;
 
 struct PlainKind {
-  std::string_view key, textKey, icon;
+  std::string_view textKey, icon;
   bool counted = true;
   double iconSize = 80;
 };
 
-constexpr PlainKind kPlainKinds[] = {{"bc", "bc", "mail/bcIcon.png", true, 50},
-                                     {"fp", "fp", "mail/fpIcon.png"},
-                                     {"ep", "eventpoint", "mail/vtpc.png"},
-                                     {"gold", "gold", "mail/goldIcon.png"},
-                                     {"stamina", "stamina", "mail/staminaIcon.png"},
-                                     {"vtreward", "vtreward", "mail/vtpc.png", false},
-                                     {"special_draw", "special_draw_ticket", "mail/specialDrawIcon.png", false}};
+/// Each kind with its count as a text, or none when the label lacks it.
+std::vector<std::pair<PlainKind, std::optional<std::string>>> PlainKinds(const protocol::MailLabel& label) {
+  const auto count = [](const std::optional<int>& amount) {
+    return amount ? std::optional(std::to_string(*amount)) : std::nullopt;
+  };
+  const auto mark = [](bool present) { return present ? std::optional(std::string()) : std::nullopt; };
+  return {{{"bc", "mail/bcIcon.png", true, 50}, count(label.bc)},
+          {{"fp", "mail/fpIcon.png"}, count(label.fp)},
+          {{"eventpoint", "mail/vtpc.png"}, count(label.ep)},
+          {{"gold", "mail/goldIcon.png"}, count(label.gold)},
+          {{"stamina", "mail/staminaIcon.png"}, count(label.stamina)},
+          {{"vtreward", "mail/vtpc.png", false}, mark(label.vtreward.has_value())},
+          {{"special_draw_ticket", "mail/specialDrawIcon.png", false}, mark(label.special_draw.has_value())}};
+}
 
 MailLoot OfHero(const Module& game, int petid) {
   if (!records::Pets(game.app()).GetPetData(petid)) return {};
@@ -48,17 +56,17 @@ MailLoot OfFragment(const Module& game, const std::string& type) {
 }  // namespace
 
 MailLoot MailLoot::Read(const Module& game, std::string_view loot) {
-  const Json keys = Json::Parse(loot).value_or(Json());
-  for (const PlainKind& kind : kPlainKinds) {
-    if (!keys[kind.key].IsSet()) continue;
-    return {.label = (kind.counted ? keys[kind.key].Text() : "") + game.Text(kind.textKey),
+  const auto label = protocol::DecodeReply<protocol::MailLabel>(Json::Parse(loot).value_or(Json()));
+  for (const auto& [kind, count] : PlainKinds(label)) {
+    if (!count) continue;
+    return {.label = (kind.counted ? *count : "") + game.Text(kind.textKey),
             .icon = UI_ASSETS_PATH + kind.icon,
             .iconSize = kind.iconSize,
-            .vtreward = kind.key == "vtreward"};
+            .vtreward = kind.textKey == "vtreward"};
   }
-  if (const Json hero = keys["pet"].At(0); !hero.IsNull()) return OfHero(game, hero["petid"].Int(kNone));
-  if (const Json card = keys["fate"].At(0); !card.IsNull()) return OfFate(game, card["fateid"].Int(kNone));
-  return OfFragment(game, keys["fragment"].At(0)["type"].Text());
+  if (label.pet && !label.pet->empty()) return OfHero(game, label.pet->front().petid);
+  if (label.fate && !label.fate->empty()) return OfFate(game, label.fate->front().fateid);
+  return OfFragment(game, label.fragment && !label.fragment->empty() ? label.fragment->front().type : "");
 }
 
 }  // namespace ui::screen5

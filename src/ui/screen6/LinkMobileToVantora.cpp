@@ -1,7 +1,5 @@
 #include "ui/screen6/LinkMobileToVantora.hpp"
 
-#include "core/httpHandler/Form.hpp"
-#include "core/httpHandler/Reply.hpp"
 #include "core/localdata/LocalData.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/common/Kit.hpp"
@@ -38,33 +36,23 @@ void LinkMobileToVantora::Link() {
   const std::string name = TakeInput(0), password = TakeInput(1);
   const auto& rules = Get<login::CredentialRules>();
   if (!rules.ValidateUserName(name) || !rules.ValidatePassword(password)) return;
-  Send("vtpointExchange/linkaccount.php",
-       Form()
-           .Typed("vtaccountname", name)
-           .Typed("vtpassword", password)
-           .Add("pwd", Local().GenerateHashedPassword())
-           .Add("uid", Local().UserID),
-       "vantoraaccount_linked");
+  Post<protocol::LinkAccount>({.vtaccountname = name, .vtpassword = password}, OnChanged("vantoraaccount_linked"));
 }
 
 void LinkMobileToVantora::Unlink() {
   fields_.HideKeyboard();
-  Send("vtpointExchange/unlinkaccount.php",
-       Form()
-           .Add("pwd", Local().GenerateHashedPassword())
-           .Add("uid", Local().UserID)
-           .Typed("unlinkmobiletxid", Player().GetUnlinkMobileTxID())
-           .Typed("vtusername", Player().GetVTUsername()),
-       "vantoraaccount_unlinked");
+  Post<protocol::UnlinkAccount>(
+      {.unlinkmobiletxid = Player().GetUnlinkMobileTxID(), .vtusername = Player().GetVTUsername()},
+      OnChanged("vantoraaccount_unlinked"));
 }
 
-void LinkMobileToVantora::Send(std::string_view path, const Form& form, std::string_view successKey) {
-  Post(path, form, [this, successKey](const Reply& reply) {
-    if (!reply.Succeeded()) return Notice(OutsideText(reply["why"].Text()));
+core::OnAnswer<protocol::LinkAccount> LinkMobileToVantora::OnChanged(std::string_view successKey) {
+  return [this, successKey](const protocol::AnswerOf<protocol::LinkAccount>& answer) {
+    if (!answer.Succeeded()) return Notice(OutsideText(answer.Refused().why));
     Get<login::CredentialRules>().Tell(Text(successKey));
     // Guarded, since a pass that fails keeps its completion for the next one, long after this page has gone.
     Resynchronize({"player"}, scope_.Guard([this] { GotoScene(scenes::BattleTab, {}); }));
-  });
+  };
 }
 
 }  // namespace ui::screen6

@@ -1,6 +1,7 @@
 // Links the account to one of the other edition, or names the linked one and offers to undo the link.
 #pragma once
 
+#include "protocol/vtpointExchange.hpp"
 #include "ui/common/InputPage.hpp"
 #include "ui/module/Dialogs.hpp"
 #include "ui/module/Records.hpp"
@@ -22,7 +23,8 @@ class LinkMobileToVantora : public InputPage,
   void BuildLinked(const Group& page);
   void Link();
   void Unlink();
-  void Send(std::string_view path, const Form& form, std::string_view successKey);
+  /// What a link or an unlink does with its answer.
+  core::OnAnswer<protocol::LinkAccount> OnChanged(std::string_view successKey);
 };
 
 }  // namespace ui::screen6

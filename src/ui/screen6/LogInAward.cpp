@@ -1,7 +1,5 @@
 #include "ui/screen6/LogInAward.hpp"
 
-#include "core/httpHandler/Form.hpp"
-#include "core/httpHandler/Reply.hpp"
 #include "core/localdata/LocalData.hpp"
 #include "rules/utils/FateUtils.hpp"
 #include "rules/utils/PetUtils.hpp"
@@ -94,19 +92,19 @@ void LogInAward::OfferStamp() {
   if (!card.CanBuyStamp()) return Notice(Text("no_need_buy_stamp"));
   if (!Player().MaySpendBC()) return;
   Confirm(Text("confirm_buy_stamp"), Text("confirm_buy_stamp_msg", {{"cost", card.GetBuyStampCost()}}), [this] {
-    Post("countdown/BuyStamp.php", SignedForm().Typed("countdown", Local().CountdownInv.GetCountDownID()),
-         [this](const Reply& reply) { OnStampBought(reply); });
+    Post<protocol::BuyStamp>({.countdown = Local().CountdownInv.GetCountDownID()},
+                             [this](const protocol::AnswerOf<protocol::BuyStamp>& answer) { OnStampBought(answer); });
   });
 }
 
-void LogInAward::OnStampBought(const Reply& reply) {
-  if (!reply.Succeeded()) return Notice(OutsideText(reply["reason"].Text()));
-  const bool awarded = reply["award"].IsSet();
+void LogInAward::OnStampBought(const protocol::AnswerOf<protocol::BuyStamp>& answer) {
+  if (!answer.Succeeded()) return Notice(OutsideText(answer.Refused().reason));
+  const bool awarded = answer->award.has_value();
   Notice(Text(awarded ? "stamp_award_received" : "buy_stamp_success"));
   if (awarded) Resynchronize({"mail"});
-  reply.Take("newbc", Player().bc);
+  if (answer->newbc) Player().bc = *answer->newbc;
   RefreshStats();
-  if (const auto stamps = reply["stamp"].AsText()) Local().CountdownInv.UpdateStamp(*stamps);
+  if (answer->stamp) Local().CountdownInv.UpdateStamp(*answer->stamp);
   if (IsShown()) Init();
 }
 

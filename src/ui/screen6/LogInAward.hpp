@@ -1,6 +1,7 @@
 // The stamp card of the login event, with the purchase of a missed stamp.
 #pragma once
 
+#include "protocol/countdown.hpp"
 #include "ui/Frame.hpp"
 #include "ui/module/Bars.hpp"
 #include "ui/module/Dialogs.hpp"
@@ -32,7 +33,7 @@ class LogInAward : public Frame,
   Image AddAwardIcon(const Group& page, const core::StampAward& award, Point at) const;
   void OnAwardTouch(Phase phase, const core::StampAward& award, Point at);
   void OfferStamp();
-  void OnStampBought(const Reply& reply);
+  void OnStampBought(const protocol::AnswerOf<protocol::BuyStamp>& answer);
 };
 
 }  // namespace ui::screen6

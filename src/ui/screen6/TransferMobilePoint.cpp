@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "core/httpHandler/Form.hpp"
-#include "core/httpHandler/Reply.hpp"
 #include "core/localdata/LocalData.hpp"
+#include "protocol/vtpointExchange.hpp"
+#include "rules/utils/PlayerRecord.hpp"
 #include "ui/common/PageTools.hpp"
 #include "ui/login/CredentialRules.hpp"
 #include "ui/screen6/Menus.hpp"
@@ -24,7 +24,7 @@ std::string_view FaultOf(std::string_view amount, utils::Amount balance) {
   if (!digits || amount.find_first_not_of('0') == amount.npos) return "mobilepoint_invalidnumber";
   utils::Amount value = 0;
   const bool fits = std::from_chars(amount.data(), amount.data() + amount.size(), value).ec == std::errc();
-  return fits && value <= balance ? "" : "mobilepoint_exceedlimit";
+  return fits ? utils::MobilePointFault(value, balance) : "mobilepoint_exceedlimit";
 }
 
 }  // namespace
@@ -65,16 +65,16 @@ void TransferMobilePrompt::AskToTransfer() {
 }
 
 void TransferMobilePrompt::ConfirmToTransferMobilePointCallBack(const std::string& amount, const std::string& name) {
-  const Form form = SignedForm().Typed("mobilept", amount).Typed("vtusername", name);
-  Post("vtpointExchange/txmobilept.php", form, [this](const Reply& reply) {
-    if (!reply.Succeeded()) {
-      Notice(OutsideText(reply["why"].Text()));
-      return Resynchronize({"player"});
-    }
-    Notice(Text("mobilepoint_transfer_success"));
-    reply.Take("newmobilept", Player().mobilepoint);
-    if (IsShown()) CloseAndRefresh();
-  });
+  Post<protocol::TransferMobilePoints>({.mobilept = amount, .vtusername = name},
+                                       [this](const protocol::AnswerOf<protocol::TransferMobilePoints>& answer) {
+                                         if (!answer.Succeeded()) {
+                                           Notice(OutsideText(answer.Refused().why));
+                                           return Resynchronize({"player"});
+                                         }
+                                         Notice(Text("mobilepoint_transfer_success"));
+                                         if (answer->newmobilept) Player().mobilepoint = *answer->newmobilept;
+                                         if (IsShown()) CloseAndRefresh();
+                                       });
 }
 
 }  // namespace ui::screen6

@@ -1,0 +1,42 @@
+// Records that several operations' replies carry.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "protocol/Fields.hpp"
+#include "protocol/Values.hpp"
+#include "rules/utils/Instances.hpp"
+
+namespace protocol {
+
+/// Another player as a list of friends, of friend requests or of helpers shows them. A friend who has left the game
+/// comes with `unique_id` and `deleted` only.
+struct AllyEntry {
+  int unique_id = utils::kNone;
+  std::optional<std::string> nickname;
+  std::optional<int> level, pvp_rank;
+  /// The lead hero's text, or "-1" when there is none.
+  std::optional<std::string> leadpetinfo;
+  std::optional<Flag> deleted;
+
+  ORBFATE_FIELDS(unique_id, nickname, level, pvp_rank, leadpetinfo, deleted)
+
+  utils::AllyRecord ToAlly() const {
+    return {.uid = unique_id,
+            .nickname = nickname.value_or(""),
+            .level = level.value_or(utils::kNone),
+            .pvp_rank = pvp_rank.value_or(1),
+            .hero = utils::PetInstance::FromLeaderText(leadpetinfo.value_or(""))};
+  }
+};
+
+/// An amount of a kind of fragment, or of one of the four counters.
+struct FragmentEntry {
+  std::string type;
+  int amount = 0;
+
+  ORBFATE_FIELDS(type, amount)
+};
+
+}  // namespace protocol
