@@ -67,6 +67,15 @@ void PlayerInv::TakeEnergy(const platform::Json& fields, std::string_view energy
   context_.shell.OnPlayerChanged();
 }
 
+void PlayerInv::TakeEnergy(std::optional<int> taken, const std::optional<std::string>& energyupdatetime) {
+  if (!taken) return;
+  const platform::EpochSeconds now = context_.platform.clock.Now();
+  std::optional<platform::EpochSeconds> updated;
+  if (energyupdatetime) updated = utils::parseDateTime(*energyupdatetime, now);
+  utils::TakeEnergy(context_.data, *this, *taken, updated, now);
+  context_.shell.OnPlayerChanged();
+}
+
 void PlayerInv::SetPvPRank(int rank) {
   utils::RegenerateEnergy(context_.data, *this, context_.platform.clock.Now());
   pvp_rank = rank;
