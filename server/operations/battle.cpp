@@ -54,8 +54,11 @@ void RequireAdmission(World& world, Account& account, const Mission& mission, co
     Require(!event.IsNull(), Because("activity_closed"));
   }
   Plays& plays = account.plays[mission.Key()];
-  const bool playsLeft = event.Has("dailytimes") ? plays.today < event["dailytimes"].Int()
-                                                 : !event.Has("times") || plays.total < event["times"].Int();
+  const auto given = [&](std::string_view field) {
+    return event.Has(field) ? std::optional(event[field].Int()) : std::nullopt;
+  };
+  const auto limit = utils::PlayLimitOf(given("times"), given("dailytimes"));
+  const bool playsLeft = !limit || (limit->daily ? plays.today : plays.total) < limit->plays;
   Require(playsLeft, Because("max_activity_times"));
   ++plays.total;
   ++plays.today;

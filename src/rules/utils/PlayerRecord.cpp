@@ -33,6 +33,12 @@ NormalBattle NextNormalBattle(const GameData& data, int highest_normal) {
 
 std::string BattleKey(std::string_view instance, int battle) { return fmt::format("{}_{}", instance, battle); }
 
+std::optional<PlayLimit> PlayLimitOf(std::optional<int> times, std::optional<int> dailytimes) {
+  if (dailytimes) return PlayLimit{*dailytimes, true};
+  if (times) return PlayLimit{*times, false};
+  return std::nullopt;
+}
+
 bool HalvesStamina(std::string_view eventType) { return eventType == "stamina"; }
 
 std::string VictoryDigest(std::string_view key, std::string_view instance, int battle) {

@@ -54,6 +54,14 @@ int GetNextLevelExp(int level);
 NormalBattle NextNormalBattle(const GameData& data, int highest_normal);
 /// A battle as `instanceid` and the play counts name it.
 std::string BattleKey(std::string_view instance, int battle);
+/// How often an event's battle may be played.
+struct PlayLimit {
+  int plays = 0;
+  /// Counted each day, rather than over the event's whole run.
+  bool daily = false;
+};
+/// The event's daily limit when it sets one, else its limit for the whole run; none without either.
+std::optional<PlayLimit> PlayLimitOf(std::optional<int> times, std::optional<int> dailytimes);
 /// Whether an event of the type halves the stamina of its battles.
 bool HalvesStamina(std::string_view eventType);
 /// Halved, it is rounded down but never below 1.

@@ -83,7 +83,10 @@ void InstanceList::Open(const Entry& entry, bool limited, Frame* previous, Conta
                          .isNew = entry.isNew,
                          .halfStamina = activity && utils::HalvesStamina(activity->type),
                          .activity = activity};
-  if (activity && limited) options.times = activity->dailytimes ? activity->dailytimes : activity->times;
+  if (const auto limit = activity ? utils::PlayLimitOf(activity->times, activity->dailytimes) : std::nullopt;
+      limit && limited) {
+    options.times = limit->plays;
+  }
   Get<MissionList>().RegisterScreen(previous, host);
   Get<MissionList>().Init(std::move(options));
 }
