@@ -26,10 +26,6 @@ void Require(bool condition, std::string_view field, const Json& value) {
   if (!condition) throw Refusal{field.empty() ? Json() : Json::Object({{field, value}})};
 }
 
-Json Stamina(const utils::PlayerRecord& player, std::string_view energyField) {
-  return Json::Object({{energyField, player.energy}, {"energyupdatetime", StaminaTime(player)}});
-}
-
 // Every signed operation has counted the stamina up to now, which sets the time.
 std::string StaminaTime(const utils::PlayerRecord& player) {
   return utils::FormatDateTime(player.energyupdatetime.value_or(0));

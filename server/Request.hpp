@@ -25,10 +25,8 @@ void Pay(utils::Amount& balance, double price);
 /// pays as Pay does.
 void PayPremium(Account& account, double price, bool onTheTutorialsDraw = false);
 
-/// `energy` and `energyupdatetime`, which go together in every reply that tells the stamina, so that the game counts
-/// the next point from where this server does.
-Json Stamina(const utils::PlayerRecord& player, std::string_view energyField = "energy");
-/// The time from which the stamina's next point counts, as a reply carries it.
+/// The time from which the stamina's next point counts, as a reply carries it. It goes with the stamina in every reply
+/// that tells the stamina, so that the game counts the next point from where this server does.
 std::string StaminaTime(const utils::PlayerRecord& player);
 
 /// The item under a key, such as an owned hero; refuses when there is none.

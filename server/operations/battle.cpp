@@ -1,6 +1,9 @@
 // battle/: the start and the two ends of a monster battle, and the paid continue. The server never sees the moves; it
 // rolls the monsters' drops at the start and pays them once at the end.
 
+#include "protocol/battle.hpp"
+
+#include "rules/game/BattleSetup.hpp"
 #include "rules/utils/DateTimeParser.hpp"
 #include "server/Content.hpp"
 #include "server/Events.hpp"
@@ -9,7 +12,6 @@
 namespace server {
 namespace {
 
-constexpr std::size_t kSlots = 5;
 constexpr int kFriendPoints = 20, kHelperPoints = 10;
 constexpr int kFirstClearReward = 5;
 
@@ -17,7 +19,8 @@ struct Mission {
   std::string instance;
   int number = 0;
 
-  explicit Mission(const Request& request) : instance(request.Text("instance")), number(request.Int("battle")) {}
+  template <class Request>
+  explicit Mission(const Request& request) : instance(request.instance), number(request.battle) {}
   std::string Key() const { return utils::BattleKey(instance, number); }
   bool IsStory() const { return utils::InstanceType(instance) == "normal"; }
   bool IsTutorial() const { return instance == utils::NormalInstanceId(0); }
@@ -39,27 +42,34 @@ double FactorOf(const Json& event, std::string_view type) {
   return event["type"].Text() == type ? event["value"].Number(1) : 1;
 }
 
+using StartRefusal = protocol::StartBattle::Refusal;
+
+StartRefusal Because(std::string reason) { return {.reason = std::move(reason)}; }
+
 void RequireAdmission(World& world, Account& account, const Mission& mission, const Json& event) {
   const auto next = utils::NextNormalBattle(world.data, account.player.highest_normal);
   if (mission.IsStory()) {
-    Require(mission.Progress() <= next.instance * 100 + next.battle, "reason", "battle_not_reached");
+    Require(mission.Progress() <= next.instance * 100 + next.battle, Because("battle_not_reached"));
   } else {
-    Require(!event.IsNull(), "reason", "activity_closed");
+    Require(!event.IsNull(), Because("activity_closed"));
   }
   Plays& plays = account.plays[mission.Key()];
-  const bool playsLeft = event.Has("dailytimes") ? plays.today < event["dailytimes"].Int()
-                                                 : !event.Has("times") || plays.total < event["times"].Int();
-  Require(playsLeft, "reason", "max_activity_times");
+  const auto given = [&](std::string_view field) {
+    return event.Has(field) ? std::optional(event[field].Int()) : std::nullopt;
+  };
+  const auto limit = utils::PlayLimitOf(given("times"), given("dailytimes"));
+  const bool playsLeft = !limit || (limit->daily ? plays.today : plays.total) < limit->plays;
+  Require(playsLeft, Because("max_activity_times"));
   ++plays.total;
   ++plays.today;
 }
 
 /// The friendship points that the ally will bring.
-int TakeAlly(World& world, Account& account, const Request& request) {
-  const int isfriend = request.Int("isfriend");
-  if (isfriend != 1) return isfriend == 0 ? kHelperPoints : 0;
+int TakeAlly(World& world, Account& account, const protocol::StartBattle::Request& request) {
+  if (request.isfriend != 1) return request.isfriend == 0 ? kHelperPoints : 0;
   // The friendship may have ended, or the hero been borrowed elsewhere, since the client's list was fetched.
-  const int uid = request.Int("friendid");
+  Require(request.friendid.has_value());
+  const int uid = *request.friendid;
   if (!account.friends.contains(uid)) return kHelperPoints;
   EpochSeconds& borrowed = account.borrowed[uid];
   if (world.now - borrowed <= world.data.WholeConstant("FRIEND_USE_INTERVAL")) return 0;
@@ -75,47 +85,49 @@ std::string RollDrop(World& world, const Json& monster, const Json& event) {
 
 /// The setup string; the drops in it are noted in the open battle.
 std::string RollRounds(World& world, const Mission& mission, const Json& event, OpenBattle& open) {
-  std::vector<std::string> tokens;
+  std::vector<game::DealtRound> rounds;
   for (const int round : world.data.Battles(mission.instance).at(mission.number).rounds) {
-    std::vector<std::string> monsters, drops;
+    game::DealtRound& dealt = rounds.emplace_back();
     for (const Json& monster : mission.Row(world, "rounds", round)["monsters"].Items()) {
-      monsters.push_back(monster["id"].Text());
-      drops.push_back(RollDrop(world, monster, event));
-      if (drops.back() != "0") open.drops.push_back(drops.back());
+      dealt.monsters.push_back(monster["id"].Text());
+      dealt.drops.push_back(RollDrop(world, monster, event));
+      if (dealt.drops.back() != "0") open.drops.push_back(dealt.drops.back());
     }
-    monsters.resize(kSlots, "0");
-    drops.resize(kSlots, "0");
-    tokens.push_back(fmt::format("{},?,{},|", fmt::join(monsters, ","), fmt::join(drops, ",")));
   }
-  return fmt::to_string(fmt::join(tokens, ","));
+  return game::WriteBattleSetup(std::move(rounds));
 }
 
-Json StartBattle(World& world, Account& account, const Request& request) {
+protocol::Stamina StaminaOf(const utils::PlayerRecord& player) {
+  return {.energy = static_cast<int>(player.energy), .energyupdatetime = StaminaTime(player)};
+}
+
+protocol::StartBattle::Reply StartBattle(World& world, Account& account,
+                                         const protocol::StartBattle::Request& request) {
   const Mission mission(request);
   const utils::BattleRow& row = Existing(world.data.Battles(mission.instance), mission.number);
   utils::PlayerRecord& player = account.player;
   // A start whose reply was lost has left a battle open that the client knows nothing of: it gets that one again.
   // A plain server refuses instead, and the game learns of the open battle from the player's record.
-  if (!request.Has("forceclear") && !player.instanceid.empty()) {
-    Require(world.resendsOpenBattle, "reason", "battle_not_finished");
-    if (player.instanceid == mission.Key()) return Json::Object({{"data", account.battle.setup}});
+  if (!request.forceclear && !player.instanceid.empty()) {
+    Require(world.resendsOpenBattle, Because("battle_not_finished"));
+    if (player.instanceid == mission.Key()) return {.data = account.battle.setup};
   }
 
   const Json event = RunningEvent(world, mission.instance);
   RequireAdmission(world, account, mission, event);
-  Require(row.vtLootChance <= 0 || player.vtlinkstatus == 1, "reason", "vtaccount_not_linked");
-  const int cost = utils::StaminaCost(row, event["type"].Text() == "stamina");
-  if (player.energy < cost) throw Refusal{Stamina(player)};
+  Require(row.vtLootChance <= 0 || player.vtlinkstatus == 1, Because("vtaccount_not_linked"));
+  const int cost = utils::StaminaCost(row, utils::HalvesStamina(event["type"].Text()));
+  if (player.energy < cost) throw Refusal{protocol::EncodeReply(StartRefusal{.stamina = {StaminaOf(player)}})};
   player.energy -= cost;
 
-  const auto isLeader = [&](const auto& pet) { return pet.second.ToLeaderText() == request.Text("leader"); };
+  const auto isLeader = [&](const auto& pet) { return pet.second.ToLeaderText() == request.leader.text; };
   if (const auto leader = std::ranges::find_if(account.pets, isLeader); leader != account.pets.end()) {
     account.leader = leader->first;
   }
   player.instanceid = mission.Key();
   account.battle = {.fp = TakeAlly(world, account, request), .coinFactor = FactorOf(event, "gold")};
   account.battle.setup = RollRounds(world, mission, event, account.battle);
-  return Json::Object({{"data", account.battle.setup}});
+  return {.data = account.battle.setup};
 }
 
 void GrantDrop(Account& account, const std::string& drop, utils::Loot& loot) {
@@ -159,59 +171,58 @@ utils::Loot GrantLoot(World& world, Account& account, const Json& rewards) {
 }
 
 /// Closes the open battle; the reply tells the stamina.
-Json Close(Account& account) {
+protocol::Stamina Close(Account& account) {
   account.player.instanceid.clear();
   account.battle = {};
-  return Stamina(account.player);
+  return StaminaOf(account.player);
 }
 
-Json EndBattle(World& world, Account& account, const Request& request) {
+protocol::EndBattle::Reply EndBattle(World& world, Account& account, const protocol::EndBattle::Request& request) {
   const Mission mission(request);
   utils::PlayerRecord& player = account.player;
   Require(player.instanceid == mission.Key() &&
-          request.Text("secret") == platform::Md5(world.secretKey + mission.instance + request.Text("battle")));
+          request.secret.text == utils::VictoryDigest(world.secretKey, mission.instance, mission.number));
   const auto& battles = world.data.Battles(mission.instance);
 
   // A restart can replay a battle of the tutorial, whose lists have room for one copy of each gift.
   const bool replayed = mission.IsTutorial() && mission.Progress() <= player.highest_normal;
-  Json loottable =
-      (replayed ? utils::Loot() : GrantLoot(world, account, mission.Row(world, "battles", mission.number))).ToRecord();
-  if (world.Chance(Existing(battles, mission.number).vtLootChance)) loottable.Set("vtreward", 1);
+  protocol::VictoryLoot loottable{
+      .loot = {replayed ? utils::Loot() : GrantLoot(world, account, mission.Row(world, "battles", mission.number))}};
+  if (world.Chance(Existing(battles, mission.number).vtLootChance)) loottable.vtreward = 1;
   if (mission.IsStory() && mission.Progress() > player.highest_normal) {
     player.highest_normal = mission.Progress();
     if (mission.number == utils::HighestKey(battles)) {
       account.AddMail({"#first_clear_reward", "#" + mission.instance, {.bc = kFirstClearReward}});
-      loottable.Set("mail", 1);
+      loottable.mail = 1;
     }
   }
-  loottable.Set("newexp", player.exp);
-  loottable.Set("newlevel", player.level);
-  loottable.Set("highest_normal", replayed ? mission.Progress() : player.highest_normal);
+  loottable.newexp = static_cast<int>(player.exp);
+  loottable.newlevel = player.level;
+  loottable.highest_normal = replayed ? mission.Progress() : player.highest_normal;
 
-  Json reply = Close(account);
-  reply.Set("mobilepoint", player.mobilepoint);
-  reply.Set("loottable", loottable);
-  return reply;
+  return {.stamina = {Close(account)},
+          .mobilepoint = static_cast<int>(player.mobilepoint),
+          .loottable = std::move(loottable)};
 }
 
-Json LoseBattle(World&, Account& account, const Request& request) {
+protocol::Stamina LoseBattle(World&, Account& account, const protocol::LoseBattle::Request& request) {
   Require(account.player.instanceid == Mission(request).Key());
   return Close(account);
 }
 
-Json ContinueGame(World& world, Account& account, const Request&) {
+protocol::ContinueGame::Reply ContinueGame(World& world, Account& account, const protocol::ContinueGame::Request&) {
   Require(!account.player.instanceid.empty());
-  PayPremium(account, world.data.Constant("GAME_CONTINUE_COST"));
-  return Json::Object({{"newbc", account.player.bc}});
+  PayPremium(account, utils::ContinueCost(world.data));
+  return {.newbc = account.player.bc};
 }
 
 }  // namespace
 
 void AddBattle(Routes& routes) {
-  Answer(routes, "battle/startbattle.php", StartBattle);
-  Answer(routes, "battle/endbattle.php", EndBattle);
-  Answer(routes, "battle/losebattle.php", LoseBattle);
-  Answer(routes, "user/continue_game.php", ContinueGame);
+  Answer<protocol::StartBattle>(routes, StartBattle);
+  Answer<protocol::EndBattle>(routes, EndBattle);
+  Answer<protocol::LoseBattle>(routes, LoseBattle);
+  Answer<protocol::ContinueGame>(routes, ContinueGame);
 }
 
 }  // namespace server

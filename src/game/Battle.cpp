@@ -1,9 +1,11 @@
 #include "game/Battle.hpp"
 
 #include "core/Services.hpp"
+#include "core/httpHandler/Operations.hpp"
 #include "game/chains/Fight.hpp"
 #include "game/gameState.hpp"
 #include "platform/Platform.hpp"
+#include "protocol/battle.hpp"
 #include "rules/game/lineup.hpp"
 #include "rules/game/petskills.hpp"
 #include "rules/game/status.hpp"
@@ -16,7 +18,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kLosePath = "battle/losebattle.php";
 constexpr double kSceneFadeMs = 400;
 
 }  // namespace
@@ -133,19 +134,21 @@ void Battle::game_SaveStateOnGameLostResume() {
   if (fight_) fight_->rounds.Save();
 }
 
-ui::Form Battle::BattleForm() const {
-  return SignedForm().Typed("instance", Globals().Instance_ID).Add("battle", Globals().Battle_ID);
+protocol::BattleRequest Battle::Mission() const {
+  return {.instance = Globals().Instance_ID, .battle = Globals().Battle_ID};
 }
 
-void Battle::SendUntilAnswered(std::string_view path, std::function<ui::Form()> form, bool alwaysRetry,
-                               std::function<void(const ui::Reply&)> onReply) {
+template <protocol::Operation Op>
+void Battle::SendUntilAnswered(std::function<typename Op::Request()> request, bool alwaysRetry,
+                               core::OnAnswer<Op> onAnswer) {
   const ui::Object catcher = fight_->comboCounter.AddCover();
-  const auto answered = fight_->scope.Guard([catcher, onReply = std::move(onReply)](const ui::Reply& reply) {
-    catcher.Remove();
-    onReply(reply);
-  });
-  const auto send = fight_->scope.Guard([=, this, form = std::move(form)] {
-    if (catcher) Services().HttpHandler.SendRequest(path, form(), answered, alwaysRetry);
+  const core::OnAnswer<Op> answered =
+      fight_->scope.Guard([catcher, onAnswer = std::move(onAnswer)](const protocol::AnswerOf<Op>& answer) {
+        catcher.Remove();
+        onAnswer(answer);
+      });
+  const auto send = fight_->scope.Guard([=, this, request = std::move(request)] {
+    if (catcher) core::Send<Op>(Services().HttpHandler, Local(), request(), answered, alwaysRetry);
   });
   catcher.OnTouch([send](const ui::Touch&) {
     send();
@@ -156,32 +159,37 @@ void Battle::SendUntilAnswered(std::string_view path, std::function<ui::Form()> 
 
 void Battle::ReportVictory() {
   won_ = true;
-  const auto form = [this] {
-    const std::string signedText =
-        fmt::format("{}{}{}", Services().gameConfig.SECRET_KEY, Globals().Instance_ID, Globals().Battle_ID);
-    return BattleForm().Add("secret", platform::Md5(signedText));
+  const auto request = [this] {
+    const protocol::BattleRequest mission = Mission();
+    return protocol::EndBattle::Request{
+        .instance = mission.instance,
+        .battle = mission.battle,
+        .secret = {utils::VictoryDigest(Services().gameConfig.SECRET_KEY, mission.instance, mission.battle)}};
   };
-  SendUntilAnswered("battle/endbattle.php", form, /*alwaysRetry=*/true,
-                    [this](const ui::Reply& reply) { OnVictoryReply(reply); });
+  SendUntilAnswered<protocol::EndBattle>(
+      request, /*alwaysRetry=*/true,
+      [this](const protocol::AnswerOf<protocol::EndBattle>& answer) { OnVictoryReply(answer); });
 }
 
-void Battle::OnVictoryReply(const ui::Reply& reply) {
+void Battle::OnVictoryReply(const protocol::AnswerOf<protocol::EndBattle>& answer) {
   // Not at the last blow: a kill before the server has heard of it would leave nothing to resume.
   Get<gameState>().clearState();
   Local().AwaitWinnings();
-  if (!reply.Succeeded()) {
-    refusal_ = reply["reason"].Text();
+  if (!answer.Succeeded()) {
+    refusal_ = answer.Refused().reason;
     // An earlier try, whose reply was lost, may have been paid.
     Resynchronize({"fate", "pet", "player", "fragment"});
     return fight_->context.effects.showGameWon();
   }
-  loot_ = reply["loottable"];
-  TakeEnergy(reply);
-  reply.Take("mobilepoint", Player().mobilepoint);
+  loot_ = answer->loottable;
+  TakeEnergy(answer->stamina.value);
+  if (answer->mobilepoint) Player().mobilepoint = *answer->mobilepoint;
   state_.carried.entrust ? fight_->context.effects.showGameWonWithEntrust() : fight_->context.effects.showGameWon();
 }
 
-void Battle::TakeEnergy(const ui::Reply& reply) { Player().TakeEnergy(reply); }
+void Battle::TakeEnergy(const protocol::Stamina& stamina) {
+  Player().TakeEnergy(stamina.energy, stamina.energyupdatetime);
+}
 
 void Battle::game_Quit() {
   // A retaliation may have won the battle behind the pause menu, and the server pays for it.
@@ -196,20 +204,20 @@ void Battle::game_Quit() {
 
 void Battle::game_RequestLose(bool giveUp) {
   if (!fight_) return;
-  const auto onReply = [this, giveUp](const ui::Reply& reply) {
+  const auto onAnswer = [this, giveUp](const protocol::AnswerOf<protocol::LoseBattle>& answer) {
     // A start takes no stamina from the game's copy, so after a defeat too only this reply tells what is left.
-    TakeEnergy(reply);
+    if (answer.Succeeded()) TakeEnergy(*answer);
     if (!giveUp) {
       game_SetAutoSpinEntrust(false);
       return fight_->context.effects.hideGameLost();
     }
     game_GotoMainScene();
   };
-  const auto form = [this] { return BattleForm(); };
-  if (giveUp) return SendUntilAnswered(kLosePath, form, /*alwaysRetry=*/false, onReply);
+  const auto request = [this] { return Mission(); };
+  if (giveUp) return SendUntilAnswered<protocol::LoseBattle>(request, /*alwaysRetry=*/false, onAnswer);
   // Should this fail, the defeat's cat offers the choice again.
   Services().HttpHandler.WhenFree(
-      fight_->scope.Guard([=, this] { Post(kLosePath, form(), fight_->scope.Guard(onReply)); }));
+      fight_->scope.Guard([=, this] { Post<protocol::LoseBattle>(request(), fight_->scope.Guard(onAnswer)); }));
 }
 
 void Battle::game_RequestLoot() {

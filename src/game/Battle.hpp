@@ -7,6 +7,7 @@
 
 #include "game/BattleContext.hpp"
 #include "game/SkillDialogs.hpp"
+#include "protocol/battle.hpp"
 #include "rules/game/BattleState.hpp"
 #include "rules/game/SavedBattle.hpp"
 #include "ui/Module.hpp"
@@ -37,7 +38,7 @@ struct BattlePorts {
 /// The parameters of the result scene.
 struct LootSceneParams {
   /// The reply's `loottable`; empty when the server refused the battle's end.
-  platform::Json loot;
+  protocol::VictoryLoot loot;
   std::optional<utils::AllyRecord> ally;
   bool isEntrust = false;
   /// Set when the server refused the battle's end: the `reason` that it gave, if any.
@@ -108,14 +109,15 @@ class Battle : public ui::Module,
  private:
   void SetUp(BattleSetup setup, std::vector<int> instanceBalls);
   void Build(const BattlePorts& ports);
-  ui::Form BattleForm() const;
+  /// The battle that the requests name, as `Instance_ID` and `Battle_ID` hold it now.
+  protocol::BattleRequest Mission() const;
   /// An error that the client handles itself ends a request without a reply, and would leave a locked battle with no
-  /// way out; so any touch sends it again.
-  void SendUntilAnswered(std::string_view path, std::function<ui::Form()> form, bool alwaysRetry,
-                         std::function<void(const ui::Reply&)> onReply);
+  /// way out; so any touch sends it again, made afresh.
+  template <protocol::Operation Op>
+  void SendUntilAnswered(std::function<typename Op::Request()> request, bool alwaysRetry, core::OnAnswer<Op> onAnswer);
   void ReportVictory();
-  void OnVictoryReply(const ui::Reply& reply);
-  void TakeEnergy(const ui::Reply& reply);
+  void OnVictoryReply(const protocol::AnswerOf<protocol::EndBattle>& answer);
+  void TakeEnergy(const protocol::Stamina& stamina);
   void Leave(ui::SceneVisit visit);
 
   void ShowCooldown(const BattlePet& pet) override;
@@ -124,7 +126,7 @@ class Battle : public ui::Module,
   void Refuse(std::string_view key) override;
 
   BattleState state_;
-  platform::Json loot_;
+  protocol::VictoryLoot loot_;
   std::optional<std::string> refusal_;
   bool won_ = false;
   std::unique_ptr<chains::Fight> fight_;

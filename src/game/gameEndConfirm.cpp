@@ -1,8 +1,8 @@
 #include "game/gameEndConfirm.hpp"
 
-#include "core/httpHandler/Form.hpp"
-#include "core/httpHandler/Reply.hpp"
 #include "core/localdata/PlayerInv.hpp"
+#include "protocol/battle.hpp"
+#include "rules/utils/PlayerRecord.hpp"
 #include "ui/common/Kit.hpp"
 
 namespace game {
@@ -39,15 +39,15 @@ void gameEndConfirm::Build(const platform::Group& dialog) {
   DialogButton(dialog, Text("btn_cancel"), row + Point{kButtonSpread, 0}, [this] { Decline(); });
 }
 
-int gameEndConfirm::Price() const { return Data().WholeConstant("GAME_CONTINUE_COST"); }
+int gameEndConfirm::Price() const { return utils::ContinueCost(Data()); }
 
 void gameEndConfirm::Pay() {
   if (!Player().CheckBC(Price())) return;
-  Post("user/continue_game.php", SignedForm(), [this](const ui::Reply& reply) {
-    if (!reply.Succeeded()) return;
+  Post<protocol::ContinueGame>({}, [this](const protocol::AnswerOf<protocol::ContinueGame>& answer) {
+    if (!answer.Succeeded()) return;
     OnLeaveTransition();
     options_.onContinue();
-    Player().bc = reply["newbc"].Int64(Player().bc - Price());
+    Player().bc = answer->newbc.value_or(Player().bc - Price());
     RefreshStats();
   });
 }

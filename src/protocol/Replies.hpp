@@ -31,9 +31,21 @@ concept PartialRecord = requires(const Type& value, const platform::Json& json) 
   { Type::FromRecord(json) } -> std::same_as<std::optional<Type>>;
 };
 
+/// A record or a declared struct whose fields stand among those of the object that holds it, rather than under a name
+/// of their own. Its member's name goes nowhere.
+template <class Type>
+struct Inline {
+  Type value;
+};
+
 namespace json {
 
 using platform::Json;
+
+template <class Type>
+struct IsInline : std::false_type {};
+template <class Type>
+struct IsInline<Inline<Type>> : std::true_type {};
 
 template <class Type>
 struct IsList : std::false_type {};
@@ -55,7 +67,9 @@ class ObjectWriter {
  public:
   template <class Value>
   void operator()(std::string_view name, const Value& value) {
-    if constexpr (form::IsOptional<Value>::value) {
+    if constexpr (IsInline<Value>::value) {
+      for (const auto& [member, item] : Write(value.value).Members()) object_.Set(member, item);
+    } else if constexpr (form::IsOptional<Value>::value) {
       if (value) object_.Set(name, Write(*value));
     } else {
       object_.Set(name, Write(value));
@@ -106,7 +120,9 @@ class ObjectReader {
   template <class Value>
   void operator()(std::string_view name, Value& value) const {
     const Json member = object_[name];
-    if constexpr (form::IsOptional<Value>::value) {
+    if constexpr (IsInline<Value>::value) {
+      Read(object_, value.value);
+    } else if constexpr (form::IsOptional<Value>::value) {
       typename Value::value_type read{};
       if (Read(member, read)) {
         value = std::move(read);

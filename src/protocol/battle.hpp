@@ -2,9 +2,119 @@
 #pragma once
 
 #include "protocol/Operation.hpp"
+#include "rules/utils/Instances.hpp"
 
 namespace protocol {
 
-using BattleOperations = OperationList<>;
+/// The stamina as the server counts it, and the time from which it counts the next point.
+struct Stamina {
+  std::optional<int> energy;
+  std::optional<std::string> energyupdatetime;
+
+  ORBFATE_FIELDS(energy, energyupdatetime)
+};
+
+/// The mission: the instance and the battle's number in it.
+struct BattleRequest {
+  Signed session;
+  std::string instance;
+  int battle = 0;
+
+  ORBFATE_FIELDS(session, instance, battle)
+};
+
+struct StartBattle {
+  static constexpr std::string_view kPath = "battle/startbattle.php";
+  struct Request {
+    Signed session;
+    std::string instance;
+    int battle = 0;
+    /// The leading hero's record, as PetInstance::ToLeaderText writes it.
+    Token leader;
+    /// 1 for a friend's hero that is fresh, 0 for a helper's, -1 for none.
+    int isfriend = -1;
+    /// Only with a fresh friend.
+    std::optional<int> friendid;
+    /// 1 to drop the battle that is still open.
+    std::optional<int> forceclear;
+
+    ORBFATE_FIELDS(session, instance, battle, leader, isfriend, friendid, forceclear)
+  };
+  struct Reply {
+    /// The setup string of the rounds, with their drops.
+    std::string data;
+
+    ORBFATE_FIELDS(data)
+  };
+  /// Short of stamina, the stamina; otherwise the reason, if any.
+  struct Refusal {
+    Inline<Stamina> stamina;
+    std::optional<std::string> reason;
+
+    ORBFATE_FIELDS(stamina, reason)
+  };
+};
+
+/// What a victory brings, and where it leaves the player.
+struct VictoryLoot {
+  /// The heroes, cards, fragments and gains.
+  Inline<utils::Loot> loot;
+  /// Read only, to tell whether the reply names these gains at all: the record holds their values.
+  std::optional<int> coin_gain, exp_gain;
+  /// Present when a reward of the linked account's points came too.
+  std::optional<int> vtreward;
+  /// Present when the first clear of an instance sent a mail.
+  std::optional<int> mail;
+  std::optional<int> newexp, newlevel, highest_normal;
+
+  ORBFATE_FIELDS(loot, coin_gain, exp_gain, vtreward, mail, newexp, newlevel, highest_normal)
+};
+
+struct EndBattle {
+  static constexpr std::string_view kPath = "battle/endbattle.php";
+  struct Request {
+    Signed session;
+    std::string instance;
+    int battle = 0;
+    /// utils::VictoryDigest of the mission.
+    Token secret;
+
+    ORBFATE_FIELDS(session, instance, battle, secret)
+  };
+  struct Reply {
+    Inline<Stamina> stamina;
+    std::optional<int> mobilepoint;
+    VictoryLoot loottable;
+
+    ORBFATE_FIELDS(stamina, mobilepoint, loottable)
+  };
+  using Refusal = Reason;
+};
+
+/// A defeat, or a battle given up.
+struct LoseBattle {
+  static constexpr std::string_view kPath = "battle/losebattle.php";
+  using Request = BattleRequest;
+  using Reply = Stamina;
+  using Refusal = Reason;
+};
+
+/// The paid continue after a defeat.
+struct ContinueGame {
+  static constexpr std::string_view kPath = "user/continue_game.php";
+  struct Request {
+    Signed session;
+
+    ORBFATE_FIELDS(session)
+  };
+  struct Reply {
+    std::optional<std::int64_t> newbc;
+
+    ORBFATE_FIELDS(newbc)
+  };
+  using Refusal = Reason;
+};
+
+using BattleOperations = OperationList<StartBattle, EndBattle, LoseBattle, ContinueGame>;
 
 }  // namespace protocol

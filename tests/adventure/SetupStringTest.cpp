@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "rules/game/BattleSetup.hpp"
 #include "rules/utils/GameData.hpp"
 #include "ui/battle/BattleSceneParams.hpp"
 
 namespace ui::battle {
 namespace {
 
+using game::DealtRound;
 using game::LootDrop;
+using game::ParseBattleSetup;
 using game::RoundDrops;
 using game::RoundMonsters;
 using testing::ElementsAre;
@@ -19,6 +22,17 @@ TEST(SetupString, GivesEachRoundItsMonstersAndDrops) {
   EXPECT_THAT(setup.battleSetup, ElementsAre(RoundMonsters{101, 0, 102}, RoundMonsters{0, 0, 120}));
   EXPECT_THAT(setup.lootSetup, ElementsAre(RoundDrops{LootDrop{"coin", 50}, {}, LootDrop{"pet", 7}},
                                            RoundDrops{std::nullopt, {}, LootDrop{"fate", 3}}));
+}
+
+TEST(SetupString, AsTheServerWritesItReadsBackRoundForRound) {
+  const std::string written = game::WriteBattleSetup({DealtRound{{"101", "0", "102"}, {"coin^50", "0", "pet^7"}},
+                                                      DealtRound{{"1", "2", "3", "4", "5", "6"}, {}}, DealtRound{}});
+  EXPECT_EQ(written, "101,0,102,0,0,?,coin^50,0,pet^7,0,0,|,1,2,3,4,5,?,0,0,0,0,0,|,0,0,0,0,0,?,0,0,0,0,0,|");
+  const auto setup = ParseBattleSetup(written, "normal_001");
+  EXPECT_THAT(setup.battleSetup,
+              ElementsAre(RoundMonsters{101, 0, 102}, RoundMonsters{1, 2, 3, 4, 5}, RoundMonsters{}));
+  EXPECT_THAT(setup.lootSetup,
+              ElementsAre(RoundDrops{LootDrop{"coin", 50}, {}, LootDrop{"pet", 7}}, RoundDrops{}, RoundDrops{}));
 }
 
 TEST(SetupString, ToleratesOddTokensAndShortOrLongRounds) {

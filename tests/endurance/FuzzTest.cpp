@@ -149,7 +149,7 @@ TEST(Fuzz, SetupString) {
   const std::string sample = "0,2,0,2,0,?,0,fate^130,0,coin^50,0,|,0,0,3,0,0,?,0,0,pet^193,0,0,|";
   for (Fuzzer fuzzer; fuzzer.Next();) {
     const std::string setup = fuzzer.Spoil(sample);
-    const game::BattleSetup parsed = ui::battle::ParseBattleSetup(setup, "normal_000");
+    const game::BattleSetup parsed = game::ParseBattleSetup(setup, "normal_000");
     if (ui::battle::IsPlayableSetup(setup, "normal_000", player.Services().gameData)) {
       ASSERT_FALSE(parsed.battleSetup.empty()) << setup;
     }
@@ -159,7 +159,7 @@ TEST(Fuzz, SetupString) {
 TEST(Fuzz, SavedBattle) {
   Player player;
   const utils::GameData& data = player.Services().gameData;
-  game::SavedBattle battle{.setup = ui::battle::ParseBattleSetup("0,0,3,0,0,?,0,0,pet^193,0,0,|", "normal_000"),
+  game::SavedBattle battle{.setup = game::ParseBattleSetup("0,0,3,0,0,?,0,0,pet^193,0,0,|", "normal_000"),
                            .battleID = 3,
                            .instanceBalls = {1, 2, 3, 6},
                            .petCDStates = {3, 4, 5, 6, 7},

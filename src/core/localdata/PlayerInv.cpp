@@ -57,19 +57,11 @@ void PlayerInv::InitInventory(const protocol::PlayerData& payload, bool atLogin)
   context_.shell.OnPlayerChanged();
 }
 
-void PlayerInv::TakeEnergy(const platform::Json& fields, std::string_view energyKey) {
-  if (!fields.Has(energyKey)) return;
-  const std::optional<int> taken = fields[energyKey].AsInt();
-  const platform::Json updated = fields["energyupdatetime"];
-  TakeEnergy(taken ? std::optional<utils::Amount>(*taken) : std::optional<utils::Amount>(energy),
-             updated.IsNull() ? std::nullopt : std::optional(updated.Text()));
-}
-
-void PlayerInv::TakeEnergy(std::optional<utils::Amount> taken, const std::optional<std::string>& updatetime) {
+void PlayerInv::TakeEnergy(std::optional<utils::Amount> taken, const std::optional<std::string>& energyupdatetime) {
   if (!taken) return;
   const platform::EpochSeconds now = context_.platform.clock.Now();
   std::optional<platform::EpochSeconds> updated;
-  if (updatetime) updated = utils::parseDateTime(*updatetime, now);
+  if (energyupdatetime) updated = utils::parseDateTime(*energyupdatetime, now);
   utils::TakeEnergy(context_.data, *this, *taken, updated, now);
   context_.shell.OnPlayerChanged();
 }

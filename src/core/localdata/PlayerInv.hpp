@@ -18,8 +18,7 @@ class PlayerInv : public utils::PlayerRecord {
 
   /// Takes the stamina of a reply and its `energyupdatetime`, counted up to now by the one rule, and redraws the
   /// status bar. Nothing without the stamina.
-  void TakeEnergy(const platform::Json& fields, std::string_view energyKey = "energy");
-  void TakeEnergy(std::optional<utils::Amount> energy, const std::optional<std::string>& updatetime);
+  void TakeEnergy(std::optional<utils::Amount> energy, const std::optional<std::string>& energyupdatetime);
 
   /// The rank moves the stamina's cap, so the stamina is first counted up to now under the old one, as the server
   /// counts it before the operation that changes the rank.

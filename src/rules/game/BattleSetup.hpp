@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rules/utils/Instances.hpp"
@@ -35,6 +36,18 @@ struct BattleSetup {
   std::vector<utils::PetInstance> petsSetup;
   std::optional<utils::AllyRecord> allyData;
 };
+
+/// A round of the setup string as the server deals it: the monster ids of its slots, and their drops ("coin^50",
+/// "pet^7", or "0" for none).
+struct DealtRound {
+  std::vector<std::string> monsters, drops;
+};
+
+/// The setup string of a battle's start: tokens between commas, each round being five monster ids, "?", five drops and
+/// "|". Empty slots are "0", and slots beyond the fifth are left out.
+std::string WriteBattleSetup(std::vector<DealtRound> rounds);
+/// Missing slots are empty, a round without its "|" is lost, and a monster token that is no number gives the id -1.
+BattleSetup ParseBattleSetup(std::string_view setup, std::string instanceid);
 
 /// The battle scene's three counters.
 struct LootCounters {

@@ -1,5 +1,6 @@
 #include "rules/utils/PlayerRecord.hpp"
 
+#include "platform/Random.hpp"
 #include "rules/utils/stringtools.hpp"
 
 namespace utils {
@@ -31,6 +32,20 @@ NormalBattle NextNormalBattle(const GameData& data, int highest_normal) {
 }
 
 std::string BattleKey(std::string_view instance, int battle) { return fmt::format("{}_{}", instance, battle); }
+
+std::optional<PlayLimit> PlayLimitOf(std::optional<int> times, std::optional<int> dailytimes) {
+  if (dailytimes) return PlayLimit{*dailytimes, true};
+  if (times) return PlayLimit{*times, false};
+  return std::nullopt;
+}
+
+bool HalvesStamina(std::string_view eventType) { return eventType == "stamina"; }
+
+std::string VictoryDigest(std::string_view key, std::string_view instance, int battle) {
+  return platform::Md5(fmt::format("{}{}{}", key, instance, battle));
+}
+
+int ContinueCost(const GameData& data) { return data.WholeConstant("GAME_CONTINUE_COST"); }
 
 int StaminaCost(const BattleRow& battle, bool halfStamina) {
   return halfStamina ? std::max(1, battle.Stamina / 2) : battle.Stamina;

@@ -54,7 +54,23 @@ int GetNextLevelExp(int level);
 NormalBattle NextNormalBattle(const GameData& data, int highest_normal);
 /// A battle as `instanceid` and the play counts name it.
 std::string BattleKey(std::string_view instance, int battle);
+/// How often an event's battle may be played.
+struct PlayLimit {
+  int plays = 0;
+  /// Counted each day, rather than over the event's whole run.
+  bool daily = false;
+};
+/// The event's daily limit when it sets one, else its limit for the whole run; none without either.
+std::optional<PlayLimit> PlayLimitOf(std::optional<int> times, std::optional<int> dailytimes);
+/// Whether an event of the type halves the stamina of its battles.
+bool HalvesStamina(std::string_view eventType);
+/// Halved, it is rounded down but never below 1.
 int StaminaCost(const BattleRow& battle, bool halfStamina);
+/// The `secret` of a victory's report: the digest of the key that the game shares with its server, the instance and
+/// the battle's number.
+std::string VictoryDigest(std::string_view key, std::string_view instance, int battle);
+/// The premium currency that a continue after a defeat costs.
+int ContinueCost(const GameData& data);
 /// The one rule of stamina, which the server and the client both follow: adds the stamina that has come back by now,
 /// and moves `energyupdatetime` on so that no second is lost.
 void RegenerateEnergy(const GameData& data, PlayerRecord& player, platform::EpochSeconds now);

@@ -1,4 +1,4 @@
-// The two ways into the battle scene, and the server's setup string from which a new battle is built.
+// The two ways into the battle scene, and whether the server's setup string makes a battle.
 #pragma once
 
 #include <optional>
@@ -31,9 +31,6 @@ struct NewBattle {
 void EnterBattle(App& app, NewBattle battle);
 void EnterBattle(App& app, game::SavedBattle loadedstate);
 
-/// Tokens between commas; a round is five monster ids, "?", five drops such as "coin^50" or "0", and "|". Missing
-/// slots are empty, a round without its "|" is lost, and a monster token that is no number gives the id -1.
-game::BattleSetup ParseBattleSetup(std::string_view setup, std::string instanceid);
 /// It has a round to fight, and names only monsters of the instance.
 bool IsPlayableSetup(std::string_view setup, std::string_view instanceid, const utils::GameData& data);
 

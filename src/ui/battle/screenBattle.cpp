@@ -72,7 +72,7 @@ void screenBattle::Start(const NewBattle& battle) {
   instance_ = battle.instanceid;
   loot_ = {};
   CleanCommonUI(app_);
-  game::BattleSetup setup = ParseBattleSetup(battle.setup, instance_);
+  game::BattleSetup setup = game::ParseBattleSetup(battle.setup, instance_);
   setup.petsSetup = battle.pets;
   setup.allyData = battle.ally;
   Get<game::Battle>().game_Init(std::move(setup), Ports());

@@ -63,7 +63,7 @@ void screenLoot::OnEnter(const std::any& params) {
   loot_ = {};
   ally_ = result && !refused ? result->ally : std::nullopt;
   isEntrust_ = result && !refused && result->isEntrust;
-  withMail_ = result && result->loot.Has("mail");
+  withMail_ = result && result->loot.mail.has_value();
   repeating_ = false;
 
   Rebuild(view_);
@@ -107,25 +107,25 @@ void screenLoot::Build(const Group& page) {
   title.AddText(Text("loot_screen"), {kTitleInset, 0}, {.size = 35, .ref = Ref::Left, .embossed = true});
 }
 
-void screenLoot::ApplyLoot(const platform::Json& record) {
+void screenLoot::ApplyLoot(const protocol::VictoryLoot& record) {
   core::PlayerInv& player = Player();
-  loot_ = utils::Loot::FromRecord(record);
-  coinGain_ = record.Has("coin_gain") ? std::optional(loot_.coin_gain) : std::nullopt;
-  expGain_ = record.Has("exp_gain") ? std::optional(loot_.exp_gain) : std::nullopt;
+  loot_ = record.loot.value;
+  coinGain_ = record.coin_gain ? std::optional(loot_.coin_gain) : std::nullopt;
+  expGain_ = record.exp_gain ? std::optional(loot_.exp_gain) : std::nullopt;
 
   // What a sync has fetched since the victory reply holds the winnings already.
   const core::LocalData::Winnings fetched = Local().TakeWinnings();
   expBefore_ = fetched.exp;
   shownLevel_ = fetched.level;
   if (!fetched.player) {
-    player.exp = record["newexp"].Int(static_cast<int>(player.exp + loot_.exp_gain));
+    player.exp = record.newexp.value_or(static_cast<int>(player.exp + loot_.exp_gain));
     // Every level is counted up on the screen, so one beyond the table would hold the player here.
-    if (const int level = record["newlevel"].Int(); Data().PlayerLevels().contains(level)) player.level = level;
+    if (const int level = record.newlevel.value_or(0); Data().PlayerLevels().contains(level)) player.level = level;
     if (player.level > shownLevel_) player.energy = player.GetMaxEnergy();
     player.gold += loot_.coin_gain;
     player.fp += loot_.fp_gain;
-    if (record.Has("highest_normal")) {
-      player.highest_normal = record["highest_normal"].Int(player.highest_normal);
+    if (record.highest_normal) {
+      player.highest_normal = *record.highest_normal;
       player.CalculateNormalInstanceProgress();
     }
   }
@@ -135,7 +135,7 @@ void screenLoot::ApplyLoot(const platform::Json& record) {
   utils::Loot items = loot_;
   if (fetched.fragments) items.fragment.clear();
   Local().AddLootItems(items);
-  ListItems(record.Has("vtreward"));
+  ListItems(record.vtreward.has_value());
 }
 
 void screenLoot::ListItems(bool vtreward) {

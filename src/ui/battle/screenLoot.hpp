@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "protocol/battle.hpp"
 #include "rules/utils/PlayerRecord.hpp"
 #include "ui/HostScene.hpp"
 #include "ui/module/Bars.hpp"
@@ -43,7 +44,7 @@ class screenLoot : public Frame,
   void Build(const Group& page) override;
   void OnLeave() override { RemoveMask(); }
   void ShowRefusal(const game::LootSceneParams& result);
-  void ApplyLoot(const platform::Json& record);
+  void ApplyLoot(const protocol::VictoryLoot& record);
   void ListItems(bool vtreward);
   void ListFragment(const utils::FragmentAmount& fragment);
   void OpenOnTouch(const Group& icon, Callback open);

@@ -2,6 +2,7 @@
 
 #include "core/gameConfig.hpp"
 #include "core/localdata/LocalData.hpp"
+#include "rules/utils/PlayerRecord.hpp"
 #include "rules/utils/stringtools.hpp"
 #include "ui/screen1/Rows.hpp"
 
@@ -80,9 +81,12 @@ void InstanceList::Open(const Entry& entry, bool limited, Frame* previous, Conta
   Globals().Instance_Balls = BallsOf(activity);
   MissionOptions options{.instanceType = utils::InstanceType(entry.instanceID),
                          .isNew = entry.isNew,
-                         .halfStamina = activity && activity->type == "stamina",
+                         .halfStamina = activity && utils::HalvesStamina(activity->type),
                          .activity = activity};
-  if (activity && limited) options.times = activity->dailytimes ? activity->dailytimes : activity->times;
+  if (const auto limit = activity ? utils::PlayLimitOf(activity->times, activity->dailytimes) : std::nullopt;
+      limit && limited) {
+    options.times = limit->plays;
+  }
   Get<MissionList>().RegisterScreen(previous, host);
   Get<MissionList>().Init(std::move(options));
 }

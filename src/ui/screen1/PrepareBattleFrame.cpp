@@ -1,9 +1,8 @@
 #include "ui/screen1/PrepareBattleFrame.hpp"
 
 #include "core/gameConfig.hpp"
-#include "core/httpHandler/Form.hpp"
-#include "core/httpHandler/Reply.hpp"
 #include "core/localdata/LocalData.hpp"
+#include "protocol/battle.hpp"
 #include "rules/utils/FateUtils.hpp"
 #include "rules/utils/PetUtils.hpp"
 #include "rules/utils/PvEUtils.hpp"
@@ -130,26 +129,29 @@ void PrepareBattleFrame::SendStartBattle(Callback onRefused) {
   }
 
   const bool helper = ally_ && !ally_->isfriend, freshFriend = ally_ && ally_->isfriend && !ally_->used;
-  Form form = SignedForm();
-  form.Typed("instance", Globals().Instance_ID).Add("battle", Globals().Battle_ID);
-  form.Add("leader", pets.front().ToLeaderText()).Add("isfriend", freshFriend ? 1 : helper ? 0 : -1);
-  if (freshFriend) form.Add("friendid", ally_->uid);
-  if (forceClear_) form.Add("forceclear", 1);
+  protocol::StartBattle::Request request{.instance = Globals().Instance_ID,
+                                         .battle = Globals().Battle_ID,
+                                         .leader = {pets.front().ToLeaderText()},
+                                         .isfriend = freshFriend ? 1
+                                                     : helper    ? 0
+                                                                 : -1};
+  if (freshFriend) request.friendid = ally_->uid;
+  if (forceClear_) request.forceclear = 1;
   if (helper) Local().HelperInv.RemoveHelperByUID(ally_->uid);
   Local().SetTeamPref(team_);
 
-  Post("battle/startbattle.php", form, [this, pets, onRefused](const Reply& reply) {
-    const std::string setup = reply["data"].Text();
-    if (reply.Succeeded() && battle::IsPlayableSetup(setup, Globals().Instance_ID, Data())) {
-      return OnStarted(setup, pets);
-    }
-    onRefused();
-    if (reply.Succeeded()) return NetworkErrorNotice();
-    // A start whose reply was lost may have opened a battle that this game knows nothing of. The player's record names
-    // it, and the next start then clears it.
-    Resynchronize({"player"});
-    OnRefused(reply);
-  });
+  Post<protocol::StartBattle>(
+      request, [this, pets, onRefused](const protocol::AnswerOf<protocol::StartBattle>& answer) {
+        if (answer.Succeeded() && battle::IsPlayableSetup(answer->data, Globals().Instance_ID, Data())) {
+          return OnStarted(answer->data, pets);
+        }
+        onRefused();
+        if (answer.Succeeded()) return NetworkErrorNotice();
+        // A start whose reply was lost may have opened a battle that this game knows nothing of. The player's record
+        // names it, and the next start then clears it.
+        Resynchronize({"player"});
+        OnRefused(answer.Refused());
+      });
 }
 
 void PrepareBattleFrame::OnStarted(const std::string& setup, std::vector<PetInstance> pets) {
@@ -163,13 +165,13 @@ void PrepareBattleFrame::OnStarted(const std::string& setup, std::vector<PetInst
   OnLeaveTransition();
 }
 
-void PrepareBattleFrame::OnRefused(const Reply& reply) const {
-  if (reply.Has("energy")) {
-    Player().TakeEnergy(reply);
+void PrepareBattleFrame::OnRefused(const protocol::StartBattle::Refusal& refusal) const {
+  if (const protocol::Stamina& stamina = refusal.stamina.value; stamina.energy) {
+    Player().TakeEnergy(stamina.energy, stamina.energyupdatetime);
     Notice(Text("energy_not_enough"));
     GotoScene(scenes::BattleTab, {});
-  } else if (reply.Has("reason")) {
-    Notice(OutsideText(reply["reason"].Text()));
+  } else if (refusal.reason) {
+    Notice(OutsideText(*refusal.reason));
   }
 }
 

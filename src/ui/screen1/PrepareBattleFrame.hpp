@@ -1,6 +1,7 @@
 // The last page before a monster battle: the team, the ally and their totals, and the request that starts the battle.
 #pragma once
 
+#include "protocol/battle.hpp"
 #include "ui/Frame.hpp"
 #include "ui/module/Bars.hpp"
 #include "ui/module/Dialogs.hpp"
@@ -43,7 +44,7 @@ class PrepareBattleFrame : public WithOptions<PrepareOptions>,
   void onStartBattleButton();
   void onForceClearStart();
   void OnStarted(const std::string& setup, std::vector<PetInstance> pets);
-  void OnRefused(const Reply& reply) const;
+  void OnRefused(const protocol::StartBattle::Refusal& refusal) const;
 
   int team_ = 1;
   std::optional<AllyRecord> ally_;
