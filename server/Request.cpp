@@ -22,8 +22,8 @@ int RequireNumber(std::string_view text) {
 
 }  // namespace
 
-void Require(bool condition, std::string_view field, const Json& value) {
-  if (!condition) throw Refusal{field.empty() ? Json() : Json::Object({{field, value}})};
+void Require(bool condition) {
+  if (!condition) throw Refusal{};
 }
 
 // Every signed operation has counted the stamina up to now, which sets the time.
@@ -39,7 +39,8 @@ void Pay(utils::Amount& balance, double price) {
 void PayPremium(Account& account, double price, bool onTheTutorialsDraw) {
   // A step report can fail and leave the step here behind the game's, so the draw is let through at an earlier step
   // too; the game itself offers it only at the draw's step.
-  Require(onTheTutorialsDraw || !KeepsPremiumForTheDraw(account.tutstep), "reason", kPremiumKeptForTheDraw);
+  Require(onTheTutorialsDraw || !KeepsPremiumForTheDraw(account.tutstep),
+          protocol::Reason{std::string(kPremiumKeptForTheDraw)});
   Pay(account.player.bc, price);
 }
 
@@ -66,19 +67,5 @@ Request::Request(std::string origin, std::string body) : origin_(std::move(origi
 }
 
 int Request::Int(const std::string& name) const { return RequireNumber(Text(name)); }
-
-std::vector<int> Request::Ints(const std::string& name) const {
-  std::vector<int> numbers;
-  for (const std::string& piece : utils::split(";", Text(name))) {
-    if (!piece.empty()) numbers.push_back(RequireNumber(piece));
-  }
-  return numbers;
-}
-
-std::vector<int> Request::Uids(const std::string& name) const {
-  std::vector<int> uids = Ints(name);
-  Require(std::set(uids.begin(), uids.end()).size() == uids.size());
-  return uids;
-}
 
 }  // namespace server

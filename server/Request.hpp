@@ -3,6 +3,7 @@
 #pragma once
 
 #include "protocol/Form.hpp"
+#include "protocol/Replies.hpp"
 #include "server/World.hpp"
 
 namespace server {
@@ -17,8 +18,13 @@ struct Refusal {
   ReturnCode code = ReturnCode::InputError;
 };
 
-/// Refuses unless the condition holds; the reply then carries the field, when one is named.
-void Require(bool condition, std::string_view field = {}, const Json& value = {});
+/// Refuses unless the condition holds.
+void Require(bool condition);
+/// Refuses unless the condition holds, with the fields of the operation's declared refusal.
+template <protocol::Declared Fields>
+void Require(bool condition, const Fields& refusal) {
+  if (!condition) throw Refusal{protocol::EncodeReply(refusal)};
+}
 /// Refuses when the balance is short.
 void Pay(utils::Amount& balance, double price);
 /// Refuses while the tutorial keeps the premium currency for its hero draw, unless this is that draw, and otherwise
@@ -40,7 +46,9 @@ auto& Existing(Map& items, const typename Map::key_type& key) {
 /// Undoes the percent escapes, and in a form also the "+" for a space.
 std::string Unescape(std::string_view text, bool inForm);
 
-/// The readers refuse a field that is missing or has another form.
+/// A form as it came. An operation reads it through its declaration (see Routes.hpp); the readers here are for the
+/// session and the version, which the server checks before any operation, and refuse a field that is missing or has
+/// another form.
 class Request {
  public:
   Request(std::string origin, std::string body);
@@ -52,10 +60,6 @@ class Request {
   bool Has(const std::string& name) const { return fields_.contains(name); }
   const std::string& Text(const std::string& name) const { return Existing(fields_, name); }
   int Int(const std::string& name) const;
-  /// Numbers joined by ";"; there may be none.
-  std::vector<int> Ints(const std::string& name) const;
-  /// The same, but no number may come twice.
-  std::vector<int> Uids(const std::string& name) const;
 
  private:
   std::string origin_, body_;

@@ -41,12 +41,6 @@ typename Op::Request DecodeRequest(const Request& request) {
   }
 }
 
-/// Refuses unless the condition holds, with the fields of the operation's declared refusal.
-template <protocol::Declared Fields>
-void Require(bool condition, const Fields& refusal) {
-  if (!condition) throw Refusal{protocol::EncodeReply(refusal)};
-}
-
 /// Adds the handler of an operation. One whose request is signed takes the account too, and runs only after the
 /// session hash has been checked.
 template <protocol::Operation Op, class Handler>
@@ -72,12 +66,6 @@ void AnswerFrom(Routes& routes, Handler handler) {
         return protocol::EncodeReply<typename Op::Reply>(handler(world, form.Origin(), DecodeRequest<Op>(form)));
       }};
 }
-
-/// Until its operations are declared, a file may still add handlers that read the form themselves.
-using OpenOperation = Json (*)(World&, const Request&);
-using SignedOperation = Json (*)(World&, Account&, const Request&);
-void Answer(Routes& routes, std::string_view path, OpenOperation operation);
-void Answer(Routes& routes, std::string_view path, SignedOperation operation);
 
 void AddBattle(Routes& routes);
 void AddCollection(Routes& routes);

@@ -67,16 +67,6 @@ Account& SignedIn(World& world, const Request& request) {
   return *account;
 }
 
-void Answer(Routes& routes, std::string_view path, OpenOperation operation) {
-  routes[std::string(path)] = {.isSigned = false, .run = operation};
-}
-
-void Answer(Routes& routes, std::string_view path, SignedOperation operation) {
-  routes[std::string(path)] = {.isSigned = true, .run = [operation](World& world, const Request& request) {
-                                 return operation(world, SignedIn(world, request), request);
-                               }};
-}
-
 namespace {
 
 Json Run(const Route& operation, World& world, const Request& request) {

@@ -22,7 +22,7 @@ class Caller : public Player {
     return Json::Parse(Server()
                            .Answer({.method = "POST",
                                     .url = "http://host/vtmob_ios127/" + path + ".php",
-                                    .body = Local().SignedForm().Body() + "&" + fields})
+                                    .body = SignedBody(fields)})
                            .body)
         .value();
   }

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "protocol/Form.hpp"
 #include "tests/core/CoreFixture.hpp"
 
 namespace test {
@@ -16,7 +17,10 @@ class ServerClient : public CoreFixture {
     const auto hear = [this, path](const core::Reply& reply) {
       heard_.push_back(path + (reply.Succeeded() ? "" : " refused"));
     };
-    return Http().SendRequest(path, Local().SignedForm(), hear, alwaysRetry);
+    return Http().SendRequest(path, SignedBody(), hear, alwaysRetry);
+  }
+  std::string SignedBody(std::string_view more = {}) {
+    return protocol::EncodeForm(Local().Session()) + std::string(more);
   }
   void GoOffline() {
     answer_ = [](const HttpRequest&) { return HttpResponse(); };
@@ -26,7 +30,7 @@ class ServerClient : public CoreFixture {
 };
 
 TEST_F(ServerClient, DropsARequestWhileBusyAndIsFreeInsideTheCallback) {
-  const core::Form form = core::Form().Add("uid", 7).Typed("name", "星 &").List("pets", std::vector{1, -1});
+  const std::string form = "uid=7&name=%E6%98%9F+%26&pets=1;-1";
   EXPECT_TRUE(Http().SendRequest("a/b.php", form, [this](const core::Reply&) { EXPECT_TRUE(Send("next")); }));
   EXPECT_FALSE(Send("dropped"));
   EXPECT_TRUE(shell_.waiting);
@@ -67,7 +71,7 @@ TEST_F(ServerClient, NoTwoDevicesShareARequestKeyAndARetryKeepsItsOwn) {
   };
   std::vector<int> heard;
   const auto send = [&] {
-    Http().SendRequest("shop/buy.php", Local().SignedForm(),
+    Http().SendRequest("shop/buy.php", SignedBody(),
                        [&](const core::Reply& reply) { heard.push_back(reply["uid"].Int()); });
     Wait(1500);
   };
@@ -116,7 +120,7 @@ TEST_F(ServerClient, AnOperationKeepsItsKeyUntilAReplyToItIsRead) {
       sent_.clear();
     }
     step.reply.empty() ? GoOffline() : AnswerWith(step.reply);
-    Http().SendRequest("shop/buy.php", Local().SignedForm().Add("item", step.item));
+    Http().SendRequest("shop/buy.php", SignedBody(fmt::format("&item={}", step.item)));
     Wait(5000);
     shell_.Take();
     ASSERT_FALSE(sent_.empty()) << step.why;

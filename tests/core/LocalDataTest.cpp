@@ -1,5 +1,6 @@
 // The account, its files, the synchronisation and the player record.
 
+#include "protocol/Form.hpp"
 #include "tests/core/CoreFixture.hpp"
 
 namespace test {
@@ -58,7 +59,7 @@ TEST_F(LocalData, TheAccountSurvivesARestartInPrivateFilesWithoutItsCode) {
   Local().Init();
   ExpectProgress(true);
   EXPECT_EQ(Local().DeviceID, device);
-  EXPECT_EQ(Local().SignedForm().Body(), "uid=52&pwd=" + platform::Md5("pass星1-1"));
+  EXPECT_EQ(protocol::EncodeForm(Local().Session()), "uid=52&pwd=" + platform::Md5("pass星1-1"));
   EXPECT_TRUE(Local().IsCodeExpired());
   EXPECT_EQ(Local().ServerSetting.GetParams(), "3;5;Linux");
   EXPECT_EQ(platform_->audio.Volume(1), 0);
@@ -117,8 +118,8 @@ TEST_F(LocalData, APassFetchesWhatIsStaleInOrderAndRunsOnlyTheLatestCompletion) 
   Local().ResynchronizeData([&] { done += "first"; });
   Synchronize([&] { done += "second"; });
   EXPECT_EQ(done, "second");
-  EXPECT_EQ(sent_.at(0).body, Local().SignedForm().Body() + "&mode=player&ver=127");
-  EXPECT_EQ(sent_.at(6).body, Local().SignedForm().Body() + "&mode=serversetting&param=0;0;Linux");
+  EXPECT_EQ(sent_.at(0).body, protocol::EncodeForm(Local().Session()) + "&mode=player&ver=127");
+  EXPECT_EQ(sent_.at(6).body, protocol::EncodeForm(Local().Session()) + "&mode=serversetting&param=0;0;Linux");
   EXPECT_THAT(TakeSent(), ElementsAreArray(kCategories));
 
   // With nothing stale the completion runs at once, and may start the next pass.

@@ -132,13 +132,16 @@ TEST(Protocol, AMarkCountsUnlessFalseANullableGoesAsNullAndTheHashMayComeFirst) 
   EXPECT_EQ(EncodeForm(HashFirst{.name = "a b", .session = {{.uid = 3, .pwd = {"h"}}}}), "name=a+b&pwd=h&uid=3");
 }
 
-TEST(Protocol, TheServerAnswersEveryDeclaredOperation) {
-  const server::Routes routes = server::AllRoutes();
+TEST(Protocol, TheServerAnswersEveryDeclaredOperationAndNothingElse) {
+  server::Routes undeclared = server::AllRoutes();
   std::vector<std::string> unanswered;
   ForEachOperation(AllOperations{}, [&]<Operation Op>() {
-    if (!routes.contains(Op::kPath)) unanswered.emplace_back(Op::kPath);
+    if (!undeclared.erase(std::string(Op::kPath))) unanswered.emplace_back(Op::kPath);
   });
-  EXPECT_THAT(unanswered, IsEmpty());
+  EXPECT_THAT(unanswered, IsEmpty()) << "declared, but the server has no handler";
+  std::vector<std::string> paths;
+  for (const auto& [path, route] : undeclared) paths.push_back(path);
+  EXPECT_THAT(paths, IsEmpty()) << "answered, but not declared";
 }
 
 }  // namespace

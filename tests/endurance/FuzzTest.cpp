@@ -87,8 +87,9 @@ TEST(Fuzz, Replies) {
   core::LocalData& local = player.Local();
   const utils::GameData& data = player.Services().gameData;
   const auto synchronised = [&](const char* mode) { return player.wire.Last(mode).Reply()["data"].Dump(); };
-  const std::string fight =
-      Ask(player, "pvp/ArenaBattle.php", local.SignedForm().List("pets", local.PlayerInv.GetTeam(1)).Body()).body;
+  const std::string fight = Ask(player, "pvp/ArenaBattle.php",
+                                player.SignedBody(fmt::format("pets={}", fmt::join(local.PlayerInv.GetTeam(1), ";"))))
+                                .body;
   ASSERT_TRUE(Json::Parse(fight)->Has("opponent"));
 
   const std::vector<std::pair<std::string, std::function<void(const Json&)>>> readers{
@@ -212,7 +213,7 @@ TEST(Fuzz, ServerRequests) {
   for (Fuzzer fuzzer; fuzzer.Next();) {
     // An account that has been deleted or spent dry would refuse everything at the door.
     if (!player || fuzzer.random.Between(1, 700) == 1) player.emplace(Veteran().WithInbox());
-    const std::string signature = player->Local().SignedForm().Body();
+    const std::string signature = player->SignedBody();
     const std::string fields = fuzzer.Spoil(std::string(kEveryField));
     const std::string path = fuzzer.random.Pick(paths);
     const bool wholly = fuzzer.random.Between(1, 10) == 1;

@@ -1,6 +1,5 @@
 // What the server refuses, whatever the pages would have allowed.
 
-#include "core/httpHandler/Form.hpp"
 #include "tests/growth/Grower.hpp"
 
 namespace support {
@@ -15,9 +14,8 @@ TEST(GrowthServer, RefusesWhatIsNotThePlayersToSpendAndChangesNothing) {
             account.fragments = {{"P1", 10}, {"F2", 6}, {"fateallfit", 50}, {"petallfitash", 99}};
           }));
   const auto ret = [&](const std::string& path, const std::string& fields) {
-    const auto response = player.Server().Answer({.method = "POST",
-                                                  .url = "http://host/vtmob_ios127/" + path + ".php",
-                                                  .body = player.Local().SignedForm().Body() + "&" + fields});
+    const auto response = player.Server().Answer(
+        {.method = "POST", .url = "http://host/vtmob_ios127/" + path + ".php", .body = player.SignedBody(fields)});
     return platform::Json::Parse(response.body).value()["ret"].Int();
   };
   for (const auto& [path, fields] : std::vector<std::pair<std::string, std::string>>{

@@ -185,7 +185,7 @@ TEST(LadderServer, AFightIsRefusedWithItsReasonAndCostsNothing) {
       {0, "1", "ladder_rank_invalid"},    {4, "1", "not_enough_bc"}};
   for (const auto& [rank, pets, reason] : cases) {
     player.Services().HttpHandler.SendRequest("pvp/ladder_battle.php",
-                                              player.Local().SignedForm().Add("rank", rank).Add("pets", pets), {});
+                                              player.SignedBody(fmt::format("rank={}&pets={}", rank, pets)));
     EXPECT_EQ(player.Settle().wire.Last(kBattle).Reply()["reason"].Text(), reason) << pets;
   }
   EXPECT_THAT(player.ExpectInStep().OnServer().pvp.team, testing::IsEmpty());

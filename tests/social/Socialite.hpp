@@ -1,6 +1,8 @@
 // Short ways through the friends tab and the settings tab.
 #pragma once
 
+#include "core/Services.hpp"
+#include "rules/utils/stringtools.hpp"
 #include "tests/core/AccountPages.hpp"
 #include "ui/Module.hpp"
 #include "ui/module/Requests.hpp"
@@ -37,9 +39,9 @@ inline void Synchronise(Player& player, const std::string& category, const platf
 /// Sends a signed request past the screens, and answers the reply.
 inline platform::Json Send(Player& player, const std::string& path,
                            std::initializer_list<std::pair<std::string_view, std::string>> fields) {
-  core::Form form = player.Local().SignedForm();
-  for (const auto& [name, value] : fields) form.Typed(name, value);
-  ui::requests::Post(player.Game(), path, form);
+  std::string body = player.SignedBody();
+  for (const auto& [name, value] : fields) body += fmt::format("&{}={}", name, utils::url_encode(value));
+  player.Services().HttpHandler.SendRequest(path, body);
   return player.Settle().wire.Last(path).Reply();
 }
 

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "core/Services.hpp"
+#include "protocol/Form.hpp"
 #include "server/Players.hpp"
 #include "server/Secret.hpp"
 #include "ui/common/AnnouncementFrame.hpp"
@@ -96,6 +97,11 @@ void Session::StoreAccount(platform::Platform& platform, const Scenario& scenari
 }
 
 core::LocalData& Session::Local() const { return Services().LocalData; }
+
+std::string Session::SignedBody(std::string_view fields) const {
+  const std::string session = protocol::EncodeForm(Local().Session());
+  return fields.empty() ? session : fmt::format("{}&{}", session, fields);
+}
 std::string Session::Text(std::string_view key) const { return Services().LOCALIZATION.Get(key); }
 
 server::Account Session::OnServer() {

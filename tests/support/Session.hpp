@@ -26,6 +26,9 @@ class Session : public Driver {
   App& Game() const { return *app_; }
   core::Services& Services() const { return app_->Services(); }
   core::LocalData& Local() const;
+  /// The form of a request past the screens: the session's fields, then the others as they are, which may be any
+  /// that the server must refuse.
+  std::string SignedBody(std::string_view fields = {}) const;
   /// The text of a key.
   std::string Text(std::string_view key) const;
 

@@ -30,10 +30,6 @@ HttpHandler::HttpHandler(platform::Platform& platform, std::string baseAddress, 
       localData_(localData),
       scope_(platform.scheduler) {}
 
-bool HttpHandler::SendRequest(std::string_view path, const Form& form, OnReply callback, bool alwaysRetry) {
-  return SendRequest(path, form.Body(), std::move(callback), alwaysRetry);
-}
-
 bool HttpHandler::SendRequest(std::string_view path, std::string body, OnReply callback, bool alwaysRetry) {
   if (busy_) return false;
   const std::string key = KeyFor(path, body);

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "core/httpHandler/Form.hpp"
 #include "core/httpHandler/Reply.hpp"
 #include "platform/Scheduler.hpp"
 
@@ -29,7 +28,6 @@ class HttpHandler {
               LocalData& localData);
 
   /// False when the client is busy; the request is then dropped, and never calls back.
-  bool SendRequest(std::string_view path, const Form& form, OnReply callback = {}, bool alwaysRetry = false);
   bool SendRequest(std::string_view path, std::string body, OnReply callback = {}, bool alwaysRetry = false);
   bool IsBusy() const { return busy_; }
   /// Runs at once, or in the first frame in which no request is in flight.

@@ -11,12 +11,6 @@ class Reply : public platform::Json {
 
   bool Succeeded() const { return succeeded_; }
 
-  /// Takes over a 32-bit number of the reply, and leaves the target as it is when there is none.
-  template <class Whole>
-  void Take(std::string_view field, Whole& target) const {
-    if (const auto value = (*this)[field].AsInt()) target = *value;
-  }
-
  private:
   bool succeeded_;
 };

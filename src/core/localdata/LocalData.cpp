@@ -158,8 +158,6 @@ std::string LocalData::GenerateHashedPassword() const {
   return utils::SessionHash(credential, LocalPassword);
 }
 
-Form LocalData::SignedForm() const { return Form().Add("uid", UserID).Add("pwd", GenerateHashedPassword()); }
-
 protocol::Signed LocalData::Session() const { return {.uid = UserID, .pwd = {GenerateHashedPassword()}}; }
 
 protocol::LoginProof LocalData::LoginProof() const {

@@ -18,7 +18,6 @@
 
 namespace core {
 
-class Form;
 class Reply;
 
 /// Values of `Account_Type`, besides -1 for none.
@@ -49,7 +48,6 @@ class LocalData {
   bool IsCodeExpired() const;
   std::string GenerateHashedPassword() const;
   /// Begins with the user id and the session hash.
-  Form SignedForm() const;
   /// The fields that open a signed request.
   protocol::Signed Session() const;
   /// What a login proves itself with, and tells the server the session code.

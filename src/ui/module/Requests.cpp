@@ -1,16 +1,9 @@
 #include "ui/module/Requests.hpp"
 
 #include "core/Services.hpp"
-#include "core/httpHandler/Form.hpp"
 #include "core/httpHandler/Reply.hpp"
 
 namespace ui::requests {
-
-Form SignedForm(App& app) { return app.Services().LocalData.SignedForm(); }
-
-bool Post(App& app, std::string_view path, const Form& form, std::function<void(const Reply&)> onReply) {
-  return app.Services().HttpHandler.SendRequest(std::string(path), form, std::move(onReply));
-}
 
 bool Post(App& app, std::string_view path, std::string body, std::function<void(const Reply&)> onReply) {
   return app.Services().HttpHandler.SendRequest(path, std::move(body), std::move(onReply));

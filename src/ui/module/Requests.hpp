@@ -9,23 +9,14 @@
 #include "core/httpHandler/Answer.hpp"
 #include "ui/Module.hpp"
 
-namespace core {
-class Form;
-class Reply;
-}  // namespace core
-
 namespace ui {
 
-using core::Form;
 using core::Reply;
 
 namespace requests {
 
-/// A form that begins with the user id and the session hash.
-Form SignedForm(App& app);
 /// False when another request is in flight. The callback runs only for "success" and "user_input_error", and also
 /// when the page has been left meanwhile.
-bool Post(App& app, std::string_view path, const Form& form, std::function<void(const Reply&)> onReply = {});
 bool Post(App& app, std::string_view path, std::string body, std::function<void(const Reply&)> onReply);
 /// The fields that open a signed request.
 protocol::Signed Session(App& app);
@@ -37,11 +28,6 @@ void Resynchronize(App& app, std::initializer_list<std::string_view> categories,
 template <class Self>
 class Requests {
  protected:
-  /// Deduced, since a Form is complete only where it is used.
-  auto SignedForm() const { return requests::SignedForm(Self_().app()); }
-  bool Post(std::string_view path, const Form& form, std::function<void(const Reply&)> onReply = {}) const {
-    return requests::Post(Self_().app(), path, form, std::move(onReply));
-  }
   /// False when another request is in flight. The callback gets the reply or the refusal, and runs also when the page
   /// has been left meanwhile.
   template <protocol::Operation Op>
