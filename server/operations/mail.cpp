@@ -22,13 +22,13 @@ protocol::Attachment Grant(Account& account, const Gift& gift) {
   player.vteventpoint += gift.ep;
   player.energy += gift.stamina;
 
-  protocol::Attachment attachment{.loot = loot};
-  if (gift.ep > 0) attachment.extras.ep_gain = gift.ep;
+  protocol::Attachment attachment{.loot = {loot}};
+  if (gift.ep > 0) attachment.ep_gain = gift.ep;
   if (gift.stamina > 0) {
-    attachment.extras.new_energy = player.energy;
-    attachment.extras.energyupdatetime = StaminaTime(player);
+    attachment.new_energy = player.energy;
+    attachment.energyupdatetime = StaminaTime(player);
   }
-  if (!gift.special_draw.empty()) attachment.extras.special_draw_type = gift.special_draw;
+  if (!gift.special_draw.empty()) attachment.special_draw_type = gift.special_draw;
   return attachment;
 }
 

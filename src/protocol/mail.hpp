@@ -7,8 +7,9 @@
 
 namespace protocol {
 
-/// What an attachment brings besides the loot's own fields.
-struct AttachmentExtras {
+/// The loot record, and what an attachment brings besides among its fields.
+struct Attachment {
+  Inline<utils::Loot> loot;
   /// Event points.
   std::optional<int> ep_gain;
   /// The stamina that the player has now, when the mail brought some, and the time from which its next point counts.
@@ -17,22 +18,7 @@ struct AttachmentExtras {
   /// "pet" or "fate" for a draw ticket, whose draw is in the loot.
   std::optional<std::string> special_draw_type;
 
-  ORBFATE_FIELDS(ep_gain, new_energy, energyupdatetime, special_draw_type)
-};
-
-/// The loot record, with the extras in the same object.
-struct Attachment {
-  utils::Loot loot;
-  AttachmentExtras extras;
-
-  static Attachment FromRecord(const platform::Json& record) {
-    return {utils::Loot::FromRecord(record), DecodeReply<AttachmentExtras>(record)};
-  }
-  platform::Json ToRecord() const {
-    platform::Json record = loot.ToRecord();
-    for (const auto& [name, value] : EncodeReply(extras).Members()) record.Set(name, value);
-    return record;
-  }
+  ORBFATE_FIELDS(loot, ep_gain, new_energy, energyupdatetime, special_draw_type)
 };
 
 struct GetMailAttachment {
