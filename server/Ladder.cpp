@@ -1,5 +1,6 @@
 #include "server/Ladder.hpp"
 
+#include "protocol/pvp_ladder.hpp"
 #include "rules/utils/pvpRankUtils.hpp"
 
 namespace server {
@@ -95,11 +96,12 @@ void ChallengeHumans(World& world, Ladder& ladder) {
 void RecordDefence(Account& defender, const game_pvp::PvPBattleRecord& fight, int honor, int position) {
   constexpr std::size_t kKept = 20;
   std::map<int, Json>& defences = defender.pvp.defences;
-  const Json result = Json::Object({{"winner", fight.winner}, {"honor_gain", honor}, {"new_rank", position}});
-  defences.emplace(utils::HighestKey(defences) + 1, Json::Object({{"setting", fight.setting.ToRecord()},
-                                                                  {"result", result},
-                                                                  {"team1", fight.team1.ToRecord()},
-                                                                  {"team2", fight.team2.ToRecord()}}));
+  // Kept as the replay's reply will carry it.
+  const protocol::DefenceReplay replay{.setting = fight.setting,
+                                       .result = {.winner = fight.winner, .honor_gain = honor, .new_rank = position},
+                                       .team1 = fight.team1,
+                                       .team2 = fight.team2};
+  defences.emplace(utils::HighestKey(defences) + 1, protocol::EncodeReply(replay));
   if (defences.size() > kKept) defences.erase(defences.begin());
 }
 

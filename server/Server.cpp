@@ -47,14 +47,21 @@ void CheckVersion(World& world, const Request& request) {
   if (!request.Has("ver")) return;
   const Switches& switches = world.store.Shared<Switches>();
   if (request.Int("ver") >= switches.oldestVersion) return;
-  throw Refusal{switches.link.empty() ? Json() : Json::Object({{"link", switches.link}}), ReturnCode::VersionOld};
+  protocol::VersionRefused refused;
+  if (!switches.link.empty()) refused.link = switches.link;
+  throw Refusal{protocol::EncodeReply(refused), ReturnCode::VersionOld};
 }
 
 /// The account whose current session hash the request carries, if any.
 Account* Proven(World& world, const Request& request) {
-  const bool isSigned = request.Has("uid") && request.Has("pwd");
-  Account* account = isSigned ? world.store.Find(utils::ToInt(request.Text("uid"))) : nullptr;
-  return account && account->code && account->Proves(request.Text("pwd"), *account->code) ? account : nullptr;
+  protocol::Signed session;
+  try {
+    session = protocol::DecodeForm<protocol::Signed>(request.Fields());
+  } catch (const protocol::Malformed&) {
+    return nullptr;
+  }
+  Account* account = world.store.Find(session.uid);
+  return account && account->code && account->Proves(session.pwd.text, *account->code) ? account : nullptr;
 }
 
 }  // namespace
@@ -127,7 +134,7 @@ struct Server::State {
     } catch (const DamagedState& damage) {
       // Asking again would meet the same damage, so the game is told not to.
       platform::log::Warn("server: {} failed: {}", address.path, damage.what());
-      reply = Json::Object({{"reason", kDamagedReason}});
+      reply = protocol::EncodeReply(protocol::Reason{kDamagedReason});
       code = ReturnCode::InputError;
     } catch (const std::runtime_error& trouble) {
       platform::log::Warn("server: {} failed: {}", address.path, trouble.what());

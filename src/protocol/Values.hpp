@@ -65,6 +65,21 @@ struct Why {
   ORBFATE_FIELDS(why)
 };
 
+/// What the reply to any operation carries when the server refuses the game's version: the address of a newer
+/// package, if there is one.
+struct VersionRefused {
+  std::optional<std::string> link;
+
+  ORBFATE_FIELDS(link)
+};
+
+/// What the reply to any signed operation may carry when the session hash is refused: the account's user id.
+struct SessionRefused {
+  std::optional<int> uid;
+
+  ORBFATE_FIELDS(uid)
+};
+
 /// A reply with no fields besides the return code.
 struct Nothing {
   ORBFATE_FIELDS()

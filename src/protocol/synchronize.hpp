@@ -17,13 +17,13 @@ struct SynchronizeData {
     Signed session;
     /// The category's name: the kMode of one of the categories below.
     Token mode;
-    /// Only for the server settings: the versions of the announcement and the news that the client holds, and its
-    /// platform, joined by ";".
-    std::optional<Token> param;
-    /// The game's version, for every other category.
+    /// The game's version, for every category but the server settings.
     std::optional<int> ver;
+    /// Only for the server settings, in place of `ver`: the versions of the announcement and the news that the client
+    /// holds, and its platform, joined by ";".
+    std::optional<Token> param;
 
-    ORBFATE_FIELDS(session, mode, param, ver)
+    ORBFATE_FIELDS(session, mode, ver, param)
   };
   struct Reply {
     /// On the player's first synchronisation of the player record on a new day.

@@ -4,6 +4,7 @@
 #include "core/localdata/LocalData.hpp"
 #include "platform/Log.hpp"
 #include "platform/Platform.hpp"
+#include "protocol/Replies.hpp"
 #include "rules/repository/setting/RequestKey.hpp"
 #include "rules/repository/setting/returncode.hpp"
 
@@ -102,9 +103,9 @@ void HttpHandler::OnResponse(const platform::HttpResponse& response) {
       if (callback) callback(Reply(reply, code == ReturnCode::success));
       return;
     case ReturnCode::version_old:
-      return OnVersionOld(reply["link"].Text());
+      return OnVersionOld(protocol::DecodeReply<protocol::VersionRefused>(reply).link.value_or(""));
     case ReturnCode::user_auth_fail:
-      return OnAuthFail(reply["uid"].AsInt());
+      return OnAuthFail(protocol::DecodeReply<protocol::SessionRefused>(reply).uid);
     case ReturnCode::no_net_work:
     case ReturnCode::db_busy:
       break;
