@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "rules/game_pvp/PvPFight.hpp"
+#include "rules/utils/PvPPrices.hpp"
 #include "server/Routes.hpp"
 
 namespace server {
@@ -19,7 +20,7 @@ game_pvp::PvPTeamRecord DefenceTeam(const Account& account) {
 }
 
 void EnlistTeam(const World& world, Account& account, const std::vector<int>& uids) {
-  Require(account.player.level >= world.data.Constant("PVP_LEVEL_REQ"), protocol::Reason{"level_requirement_15"});
+  Require(utils::PvPPrices(world.data).MayFight(account.player.level), protocol::Reason{"level_requirement_15"});
   Require(!uids.empty(), protocol::Reason{"team_no_leader"});
   std::set<int> kinds;
   for (const int uid : uids) {

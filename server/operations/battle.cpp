@@ -72,7 +72,7 @@ int TakeAlly(World& world, Account& account, const protocol::StartBattle::Reques
   const int uid = *request.friendid;
   if (!account.friends.contains(uid)) return kHelperPoints;
   EpochSeconds& borrowed = account.borrowed[uid];
-  if (world.now - borrowed <= world.data.WholeConstant("FRIEND_USE_INTERVAL")) return 0;
+  if (!utils::MayHelpAgain(world.data, borrowed, world.now)) return 0;
   borrowed = world.now;
   return kFriendPoints;
 }

@@ -10,7 +10,7 @@
 namespace core {
 
 bool PvPInv::CheckPvPDataStatus(platform::Callback onDone) {
-  if (owner_.PlayerInv.level < context_.data.Constant("PVP_LEVEL_REQ")) {
+  if (!utils::PvPPrices(context_.data).MayFight(owner_.PlayerInv.level)) {
     PvPCounters::operator=({});
     return false;
   }

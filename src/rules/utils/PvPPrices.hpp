@@ -14,6 +14,9 @@ class PvPPrices {
  public:
   explicit PvPPrices(const GameData& data) : data_(data) {}
 
+  /// The arena and the ladder open at a level.
+  bool MayFight(int level) const { return level >= data_.Constant("PVP_LEVEL_REQ"); }
+
   /// The arena's attempts that are still for sale today.
   int ArenaAttemptsForSale(int boughtToday) const { return data_.WholeConstant("BUY_ARENA_TIMES") - boughtToday; }
   /// All that are for sale, or one.

@@ -68,7 +68,7 @@ void preparepvpFrame::AddSkill(const Group& panel, const PetInstance& hero, doub
 }
 
 void preparepvpFrame::Fight() {
-  if (Player().level < Constant("PVP_LEVEL_REQ")) return Notice(Text("level_requirement_15"));
+  if (!utils::PvPPrices(Data()).MayFight(Player().level)) return Notice(Text("level_requirement_15"));
   if (Local().PvPTeam.front() == kNone) return Notice(Text("team_no_leader"));
   if (!Local().ValidPvPTeam()) return Notice(Text("pvp_team_no_same_pet"));
   if (isLadder) return PostFight<protocol::LadderBattle>({.rank = challengeIdx}, &preparepvpFrame::OnLadderReply);
