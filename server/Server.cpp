@@ -4,7 +4,6 @@
 
 #include "platform/Log.hpp"
 #include "rules/repository/setting/RequestKey.hpp"
-#include "rules/utils/stringtools.hpp"
 #include "server/Content.hpp"
 #include "server/Events.hpp"
 #include "server/News.hpp"

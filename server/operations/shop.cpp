@@ -94,7 +94,7 @@ protocol::Charged Buy(World& world, Account& account, utils::Goods goods) {
 }
 
 template <utils::Goods kGoods>
-protocol::Charged BuyGoods(World& world, Account& account, const protocol::PurchaseRequest&) {
+protocol::Charged BuyGoods(World& world, Account& account, const protocol::SessionOnly&) {
   return Buy(world, account, kGoods);
 }
 

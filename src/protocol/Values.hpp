@@ -34,6 +34,13 @@ struct Signed {
   ORBFATE_FIELDS(uid, pwd)
 };
 
+/// The request of an operation that needs nothing besides the session.
+struct SessionOnly {
+  Signed session;
+
+  ORBFATE_FIELDS(session)
+};
+
 /// The same fields in the other order, the hash first, as the forms of the other edition's link send them.
 struct SignedHashFirst : Signed {
   ORBFATE_FIELDS(pwd, uid)

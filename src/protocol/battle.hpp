@@ -102,11 +102,7 @@ struct LoseBattle {
 /// The paid continue after a defeat.
 struct ContinueGame {
   static constexpr std::string_view kPath = "user/continue_game.php";
-  struct Request {
-    Signed session;
-
-    ORBFATE_FIELDS(session)
-  };
+  using Request = SessionOnly;
   struct Reply {
     std::optional<std::int64_t> newbc;
 

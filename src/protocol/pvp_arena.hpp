@@ -82,11 +82,7 @@ struct BuyArenaTimes {
 
 struct UpgradeRank {
   static constexpr std::string_view kPath = "pvp/upgradeRank.php";
-  struct Request {
-    Signed session;
-
-    ORBFATE_FIELDS(session)
-  };
+  using Request = SessionOnly;
   struct Reply {
     std::optional<int> new_rank, new_gold;
 
@@ -98,11 +94,7 @@ struct UpgradeRank {
 /// The premium currency that the PvP rank pays once a day.
 struct CollectDailyRankReward {
   static constexpr std::string_view kPath = "pvp/dailyRankReward.php";
-  struct Request {
-    Signed session;
-
-    ORBFATE_FIELDS(session)
-  };
+  using Request = SessionOnly;
   struct Reply {
     int bc_gain = 0;
 
@@ -145,11 +137,7 @@ struct PvPData {
 
 struct GetPvPData {
   static constexpr std::string_view kPath = "user/get_pvp_data.php";
-  struct Request {
-    Signed session;
-
-    ORBFATE_FIELDS(session)
-  };
+  using Request = SessionOnly;
   struct Reply {
     std::optional<PvPData> data;
 

@@ -49,11 +49,7 @@ using LadderList = std::map<std::string, std::string>;
 
 struct LadderTodayInfo {
   static constexpr std::string_view kPath = "pvp/ladder_today_info.php";
-  struct Request {
-    Signed session;
-
-    ORBFATE_FIELDS(session)
-  };
+  using Request = SessionOnly;
   struct Reply {
     LadderList data;
     std::optional<int> bc_box;
@@ -119,11 +115,7 @@ struct LadderTargetDetail {
 /// A prayer for more attack in today's ladder fights.
 struct PrayForAttack {
   static constexpr std::string_view kPath = "pvp/attack_up.php";
-  struct Request {
-    Signed session;
-
-    ORBFATE_FIELDS(session)
-  };
+  using Request = SessionOnly;
   struct Reply {
     std::optional<int> new_gold, new_atk_up_times;
 
@@ -135,11 +127,7 @@ struct PrayForAttack {
 /// The premium currency that holding a position has gathered.
 struct CollectLadderBox {
   static constexpr std::string_view kPath = "pvp/collect_bc_box.php";
-  struct Request {
-    Signed session;
-
-    ORBFATE_FIELDS(session)
-  };
+  using Request = SessionOnly;
   struct Reply {
     /// What the box held.
     int bc_box = 0;

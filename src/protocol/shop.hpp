@@ -74,12 +74,6 @@ struct DrawWithEventPoints {
   using Refusal = Reason;
 };
 
-struct PurchaseRequest {
-  Signed session;
-
-  ORBFATE_FIELDS(session)
-};
-
 /// The premium currency that is left after a purchase.
 struct Charged {
   std::optional<utils::Amount> newbc;
@@ -90,7 +84,7 @@ struct Charged {
 /// Full stamina.
 struct BuyEnergy {
   static constexpr std::string_view kPath = "shop/buy_energy.php";
-  using Request = PurchaseRequest;
+  using Request = SessionOnly;
   using Reply = Charged;
   using Refusal = Reason;
 };
@@ -98,7 +92,7 @@ struct BuyEnergy {
 /// One more expansion of the hero bag.
 struct BuyPetBag {
   static constexpr std::string_view kPath = "shop/buy_pet_bag.php";
-  using Request = PurchaseRequest;
+  using Request = SessionOnly;
   using Reply = Charged;
   using Refusal = Reason;
 };
@@ -106,7 +100,7 @@ struct BuyPetBag {
 /// One more expansion of the friend list.
 struct BuyFriendBag {
   static constexpr std::string_view kPath = "shop/buy_friend_bag.php";
-  using Request = PurchaseRequest;
+  using Request = SessionOnly;
   using Reply = Charged;
   using Refusal = Reason;
 };
@@ -114,7 +108,7 @@ struct BuyFriendBag {
 /// One more expansion of the fate bag.
 struct BuyFateBag {
   static constexpr std::string_view kPath = "shop/buy_fate_bag.php";
-  using Request = PurchaseRequest;
+  using Request = SessionOnly;
   using Reply = Charged;
   using Refusal = Reason;
 };

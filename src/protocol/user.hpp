@@ -53,11 +53,7 @@ struct ChangeNickname {
 /// Only a device's account.
 struct DeleteAccount {
   static constexpr std::string_view kPath = "user/delete_account.php";
-  struct Request {
-    Signed session;
-
-    ORBFATE_FIELDS(session)
-  };
+  using Request = SessionOnly;
   using Reply = Nothing;
   using Refusal = Reason;
 };
@@ -65,11 +61,7 @@ struct DeleteAccount {
 /// Strangers whose lead heroes may help in a battle.
 struct GetRandomHelper {
   static constexpr std::string_view kPath = "user/get_random_helper.php";
-  struct Request {
-    Signed session;
-
-    ORBFATE_FIELDS(session)
-  };
+  using Request = SessionOnly;
   struct Reply {
     std::vector<AllyEntry> data;
 
