@@ -5,7 +5,7 @@
 #include <functional>
 #include <type_traits>
 
-#include "protocol/Operations.hpp"
+#include "protocol/Operation.hpp"
 #include "server/Request.hpp"
 
 namespace server {

@@ -1,5 +1,7 @@
 // activity_code/: the codes of server/codes.json. A player may use each activity code once, and one invitation.
 
+#include "protocol/activity_code.hpp"
+
 #include "rules/utils/DateTimeParser.hpp"
 #include "server/Content.hpp"
 #include "server/Routes.hpp"

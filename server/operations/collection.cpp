@@ -1,5 +1,7 @@
 // What the bags themselves do: selling, locking and decomposing.
 
+#include "protocol/collection.hpp"
+
 #include "rules/utils/FateUtils.hpp"
 #include "rules/utils/FragmentUtils.hpp"
 #include "rules/utils/PetUtils.hpp"

@@ -1,5 +1,7 @@
 // countdown/: buying the stamp of a day that was missed.
 
+#include "protocol/countdown.hpp"
+
 #include "rules/utils/PlayerRecord.hpp"
 #include "rules/utils/stringtools.hpp"
 #include "server/Events.hpp"

@@ -1,5 +1,7 @@
 // fragment/: heroes into ash, ash into all-fit fragments, and fragments into heroes and cards.
 
+#include "protocol/fragment.hpp"
+
 #include "rules/utils/GrowthUtils.hpp"
 #include "server/Routes.hpp"
 

@@ -1,5 +1,7 @@
 // friend/: finding players, and the requests that make and end a friendship.
 
+#include "protocol/friend.hpp"
+
 #include <limits>
 
 #include "server/Friendship.hpp"

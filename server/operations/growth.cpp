@@ -1,6 +1,8 @@
 // What makes heroes and fates stronger, and the teams that they stand in. What is used up leaves its bag before the
 // target is looked up, so nothing can be fed to itself.
 
+#include "protocol/growth.hpp"
+
 #include "rules/utils/FateUtils.hpp"
 #include "rules/utils/GrowthUtils.hpp"
 #include "rules/utils/PetUtils.hpp"

@@ -1,5 +1,7 @@
 // login/: the patch list, new accounts and logins.
 
+#include "protocol/login.hpp"
+
 #include "rules/utils/Accounts.hpp"
 #include "server/Content.hpp"
 #include "server/Players.hpp"

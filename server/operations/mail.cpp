@@ -1,5 +1,7 @@
 // mail/: collecting an attachment.
 
+#include "protocol/mail.hpp"
+
 #include "server/Draws.hpp"
 #include "server/OtherEdition.hpp"
 #include "server/Routes.hpp"

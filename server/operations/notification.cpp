@@ -1,5 +1,7 @@
 // notification/: the registration for push messages. This server sends none, so it keeps no token.
 
+#include "protocol/notification.hpp"
+
 #include "server/Routes.hpp"
 
 namespace server {

@@ -1,5 +1,7 @@
 // pvp/: arena fights and attempts, the PvP rank and the rewards; and the PvP counters.
 
+#include "protocol/pvp_arena.hpp"
+
 #include "platform/Log.hpp"
 #include "rules/utils/PvPPrices.hpp"
 #include "rules/utils/pvpRankUtils.hpp"

@@ -1,5 +1,7 @@
 // pvp/: the ladder's fights, lists, prayers, box and defence replays.
 
+#include "protocol/pvp_ladder.hpp"
+
 #include "rules/utils/PvPPrices.hpp"
 #include "rules/utils/stringtools.hpp"
 #include "server/Ladder.hpp"

@@ -1,5 +1,7 @@
 // shop/: the draws, the stamina refill and the larger bags.
 
+#include "protocol/shop.hpp"
+
 #include <algorithm>
 
 #include "rules/utils/FragmentUtils.hpp"

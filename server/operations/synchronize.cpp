@@ -1,5 +1,7 @@
 // user/synchronize_data.php: the ten categories of a player's data.
 
+#include "protocol/synchronize.hpp"
+
 #include "rules/utils/DateTimeParser.hpp"
 #include "rules/utils/stringtools.hpp"
 #include "server/Events.hpp"

@@ -1,5 +1,7 @@
 // tut/: the tutorial's progress.
 
+#include "protocol/tut.hpp"
+
 #include "rules/utils/Accounts.hpp"
 #include "server/Routes.hpp"
 

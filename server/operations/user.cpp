@@ -1,5 +1,7 @@
 // user/: the account, the nickname, helpers and the PvP counters.
 
+#include "protocol/user.hpp"
+
 #include "server/Ladder.hpp"
 #include "server/Players.hpp"
 #include "server/Routes.hpp"

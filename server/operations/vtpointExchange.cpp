@@ -1,5 +1,7 @@
 // vtpointExchange/: the link to an account of the other edition, and the points that are sent there.
 
+#include "protocol/vtpointExchange.hpp"
+
 #include "rules/utils/PlayerRecord.hpp"
 #include "server/Content.hpp"
 #include "server/OtherEdition.hpp"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "protocol/Operation.hpp"
+#include "protocol/Records.hpp"
 #include "rules/utils/Instances.hpp"
 
 namespace protocol {
