@@ -1,6 +1,7 @@
 // The account, its files, the synchronisation and the player record.
 
 #include "protocol/Form.hpp"
+#include "protocol/synchronize.hpp"
 #include "tests/core/CoreFixture.hpp"
 
 namespace test {

@@ -1,5 +1,6 @@
 // The stores of the player's data, and the gallery's history.
 
+#include "protocol/synchronize.hpp"
 #include "tests/core/CoreFixture.hpp"
 
 namespace test {

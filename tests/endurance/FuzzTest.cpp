@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "core/Services.hpp"
+#include "protocol/synchronize.hpp"
 #include "rules/game/SavedBattle.hpp"
 #include "rules/game_pvp/PvPFight.hpp"
 #include "rules/utils/PetUtils.hpp"

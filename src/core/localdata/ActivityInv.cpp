@@ -2,6 +2,7 @@
 
 #include "core/localization.hpp"
 #include "platform/Platform.hpp"
+#include "protocol/synchronize.hpp"
 #include "rules/utils/DateTimeParser.hpp"
 
 namespace core {

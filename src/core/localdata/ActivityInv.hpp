@@ -3,7 +3,11 @@
 
 #include "core/localdata/Store.hpp"
 #include "platform/Clock.hpp"
-#include "protocol/synchronize.hpp"
+
+namespace protocol {
+struct Activities;
+struct ActivityEntry;
+}  // namespace protocol
 
 namespace core {
 

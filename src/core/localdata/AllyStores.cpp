@@ -3,6 +3,7 @@
 #include "core/Shell.hpp"
 #include "core/localdata/LocalData.hpp"
 #include "platform/Platform.hpp"
+#include "protocol/synchronize.hpp"
 #include "rules/utils/PetUtils.hpp"
 #include "rules/utils/stringtools.hpp"
 

@@ -3,7 +3,12 @@
 
 #include "core/localdata/Store.hpp"
 #include "platform/Clock.hpp"
-#include "protocol/synchronize.hpp"
+
+namespace protocol {
+struct AllyEntry;
+struct FriendList;
+struct FriendRequestList;
+}  // namespace protocol
 
 namespace core {
 

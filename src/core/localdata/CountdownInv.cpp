@@ -4,6 +4,7 @@
 
 #include "core/localization.hpp"
 #include "platform/Platform.hpp"
+#include "protocol/synchronize.hpp"
 #include "rules/utils/DateTimeParser.hpp"
 #include "rules/utils/PlayerRecord.hpp"
 #include "rules/utils/stringtools.hpp"

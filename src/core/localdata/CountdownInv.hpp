@@ -3,7 +3,10 @@
 
 #include "core/localdata/Store.hpp"
 #include "platform/Clock.hpp"
-#include "protocol/synchronize.hpp"
+
+namespace protocol {
+struct Countdown;
+}  // namespace protocol
 
 namespace core {
 

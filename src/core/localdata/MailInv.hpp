@@ -3,7 +3,10 @@
 
 #include "core/Shell.hpp"
 #include "core/localdata/Store.hpp"
-#include "protocol/synchronize.hpp"
+
+namespace protocol {
+struct MailEntry;
+}  // namespace protocol
 
 namespace core {
 
@@ -20,13 +23,7 @@ class MailInv : public Store<MailRecord> {
  public:
   explicit MailInv(Shell& shell) : shell_(shell) {}
 
-  void InitInventory(const std::vector<protocol::MailEntry>& list) {
-    ClearInventory();
-    for (const protocol::MailEntry& mail : list) {
-      Put({mail.uid, mail.fromserver, mail.senderid, mail.loot, mail.content, mail.params});
-    }
-    shell_.OnMailboxChanged();
-  }
+  void InitInventory(const std::vector<protocol::MailEntry>& list);
 
   void RemoveMailByUID(int uid) {
     Erase(uid);

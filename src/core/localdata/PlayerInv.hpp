@@ -2,8 +2,11 @@
 #pragma once
 
 #include "core/localdata/Store.hpp"
-#include "protocol/synchronize.hpp"
 #include "rules/utils/PlayerRecord.hpp"
+
+namespace protocol {
+struct PlayerData;
+}  // namespace protocol
 
 namespace core {
 

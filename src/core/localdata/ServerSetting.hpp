@@ -3,7 +3,11 @@
 
 #include "core/localdata/Store.hpp"
 #include "platform/Clock.hpp"
-#include "protocol/synchronize.hpp"
+
+namespace protocol {
+struct ServerSettings;
+struct Notification;
+}  // namespace protocol
 
 namespace core {
 
