@@ -159,6 +159,7 @@ void Battle::SendUntilAnswered(std::function<typename Op::Request()> request, bo
 
 void Battle::ReportVictory() {
   won_ = true;
+  Local().HoldChecks(true);
   const auto request = [this] {
     const protocol::BattleRequest mission = Mission();
     return protocol::EndBattle::Request{
@@ -174,6 +175,7 @@ void Battle::ReportVictory() {
 void Battle::OnVictoryReply(const protocol::AnswerOf<protocol::EndBattle>& answer) {
   // Not at the last blow: a kill before the server has heard of it would leave nothing to resume.
   Get<gameState>().clearState();
+  Local().HoldChecks(false);
   Local().AwaitWinnings();
   if (!answer.Succeeded()) {
     refusal_ = answer.Refused().reason;
@@ -242,6 +244,8 @@ void Battle::Leave(ui::SceneVisit visit) {
 }
 
 void Battle::game_Destroy() {
+  // Left before the victory's reply came: nothing waits for it any more.
+  Local().HoldChecks(false);
   if (!fight_) return;
   BattleEffects& effects = fight_->context.effects;
   fight_.reset();

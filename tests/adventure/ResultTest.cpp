@@ -105,6 +105,29 @@ TEST(BattleResult, IsCountedOnceWhenALongSuspendFetchesTheDataBeforeTheResult) {
   EXPECT_GT(player.Local().PlayerInv.fp, before.player.fp);
 }
 
+TEST(BattleResult, IsCountedOnceWhenALongSuspendFetchesTheDataBeforeTheEndIsSentAgain) {
+  Adventurer player(Veteran());
+  const server::Account before = player.OnServer();
+  // The server pays the first post, and the game cannot read what it says.
+  player.wire.Inject("endbattle.php", fault::Garbled());
+  player.OpenStory("normal_001").Prepare("normal_001_1").Start();
+  for (int waited = 0; !player.Sees("訊號不良，請重試"); ++waited) {
+    ASSERT_LT(waited, 3000) << player.Dump();
+    if (player.fighter.BoardOpen()) player.fighter.MakeGoodMove();
+    if (player.Sees("confirm/fr_confirm.png")) player.Tap(Point{400, 800});
+    player.Wait(100);
+  }
+  // The sync after the suspend fetches the winnings; the touch after it sends the end again, and has the first reply.
+  player.Suspend().SkipSeconds(3 * kHour).Resume();
+  player.Settle().Confirm().Tap(Point{400, 800});
+  EXPECT_EQ(player.fighter.AwaitTurn(), Fighter::Outcome::Won);
+  player.Tap("gamewon_cat.png").WaitForScene(scenes::Loot);
+  player.WatchTheResult().Settle().ExpectInStep();
+  EXPECT_EQ(player.wire.Count("endbattle.php"), 2);
+  EXPECT_EQ(player.wire.Last("endbattle.php").Reply()["ret"].Int(), 1) << "the first post's reply";
+  EXPECT_GT(player.Local().PlayerInv.fp, before.player.fp);
+}
+
 TEST(BattleResult, TheStaminaThatTheEndCountedIsNotCountedAgain) {
   Adventurer player(Veteran().WithStamina(10));
   player.OpenStory("normal_001").Prepare("normal_001_1").Start();

@@ -132,7 +132,8 @@ TEST_F(ServerClient, AnOperationKeepsItsKeyUntilAReplyToItIsRead) {
   EXPECT_EQ(keys[1], keys[0]);
   EXPECT_EQ(keys[2], keys[0]);
   EXPECT_NE(hashes[2], hashes[0]);
-  EXPECT_EQ(std::set(keys.begin() + 2, keys.end()).size(), keys.size() - 2) << "every other step takes a new key";
+  EXPECT_EQ(std::set(keys.begin() + 2, keys.end() - 1).size(), keys.size() - 3) << "every other step takes a new key";
+  EXPECT_EQ(keys[6], keys[4]) << "an operation keeps its key through another one in between";
 }
 
 TEST_F(ServerClient, AnUnusableReplyShowsTheNoticeOnceAndCallsNobody) {

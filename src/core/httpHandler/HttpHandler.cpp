@@ -1,5 +1,7 @@
 #include "core/httpHandler/HttpHandler.hpp"
 
+#include <algorithm>
+
 #include "core/Shell.hpp"
 #include "core/localdata/LocalData.hpp"
 #include "platform/Log.hpp"
@@ -19,6 +21,8 @@ constexpr int kMaxRelogins = 3;
 constexpr double kRetryAfterMs = 1000;
 /// 128 bits: a server may tell requests apart by the key alone, so no two devices may ever send the same one.
 constexpr std::size_t kRequestKeyDigits = 32;
+/// More operations than a player leaves unanswered between two that are read.
+constexpr std::size_t kMostUnread = 16;
 
 }  // namespace
 
@@ -50,10 +54,10 @@ void HttpHandler::Send(std::string_view path, std::string body, OnReply callback
 
 const std::string& HttpHandler::KeyFor(std::string_view path, const std::string& body) {
   std::string operation = repository::WithoutSessionHash(body);
-  if (unread_.key.empty() || unread_.path != path || unread_.operation != operation) {
-    unread_ = {std::string(path), std::move(operation), platform::SecretHex(kRequestKeyDigits)};
-  }
-  return unread_.key;
+  const auto same = [&](const Unread& unread) { return unread.path == path && unread.operation == operation; };
+  if (const auto known = std::ranges::find_if(unread_, same); known != unread_.end()) return known->key;
+  if (unread_.size() == kMostUnread) unread_.pop_back();
+  return unread_.emplace_front(std::string(path), std::move(operation), platform::SecretHex(kRequestKeyDigits)).key;
 }
 
 void HttpHandler::WhenFree(platform::Callback action) {
@@ -99,7 +103,7 @@ void HttpHandler::OnResponse(const platform::HttpResponse& response) {
     case ReturnCode::user_input_error:
       relogins_ = 0;
       // Read at last: asked for again, it is a new operation.
-      if (key_ == unread_.key) unread_ = {};
+      std::erase_if(unread_, [this](const Unread& unread) { return unread.key == key_; });
       if (callback) callback(Reply(reply, code == ReturnCode::success));
       return;
     case ReturnCode::version_old:

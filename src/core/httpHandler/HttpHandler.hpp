@@ -2,6 +2,7 @@
 // and a refusal handled here.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,7 +38,7 @@ class HttpHandler {
 
  private:
   void Send(std::string_view path, std::string body, OnReply callback, bool alwaysRetry, std::string key);
-  /// The key of the operation whose reply the game has not read, when this is the same; else a new one.
+  /// The key of an operation whose reply the game has not read, when this is one; else a new one.
   const std::string& KeyFor(std::string_view path, const std::string& body);
   void Post();
   void RetryLastRequest();
@@ -54,8 +55,9 @@ class HttpHandler {
   LocalData& localData_;
   platform::Scope scope_;
 
-  /// The latest operation whose reply has not been read: a server may have acted on it, so when the player asks for it
-  /// again, it goes with the same key, and a server that has acted answers with its first reply.
+  /// An operation whose reply has not been read: a server may have acted on it, so when the player asks for it again,
+  /// also after other operations in between (such as the sync after a suspend), it goes with the same key, and a
+  /// server that has acted answers with its first reply.
   struct Unread {
     std::string path, operation, key;
   };
@@ -64,7 +66,8 @@ class HttpHandler {
   std::string path_, body_;
   /// The same for every post of one operation, so that a lost reply does not make the server act again.
   std::string key_;
-  Unread unread_;
+  /// The latest first.
+  std::deque<Unread> unread_;
   OnReply callback_;
   bool alwaysRetry_ = false;
   int retries_ = 0;

@@ -129,6 +129,7 @@ void LocalData::ForgetPlayer() {
   categories_ = {};
   cursor_ = 0;
   winnings_.reset();
+  checksHeld_ = false;
   NewDayLogin = false;
   PvPTeam.assign(utils::kTeamSize, kNone);
   UsedFriends.clear();

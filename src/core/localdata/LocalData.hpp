@@ -83,6 +83,9 @@ class LocalData {
     /// Fetched in between, and not to be counted again.
     bool player = false, fragments = false;
   };
+  /// From a victory's report until its reply is read, the checks for stale data only mark what is stale: data fetched
+  /// in between could not tell whether the server had paid the winnings yet. The result screen checks after them.
+  void HoldChecks(bool held) { checksHeld_ = held; }
   /// At the victory reply.
   void AwaitWinnings();
   /// Ends the wait, and tells what a sync has fetched during it.
@@ -140,6 +143,7 @@ class LocalData {
   bool loggingIn_ = false;
   int generation_ = 0;
   std::optional<Winnings> winnings_;
+  bool checksHeld_ = false;
 };
 
 }  // namespace core

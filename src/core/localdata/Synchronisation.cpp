@@ -104,7 +104,7 @@ void LocalData::CheckAndResynchronize() {
   for (std::size_t i = 0; i < kRules.size(); ++i) {
     if (kRules[i].lasts && now - categories_[i].loadedAt > *kRules[i].lasts) categories_[i].loaded = false;
   }
-  ResynchronizeData();
+  if (!checksHeld_) ResynchronizeData();
 }
 
 void LocalData::CheckDataStatus() {
