@@ -32,6 +32,14 @@ concept JsonRequest = Operation<Op> && requires {
   requires Op::kJsonRequest;
 };
 
+/// An operation that fetches what the server holds, and at most settles what time has brought, which asking again
+/// does not do twice. It is never a repeat: asked for again after a reply that the game did not read, it goes with a
+/// new key and is answered afresh, since the first answer may be out of date by then.
+template <class Op>
+concept Fetch = Operation<Op> && requires {
+  requires Op::kFetch;
+};
+
 template <Operation Op>
 using AnswerOf = Answer<typename Op::Reply, typename Op::Refusal>;
 

@@ -11,6 +11,7 @@ namespace protocol {
 /// Another player by the user id.
 struct SearchFriend {
   static constexpr std::string_view kPath = "friend/searchfriend.php";
+  static constexpr bool kFetch = true;
   struct Request {
     Signed session;
     /// As typed, less the displayed ids' base; the server refuses one that names no player.

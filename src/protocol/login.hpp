@@ -8,6 +8,7 @@ namespace protocol {
 /// The content patches that lead from the game's data version to the newest, in the order in which they apply.
 struct GetPatchList {
   static constexpr std::string_view kPath = "login/get_patch_list.php";
+  static constexpr bool kFetch = true;
   struct Request {
     int ver = 0;
     /// Such as "v127".

@@ -137,6 +137,7 @@ struct PvPData {
 
 struct GetPvPData {
   static constexpr std::string_view kPath = "user/get_pvp_data.php";
+  static constexpr bool kFetch = true;
   using Request = SessionOnly;
   struct Reply {
     std::optional<PvPData> data;

@@ -49,6 +49,7 @@ using LadderList = std::map<std::string, std::string>;
 
 struct LadderTodayInfo {
   static constexpr std::string_view kPath = "pvp/ladder_today_info.php";
+  static constexpr bool kFetch = true;
   using Request = SessionOnly;
   struct Reply {
     LadderList data;
@@ -62,6 +63,7 @@ struct LadderTodayInfo {
 
 struct LadderPastInfo {
   static constexpr std::string_view kPath = "pvp/ladder_get_past_info.php";
+  static constexpr bool kFetch = true;
   struct Request {
     Signed session;
     /// "this_week", "last_week" or "legend".
@@ -95,6 +97,7 @@ struct LadderTarget {
 
 struct LadderTargetDetail {
   static constexpr std::string_view kPath = "pvp/ladder_target_detail.php";
+  static constexpr bool kFetch = true;
   struct Request {
     Signed session;
     /// The position in the list.
@@ -156,6 +159,7 @@ struct DefenceReplay {
 
 struct GetReplayDetail {
   static constexpr std::string_view kPath = "pvp/getReplayDetail.php";
+  static constexpr bool kFetch = true;
   struct Request {
     Signed session;
     /// A `LadderDefence`'s id.

@@ -13,6 +13,7 @@ namespace protocol {
 
 struct SynchronizeData {
   static constexpr std::string_view kPath = "user/synchronize_data.php";
+  static constexpr bool kFetch = true;
   struct Request {
     Signed session;
     /// The category's name: the kMode of one of the categories below.

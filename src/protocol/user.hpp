@@ -62,6 +62,7 @@ struct DeleteAccount {
 /// Strangers whose lead heroes may help in a battle.
 struct GetRandomHelper {
   static constexpr std::string_view kPath = "user/get_random_helper.php";
+  static constexpr bool kFetch = true;
   using Request = SessionOnly;
   struct Reply {
     std::vector<AllyEntry> data;

@@ -153,6 +153,28 @@ TEST(Journey, OperationSurvivesAnOutageAndAForgottenSession) {
   EXPECT_EQ(player.Scene(), scenes::HeroTab.name);
 }
 
+TEST(Journey, AFetchWhoseRepliesWereLostIsAnsweredAfreshWhenItIsAskedForAgain) {
+  constexpr const char* kNetworkNotice = "訊號不良，請重試";
+  Player player;
+  const auto fetchThePlayer = [&] {
+    player.Local().MarkDataDirty("player");
+    player.Local().ResynchronizeData();
+    player.Settle();
+  };
+  player.wire.Forget();
+  player.wire.Inject("mode=player", fault::ReplyLost(), 4);
+  fetchThePlayer();
+  Dismiss(player, kNetworkNotice);
+  // The server answered every post; what it holds has changed since.
+  player.EditOnServer([](server::Account& account) { account.player.gold += 1234; });
+  fetchThePlayer();
+  player.ExpectInStep();
+  const std::vector<Exchange> fetches = player.wire.Requests("mode=player");
+  ASSERT_EQ(fetches.size(), 5u);
+  EXPECT_EQ(fetches.at(3).key, fetches.front().key) << "the posts of one fetch share its key";
+  EXPECT_NE(fetches.back().key, fetches.front().key) << "a fetch asked for again is not a repeat";
+}
+
 TEST(Journey, LongSuspendBringsNewMailAndTheOfferToQuitForAPatch) {
   Player player;
   const auto badgeLit = [&] {

@@ -1,5 +1,6 @@
 #include "tests/support/Wire.hpp"
 
+#include "rules/repository/setting/RequestKey.hpp"
 #include "tests/support/Driver.hpp"
 
 namespace support {
@@ -73,7 +74,9 @@ Fault Edit(std::function<void(Json&)> edit) {
 }  // namespace fault
 
 std::optional<HttpResponse> Wire::Carry(const platform::HttpRequest& request) {
-  Exchange exchange{PathOf(request.url), request.body};
+  const auto key = std::ranges::find_if(
+      request.headers, [](const auto& header) { return header.first == repository::kRequestKeyHeader; });
+  Exchange exchange{PathOf(request.url), request.body, key == request.headers.end() ? "" : key->second};
   const Fault fault = TakeFault(exchange);
   exchange.response = fault ? fault([&] { return server_(request); }) : server_(request);
   return log_.emplace_back(std::move(exchange)).response;

@@ -18,6 +18,8 @@ struct Exchange {
   /// What follows the host and the version's folder, without a query: "shop/buy_energy.php".
   std::string path;
   std::string body;
+  /// Its `Idempotency-Key`.
+  std::string key;
   /// What the game got; nothing for a time-out.
   std::optional<platform::HttpResponse> response;
 

@@ -35,9 +35,10 @@ HttpHandler::HttpHandler(platform::Platform& platform, std::string baseAddress, 
       localData_(localData),
       scope_(platform.scheduler) {}
 
-bool HttpHandler::SendRequest(std::string_view path, std::string body, OnReply callback, bool alwaysRetry) {
+bool HttpHandler::SendRequest(std::string_view path, std::string body, OnReply callback, bool alwaysRetry,
+                              Repeat repeat) {
   if (busy_) return false;
-  const std::string key = KeyFor(path, body);
+  const std::string key = repeat == Repeat::kSameKey ? KeyFor(path, body) : platform::SecretHex(kRequestKeyDigits);
   Send(path, std::move(body), std::move(callback), alwaysRetry, key);
   return true;
 }

@@ -28,8 +28,13 @@ class HttpHandler {
   HttpHandler(platform::Platform& platform, std::string baseAddress, const Globals& globals, Shell& shell,
               LocalData& localData);
 
-  /// False when the client is busy; the request is then dropped, and never calls back.
-  bool SendRequest(std::string_view path, std::string body, OnReply callback = {}, bool alwaysRetry = false);
+  /// Whether an operation that is asked for again before a reply to it has been read goes with its first key.
+  enum class Repeat { kSameKey, kNewKey };
+
+  /// False when the client is busy; the request is then dropped, and never calls back. An operation that changes
+  /// something keeps its key until a reply to it has been read; a fetch takes a new one each time.
+  bool SendRequest(std::string_view path, std::string body, OnReply callback = {}, bool alwaysRetry = false,
+                   Repeat repeat = Repeat::kSameKey);
   bool IsBusy() const { return busy_; }
   /// Runs at once, or in the first frame in which no request is in flight.
   void WhenFree(platform::Callback action);

@@ -18,13 +18,18 @@ std::string FormOf(const LocalData& local, typename Op::Request request) {
   return protocol::EncodeForm(request);
 }
 
+template <protocol::Operation Op>
+constexpr HttpHandler::Repeat RepeatOf() {
+  return protocol::Fetch<Op> ? HttpHandler::Repeat::kNewKey : HttpHandler::Repeat::kSameKey;
+}
+
 /// False when another request is in flight; the request is then dropped, and never calls back.
 template <protocol::Operation Op>
 bool Send(HttpHandler& http, const LocalData& local, const typename Op::Request& request, OnAnswer<Op> onAnswer = {},
           bool alwaysRetry = false) {
   HttpHandler::OnReply onReply;
   if (onAnswer) onReply = [onAnswer = std::move(onAnswer)](const Reply& reply) { onAnswer(ReadAnswer<Op>(reply)); };
-  return http.SendRequest(Op::kPath, FormOf<Op>(local, request), std::move(onReply), alwaysRetry);
+  return http.SendRequest(Op::kPath, FormOf<Op>(local, request), std::move(onReply), alwaysRetry, RepeatOf<Op>());
 }
 
 }  // namespace core

@@ -17,7 +17,8 @@ namespace requests {
 
 /// False when another request is in flight. The callback runs only for "success" and "user_input_error", and also
 /// when the page has been left meanwhile.
-bool Post(App& app, std::string_view path, std::string body, std::function<void(const Reply&)> onReply);
+/// A fetch goes with a new key each time; see `protocol::Fetch`.
+bool Post(App& app, std::string_view path, std::string body, std::function<void(const Reply&)> onReply, bool fetch);
 /// The fields that open a signed request.
 protocol::Signed Session(App& app);
 /// Marks the categories stale and fetches them.
@@ -37,7 +38,8 @@ class Requests {
     std::function<void(const Reply&)> onReply;
     if (onAnswer)
       onReply = [onAnswer = std::move(onAnswer)](const Reply& reply) { onAnswer(core::ReadAnswer<Op>(reply)); };
-    return requests::Post(Self_().app(), Op::kPath, protocol::EncodeForm(request), std::move(onReply));
+    return requests::Post(Self_().app(), Op::kPath, protocol::EncodeForm(request), std::move(onReply),
+                          protocol::Fetch<Op>);
   }
   void Resynchronize(std::initializer_list<std::string_view> categories, Callback onDone = {}) const {
     requests::Resynchronize(Self_().app(), categories, std::move(onDone));
