@@ -74,7 +74,8 @@ TEST(Bodies, EveryRequestAndReplyIsAsRecorded) {
   const std::string now = Record();
   if (std::getenv("ORBFATE_RECORD_BODIES")) {
     std::ofstream(kBodies, std::ios::binary) << now;
-    GTEST_SKIP() << "recorded " << kBodies;
+    fmt::print("recorded {}\n", kBodies);
+    return;
   }
   std::ifstream in(kBodies, std::ios::binary);
   ASSERT_TRUE(in) << kBodies;
