@@ -13,9 +13,12 @@ namespace support {
 namespace {
 
 constexpr int kShortStory = 2, kWholeStory = 8;
-/// A battle that is lost more often than this is a wall.
-constexpr int kMostDefeatsInARow = 6;
-/// After a defeat the battle that was won last is played this often, for its drops.
+/// A player who keeps losing a battle while practice no longer makes the team any stronger is stranded before a wall.
+/// How many defeats in a row it takes to lose depends on the dice, so only a team that has stopped growing counts.
+constexpr int kDefeatsWithoutGrowth = 3;
+/// Past this, the player would be playing for ever.
+constexpr int kMostDefeatsInARow = 60;
+/// After a defeat a battle that was won before is played this often, for its experience and drops.
 constexpr int kPracticeBattles = 2;
 
 void Report(const Campaigner& player, const Campaigner::Attempt& attempt) {
@@ -37,13 +40,29 @@ TEST(Story, AnOrdinaryPlayerGetsThroughFromANewAccount) {
     return attempt.won;
   };
 
-  for (utils::NormalBattle last{1, 1}; player.NextBattle().instance <= (whole ? kWholeStory : kShortStory);) {
+  const auto strength = [&] {
+    int levels = 0;
+    for (const utils::PetInstance& hero : player.Team()) levels += hero.level;
+    return levels;
+  };
+  // The battles won so far; practice steps back to an easier one when it loses the one it plays.
+  std::vector<utils::NormalBattle> won{{1, 1}};
+  while (player.NextBattle().instance <= (whole ? kWholeStory : kShortStory)) {
     const utils::NormalBattle next = player.NextBattle();
-    for (int inARow = 1; !play(next); ++inARow) {
+    std::size_t practice = won.size() - 1;
+    int stalled = 0;
+    for (int inARow = 1, before = strength(); !play(next); ++inARow) {
       ASSERT_LE(inARow, kMostDefeatsInARow) << "at " << next.instance << "-" << next.battle;
-      for (int i = 0; i < kPracticeBattles; ++i) play(last);
+      for (int i = 0; i < kPracticeBattles; ++i) {
+        if (!play(won[practice]) && practice > 0) --practice;
+      }
+      const int after = strength();
+      stalled = after > before ? 0 : stalled + 1;
+      before = after;
+      ASSERT_LT(stalled, kDefeatsWithoutGrowth)
+          << "the team no longer grows, at " << next.instance << "-" << next.battle;
     }
-    last = next;
+    won.push_back(next);
   }
   EXPECT_GT(player.Team().back().level, 1);
 }
