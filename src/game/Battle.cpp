@@ -161,11 +161,9 @@ void Battle::ReportVictory() {
   won_ = true;
   Local().HoldChecks(true);
   const auto request = [this] {
-    const protocol::BattleRequest mission = Mission();
-    return protocol::EndBattle::Request{
-        .instance = mission.instance,
-        .battle = mission.battle,
-        .secret = {utils::VictoryDigest(Services().gameConfig.SECRET_KEY, mission.instance, mission.battle)}};
+    protocol::EndBattle::Request request{Mission()};
+    request.secret = {utils::VictoryDigest(Services().gameConfig.SECRET_KEY, request.instance, request.battle)};
+    return request;
   };
   SendUntilAnswered<protocol::EndBattle>(
       request, /*alwaysRetry=*/true,

@@ -28,6 +28,14 @@
     ORBFATE_FOR_EACH(ORBFATE_VISIT_FIELD, __VA_ARGS__)   \
   }
 
+/// The same for a struct that adds fields to a declared base: the base's fields come first, then these.
+#define ORBFATE_FIELDS_AFTER(Base, ...)                  \
+  template <class Self, class Visitor>                   \
+  static void VisitFields(Self& self, Visitor&& visit) { \
+    Base::VisitFields(self, visit);                      \
+    ORBFATE_FOR_EACH(ORBFATE_VISIT_FIELD, __VA_ARGS__)   \
+  }
+
 namespace protocol {
 
 struct NoVisitor {

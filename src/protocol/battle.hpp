@@ -25,10 +25,7 @@ struct BattleRequest {
 
 struct StartBattle {
   static constexpr std::string_view kPath = "battle/startbattle.php";
-  struct Request {
-    Signed session;
-    std::string instance;
-    int battle = 0;
+  struct Request : BattleRequest {
     /// The leading hero's record, as PetInstance::ToLeaderText writes it.
     Token leader;
     /// 1 for a friend's hero that is fresh, 0 for a helper's, -1 for none.
@@ -38,7 +35,7 @@ struct StartBattle {
     /// 1 to drop the battle that is still open.
     std::optional<int> forceclear;
 
-    ORBFATE_FIELDS(session, instance, battle, leader, isfriend, friendid, forceclear)
+    ORBFATE_FIELDS_AFTER(BattleRequest, leader, isfriend, friendid, forceclear)
   };
   struct Reply {
     /// The setup string of the rounds, with their drops.
@@ -72,14 +69,11 @@ struct VictoryLoot {
 
 struct EndBattle {
   static constexpr std::string_view kPath = "battle/endbattle.php";
-  struct Request {
-    Signed session;
-    std::string instance;
-    int battle = 0;
+  struct Request : BattleRequest {
     /// utils::VictoryDigest of the mission.
     Token secret;
 
-    ORBFATE_FIELDS(session, instance, battle, secret)
+    ORBFATE_FIELDS_AFTER(BattleRequest, secret)
   };
   struct Reply {
     Inline<Stamina> stamina;

@@ -110,14 +110,20 @@ struct Transferred {
   ORBFATE_FIELDS(result, fateid, newgold)
 };
 
+/// The hero that a fate is transferred to.
+struct TransferRequest {
+  Signed session;
+  int topet = 0;
+
+  ORBFATE_FIELDS(session, topet)
+};
+
 struct TransferFateFromCard {
   static constexpr std::string_view kPath = "fate/transfer_fate_from_card.php";
-  struct Request {
-    Signed session;
-    int topet = 0;
+  struct Request : TransferRequest {
     int fateuid = 0;
 
-    ORBFATE_FIELDS(session, topet, fateuid)
+    ORBFATE_FIELDS_AFTER(TransferRequest, fateuid)
   };
   using Reply = Transferred;
   using Refusal = Reason;
@@ -125,12 +131,10 @@ struct TransferFateFromCard {
 
 struct TransferFateFromPet {
   static constexpr std::string_view kPath = "fate/transfer_fate_from_pet.php";
-  struct Request {
-    Signed session;
-    int topet = 0;
+  struct Request : TransferRequest {
     int frompet = 0;
 
-    ORBFATE_FIELDS(session, topet, frompet)
+    ORBFATE_FIELDS_AFTER(TransferRequest, frompet)
   };
   using Reply = Transferred;
   using Refusal = Reason;

@@ -129,12 +129,9 @@ void PrepareBattleFrame::SendStartBattle(Callback onRefused) {
   }
 
   const bool helper = ally_ && !ally_->isfriend, freshFriend = ally_ && ally_->isfriend && !ally_->used;
-  protocol::StartBattle::Request request{.instance = Globals().Instance_ID,
-                                         .battle = Globals().Battle_ID,
-                                         .leader = {pets.front().ToLeaderText()},
-                                         .isfriend = freshFriend ? 1
-                                                     : helper    ? 0
-                                                                 : -1};
+  protocol::StartBattle::Request request{{.instance = Globals().Instance_ID, .battle = Globals().Battle_ID}};
+  request.leader = {pets.front().ToLeaderText()};
+  request.isfriend = freshFriend ? 1 : helper ? 0 : -1;
   if (freshFriend) request.friendid = ally_->uid;
   if (forceClear_) request.forceclear = 1;
   if (helper) Local().HelperInv.RemoveHelperByUID(ally_->uid);

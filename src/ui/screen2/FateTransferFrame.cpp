@@ -129,9 +129,9 @@ void FateTransferFrame::Send(FateTarget source) {
     if (!login::ResumeTutorial(app_)) Resynchronize({"pet", "fate"});
   };
   if (source.isfate) {
-    Post<protocol::TransferFateFromCard>({.topet = options_.targetid, .fateuid = source.targetid}, onAnswer);
+    Post<protocol::TransferFateFromCard>({{.topet = options_.targetid}, source.targetid}, onAnswer);
   } else {
-    Post<protocol::TransferFateFromPet>({.topet = options_.targetid, .frompet = source.targetid}, onAnswer);
+    Post<protocol::TransferFateFromPet>({{.topet = options_.targetid}, source.targetid}, onAnswer);
   }
 }
 
