@@ -55,19 +55,22 @@ struct ReincarnateHero {
   using Refusal = Reason;
 };
 
+/// A fate that grows, on a card or on a hero, and the cards that it takes.
+struct FateGrowthRequest {
+  Signed session;
+  /// The target: a card, or else a hero.
+  std::optional<int> fateuid;
+  std::optional<int> petuid;
+  /// The foods or materials in slot order.
+  Uids food;
+
+  ORBFATE_FIELDS(session, fateuid, petuid, food)
+};
+
 /// Fate cards fed to a card's fate, or to a hero's.
 struct EnhanceFate {
   static constexpr std::string_view kPath = "fate/fateenhance.php";
-  struct Request {
-    Signed session;
-    /// The target: a card, or else a hero.
-    std::optional<int> fateuid;
-    std::optional<int> petuid;
-    /// The foods in slot order.
-    Uids food;
-
-    ORBFATE_FIELDS(session, fateuid, petuid, food)
-  };
+  using Request = FateGrowthRequest;
   struct Reply {
     /// "big", "super", or anything else for a plain result.
     std::string luck;
@@ -82,15 +85,7 @@ struct EnhanceFate {
 /// A fate at its rank's top into its next rank, for one card of each material kind.
 struct RankUpFate {
   static constexpr std::string_view kPath = "fate/upgrade_fate.php";
-  struct Request {
-    Signed session;
-    /// The target: a card, or else a hero.
-    std::optional<int> fateuid;
-    std::optional<int> petuid;
-    Uids food;
-
-    ORBFATE_FIELDS(session, fateuid, petuid, food)
-  };
+  using Request = FateGrowthRequest;
   struct Reply {
     std::optional<utils::Amount> newgold;
 
