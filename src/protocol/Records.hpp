@@ -7,6 +7,7 @@
 #include "protocol/Fields.hpp"
 #include "protocol/Values.hpp"
 #include "rules/utils/Instances.hpp"
+#include "rules/utils/PlayerRecord.hpp"
 
 namespace protocol {
 
@@ -29,6 +30,13 @@ struct AllyEntry {
             .pvp_rank = pvp_rank.value_or(1),
             .hero = utils::PetInstance::FromLeaderText(leadpetinfo.value_or(""))};
   }
+};
+
+/// The premium currency that is left after a purchase.
+struct Charged {
+  std::optional<utils::Amount> newbc;
+
+  ORBFATE_FIELDS(newbc)
 };
 
 /// An amount of a kind of fragment, or of one of the four counters.

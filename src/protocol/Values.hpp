@@ -87,6 +87,13 @@ struct SessionRefused {
   ORBFATE_FIELDS(uid)
 };
 
+/// A key of the texts, or a word that says what came of the operation, named `result`.
+struct Result {
+  std::string result;
+
+  ORBFATE_FIELDS(result)
+};
+
 /// A reply with no fields besides the return code.
 struct Nothing {
   ORBFATE_FIELDS()

@@ -35,17 +35,11 @@ struct RedeemActivityCode {
   using Refusal = Reason;
 };
 
-/// The refusal of an invitation code, which names its key of the texts `result`.
-struct Result {
-  std::string result;
-
-  ORBFATE_FIELDS(result)
-};
-
 struct AcceptInviteCode {
   static constexpr std::string_view kPath = "activity_code/accept_invite_code.php";
   using Request = CodeRequest;
   using Reply = CodeRewards;
+  /// An invitation code's refusal names its key of the texts `result`.
   using Refusal = Result;
 };
 

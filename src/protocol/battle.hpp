@@ -2,6 +2,7 @@
 #pragma once
 
 #include "protocol/Operation.hpp"
+#include "protocol/Records.hpp"
 #include "rules/utils/Instances.hpp"
 
 namespace protocol {
@@ -97,11 +98,7 @@ struct LoseBattle {
 struct ContinueGame {
   static constexpr std::string_view kPath = "user/continue_game.php";
   using Request = SessionOnly;
-  struct Reply {
-    std::optional<std::int64_t> newbc;
-
-    ORBFATE_FIELDS(newbc)
-  };
+  using Reply = Charged;
   using Refusal = Reason;
 };
 

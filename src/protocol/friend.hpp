@@ -46,12 +46,8 @@ struct NewRequest {
 struct AcceptRequest {
   static constexpr std::string_view kPath = "friend/acceptrequest.php";
   using Request = FriendRequest;
-  struct Reply {
-    /// "added", "max_friend" when the requester's list is full, or "deleted" when the requester is gone.
-    std::string result;
-
-    ORBFATE_FIELDS(result)
-  };
+  /// "added", "max_friend" when the requester's list is full, or "deleted" when the requester is gone.
+  using Reply = Result;
   using Refusal = Reason;
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "protocol/Operation.hpp"
+#include "protocol/Records.hpp"
 #include "rules/utils/PlayerRecord.hpp"
 
 namespace protocol {
@@ -72,13 +73,6 @@ struct DrawWithEventPoints {
   using Request = DrawRequest;
   using Reply = Drawn;
   using Refusal = Reason;
-};
-
-/// The premium currency that is left after a purchase.
-struct Charged {
-  std::optional<utils::Amount> newbc;
-
-  ORBFATE_FIELDS(newbc)
 };
 
 /// Full stamina.
