@@ -31,6 +31,10 @@ std::string StaminaTime(const utils::PlayerRecord& player) {
   return utils::FormatDateTime(player.energyupdatetime.value_or(0));
 }
 
+protocol::Stamina StaminaOf(const utils::PlayerRecord& player) {
+  return {.energy = static_cast<int>(player.energy), .energyupdatetime = StaminaTime(player)};
+}
+
 void Pay(utils::Amount& balance, double price) {
   Require(price >= 0 && price <= static_cast<double>(balance));
   balance -= static_cast<utils::Amount>(price);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "protocol/Form.hpp"
+#include "protocol/Records.hpp"
 #include "protocol/Replies.hpp"
 #include "server/World.hpp"
 
@@ -34,6 +35,8 @@ void PayPremium(Account& account, double price, bool onTheTutorialsDraw = false)
 /// The time from which the stamina's next point counts, as a reply carries it. It goes with the stamina in every reply
 /// that tells the stamina, so that the game counts the next point from where this server does.
 std::string StaminaTime(const utils::PlayerRecord& player);
+/// The stamina and its time, for a reply that tells both.
+protocol::Stamina StaminaOf(const utils::PlayerRecord& player);
 
 /// The item under a key, such as an owned hero; refuses when there is none.
 template <class Map>

@@ -97,10 +97,6 @@ std::string RollRounds(World& world, const Mission& mission, const Json& event, 
   return game::WriteBattleSetup(std::move(rounds));
 }
 
-protocol::Stamina StaminaOf(const utils::PlayerRecord& player) {
-  return {.energy = static_cast<int>(player.energy), .energyupdatetime = StaminaTime(player)};
-}
-
 protocol::StartBattle::Reply StartBattle(World& world, Account& account,
                                          const protocol::StartBattle::Request& request) {
   const Mission mission(request);

@@ -94,7 +94,7 @@ protocol::UpgradeRank::Reply UpgradeRank(World& world, Account& account, const p
   const auto shortfall = utils::PvPPrices::UpgradeShortfall(*next, player.gold, account.pvp.honor);
   RequireOrSay(world, !shortfall, shortfall.value_or(""));
   Pay(player.gold, next->goldcost);
-  return {.new_rank = player.pvp_rank, .new_gold = player.gold};
+  return {.new_rank = player.pvp_rank, .new_gold = player.gold, .stamina = {StaminaOf(player)}};
 }
 
 protocol::CollectDailyRankReward::Reply DailyRankReward(World& world, Account& account,

@@ -32,6 +32,14 @@ struct AllyEntry {
   }
 };
 
+/// The stamina as the server counts it, and the time from which it counts the next point.
+struct Stamina {
+  std::optional<int> energy;
+  std::optional<std::string> energyupdatetime;
+
+  ORBFATE_FIELDS(energy, energyupdatetime)
+};
+
 /// The premium currency that is left after a purchase.
 struct Charged {
   std::optional<utils::Amount> newbc;

@@ -7,14 +7,6 @@
 
 namespace protocol {
 
-/// The stamina as the server counts it, and the time from which it counts the next point.
-struct Stamina {
-  std::optional<int> energy;
-  std::optional<std::string> energyupdatetime;
-
-  ORBFATE_FIELDS(energy, energyupdatetime)
-};
-
 /// The mission: the instance and the battle's number in it.
 struct BattleRequest {
   Signed session;

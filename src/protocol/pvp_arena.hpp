@@ -3,6 +3,7 @@
 #pragma once
 
 #include "protocol/Operation.hpp"
+#include "protocol/Records.hpp"
 #include "rules/game_pvp/PvPRecords.hpp"
 #include "rules/utils/Instances.hpp"
 
@@ -85,8 +86,10 @@ struct UpgradeRank {
   using Request = SessionOnly;
   struct Reply {
     std::optional<int> new_rank, new_gold;
+    /// The rank's bonus raises the stamina's cap, so the stamina is counted on from the server's time.
+    Inline<Stamina> stamina;
 
-    ORBFATE_FIELDS(new_rank, new_gold)
+    ORBFATE_FIELDS(new_rank, new_gold, stamina)
   };
   using Refusal = SaidReason;
 };

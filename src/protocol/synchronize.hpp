@@ -45,7 +45,7 @@ struct PlayerData {
   std::string energyupdatetime;
   /// Heroes' uids joined by ";", -1 for an empty slot.
   std::string t1, t2, t3, t4, t5;
-  /// The unfinished battle, null when there is none.
+  /// The unfinished battle; null when there is none, and an empty text or no field reads the same.
   Nullable<std::string> instanceid;
   /// Absent for a player who is no VIP.
   std::optional<std::string> vipexpiry;

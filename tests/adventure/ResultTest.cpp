@@ -144,6 +144,18 @@ TEST(BattleResult, TheStaminaThatTheEndCountedIsNotCountedAgain) {
   player.WatchTheResult().Settle().ExpectInStep();
 }
 
+TEST(BattleResult, ALevelUpFillsTheStaminaAsTheServerDoes) {
+  Adventurer player(Veteran().WithStamina(10).With(
+      [](Account& account) { account.player.exp = utils::GetNextLevelExp(account.player.level) - 1; }));
+  const int level = player.OnServer().player.level;
+  player.OpenStory("normal_001").Prepare("normal_001_1").Start();
+  // The server counts at the report's second, and the game reads the reply in the next.
+  player.wire.Inject("endbattle.php", fault::Late(player.Platform().clock));
+  player.Win().WatchTheResult().ExpectInStep();
+  EXPECT_EQ(player.Local().PlayerInv.level, level + 1);
+  EXPECT_EQ(player.Local().PlayerInv.energy, player.Local().PlayerInv.GetMaxEnergy());
+}
+
 TEST(BattleResult, ARefusedEndSaysWhyAndLeavesAWayOn) {
   Adventurer player(Veteran());
   const auto gold = player.OnServer().player.gold;

@@ -128,6 +128,16 @@ TEST(Arena, TheRankIsUpgradedAndRewardsAreCollectedUntilTheBadgesGo) {
   EXPECT_TRUE(player.OpenArena().Sees("inprogress.png"));
 }
 
+TEST(Arena, AnUpgradeAtFullStaminaCountsTheNextPointFromTheServersTime) {
+  Duellist player(Veteran().WithGold(5000).With([](Account& account) { account.pvp.honor = 150; }));
+  player.OpenArena().Tap("pvp_rank").Settle();
+  ASSERT_EQ(player.Local().PlayerInv.energy, player.Local().PlayerInv.GetMaxEnergy());
+  // The higher cap starts a count, from the second at which the server raised it.
+  player.wire.Inject("upgradeRank.php", fault::Late(player.Platform().clock));
+  player.Tap("upgrade_dark.png").WaitFor("rank_upgrade_success").Confirm().ExpectInStep();
+  EXPECT_LT(player.Local().PlayerInv.energy, player.Local().PlayerInv.GetMaxEnergy());
+}
+
 TEST(Arena, RefusalsShowTheirReasonAndChangeNothing) {
   Duellist player;
   player.OpenArena();

@@ -71,6 +71,14 @@ Fault Edit(std::function<void(Json&)> edit) {
   };
 }
 
+Fault Late(platform::Clock& clock, platform::EpochSeconds seconds) {
+  return [&clock, seconds](const auto& askServer) {
+    HttpResponse reply = askServer();
+    clock.SetNow(clock.Now() + seconds);
+    return reply;
+  };
+}
+
 }  // namespace fault
 
 std::optional<HttpResponse> Wire::Carry(const platform::HttpRequest& request) {

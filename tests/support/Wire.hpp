@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Clock.hpp"
 #include "platform/Json.hpp"
 #include "platform/Network.hpp"
 
@@ -47,6 +48,9 @@ Fault NotJson();
 Fault Edit(std::function<void(platform::Json& reply)> edit);
 /// The server acts, and its reply is replaced by a page that is not JSON.
 Fault Garbled();
+/// The server acts, and the game reads its reply so many seconds of wall time later: in another second than the one
+/// at which the server counted.
+Fault Late(platform::Clock& clock, platform::EpochSeconds seconds = 1);
 
 }  // namespace fault
 

@@ -24,7 +24,8 @@ class PlayerInv : public utils::PlayerRecord {
   void TakeEnergy(std::optional<utils::Amount> energy, const std::optional<std::string>& energyupdatetime);
 
   /// The rank moves the stamina's cap, so the stamina is first counted up to now under the old one, as the server
-  /// counts it before the operation that changes the rank.
+  /// counts it before the operation that changes the rank. A reply that raises the rank also tells the stamina and its
+  /// time, which `TakeEnergy` then takes.
   void SetPvPRank(int rank);
 
   /// Teams and slots count from 1. The team always has five slots; an unknown team is empty.

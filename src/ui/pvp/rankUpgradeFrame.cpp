@@ -75,6 +75,9 @@ void rankUpgradeFrame::Upgrade(const utils::PvPRank& next) {
       return;
     }
     if (answer->new_rank) Player().SetPvPRank(*answer->new_rank);
+    // Under the higher cap a full stamina counts again, from the moment at which the server raised it.
+    const protocol::Stamina& stamina = answer->stamina.value;
+    Player().TakeEnergy(stamina.energy, stamina.energyupdatetime);
     if (answer->new_gold) Player().gold = *answer->new_gold;
     RefreshStats();
     Notice(Text("rank_upgrade_success"), [this] { Refresh(); });
