@@ -1,5 +1,9 @@
 #include "server/Server.hpp"
 
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <array>
 #include <mutex>
 
 #include "platform/Log.hpp"
@@ -8,7 +12,6 @@
 #include "server/Events.hpp"
 #include "server/News.hpp"
 #include "server/Players.hpp"
-#include "server/RecentReplies.hpp"
 #include "server/Routes.hpp"
 
 namespace server {
@@ -20,6 +23,10 @@ constexpr int kOk = 200, kNotFound = 404;
 constexpr std::string_view kOperationFolder = "vtmob_ios";
 constexpr std::string_view kAnnouncementPath = "VTM/mobile/news_list.aspx";
 constexpr const char* kDamagedReason = "server_data_damaged";
+/// How long a reply is kept for a repeat of its post: a day, as payment services keep their keys.
+constexpr EpochSeconds kRepliesKeptFor = 24 * 60 * 60;
+/// Replies older than that are forgotten at most this often.
+constexpr EpochSeconds kForgetEvery = 60;
 
 struct Address {
   std::string origin;
@@ -63,6 +70,33 @@ Account* Proven(World& world, const Request& request) {
   return account && account->code && account->Proves(session.pwd.text, *account->code) ? account : nullptr;
 }
 
+/// The SHA-256 digest of the address and the body, as 32 bytes.
+std::string Digest(const std::string& url, std::string_view body) {
+  const std::string text = url + "\n" + std::string(body);
+  std::array<unsigned char, 32> digest{};
+  if (EVP_Digest(text.data(), text.size(), digest.data(), nullptr, EVP_sha256(), nullptr) != 1) {
+    throw std::runtime_error("SHA-256 is not available");
+  }
+  return {digest.begin(), digest.end()};
+}
+
+/// Null for a post without a key. A signed operation is kept under the account that its form names: its first post
+/// was answered only when it proved the account.
+std::optional<PostMark> MarkOf(const platform::HttpRequest& post, bool isSigned, const Request& form) {
+  const auto key = std::ranges::find_if(
+      post.headers, [](const auto& header) { return header.first == repository::kRequestKeyHeader; });
+  if (key == post.headers.end() || key->second.empty()) return std::nullopt;
+  PostMark mark{.key = key->second, .post = Digest(post.url, post.body)};
+  if (!isSigned) return mark;
+  try {
+    mark.uid = protocol::DecodeForm<protocol::Signed>(form.Fields()).uid;
+  } catch (const protocol::Malformed&) {
+    return mark;
+  }
+  mark.operation = Digest(post.url, repository::WithoutSessionHash(post.body));
+  return mark;
+}
+
 }  // namespace
 
 Account& SignedIn(World& world, const Request& request) {
@@ -90,7 +124,8 @@ struct Server::State {
   Store store{options.data.empty() ? options.data : options.data / "server.sqlite"};
   platform::Random random{options.seed};
   Routes routes = AllRoutes();
-  RecentReplies recent;
+  /// When the old replies were last forgotten.
+  std::optional<EpochSeconds> forgotten;
 
   void Transact(const std::function<void(World&)>& work) {
     World world{store, content, data, random, options.secretKey, options.now(), options.resendsOpenBattle};
@@ -103,33 +138,44 @@ struct Server::State {
     return known ? &routes.at(address.path) : nullptr;
   }
 
-  /// The forms of a post that a repeat may match besides its key and its address: the post as it is, and for a signed
-  /// operation also without its session hash, which a new login between the two posts changes. That second form holds
-  /// only for a sender who proves the account now, so that no one else can have its reply. A post that is the same to
-  /// the byte proves what the first did; an operation such as binding the account changes the hash that proves it.
-  std::vector<std::string> Forms(const Address& address, const std::string& body) {
-    const Route* route = Find(address);
-    if (!route || !route->isSigned) return {body};
-    bool proven = false;
-    try {
-      Transact([&](World& world) { proven = Proven(world, Request(address.origin, body)) != nullptr; });
-    } catch (const std::runtime_error&) {
-      // A damaged record: the post itself meets the damage again, and is refused for it.
-    }
-    if (!proven) return {body};
-    return {body, repository::WithoutSessionHash(body)};
+  /// Keeps a settled reply within the transaction that settled it, so that a crash keeps both or neither.
+  void Keep(World& world, const PostMark& mark, const std::string& reply) {
+    world.store.KeepReply(mark, reply, world.now);
+    if (forgotten && world.now >= *forgotten && world.now < *forgotten + kForgetEvery) return;
+    world.store.ForgetReplies(world.now - kRepliesKeptFor);
+    forgotten = world.now;
   }
 
-  HttpResponse Post(const Address& address, const std::string& body) {
+  /// A repeat of a post that has been answered with a success or a refusal gets that reply again: the very same post,
+  /// or the same operation from a sender who proves the account now, which a new login between the two posts lets
+  /// differ in its session hash. Only the proof keeps another sender from the reply. An operation such as binding the
+  /// account changes what proves it, so the very post is answered without being asked for proof again.
+  HttpResponse Post(const Address& address, const platform::HttpRequest& post) {
     const Route* route = Find(address);
     if (!route) return {kNotFound};
+    const Request form(address.origin, post.body);
+    std::optional<PostMark> mark;
+    std::optional<std::string> kept;
     Json reply;
     ReturnCode code = ReturnCode::Success;
+    const auto answer = [&] { return reply.Set("ret", static_cast<int>(code)).Dump(); };
     try {
-      Transact([&](World& world) { reply = Run(*route, world, Request(address.origin, body)); });
+      if (options.repeatsReplies) mark = MarkOf(post, route->isSigned, form);
+      Transact([&](World& world) {
+        if (mark) {
+          const auto proves = [&] { return Proven(world, form) != nullptr; };
+          kept = world.store.KeptReply(*mark, world.now - kRepliesKeptFor, proves);
+          if (kept) return;
+        }
+        reply = Run(*route, world, form);
+        if (mark) Keep(world, *mark, answer());
+      });
+      if (kept) return {kOk, *kept};
     } catch (const Refusal& refusal) {
       reply = refusal.fields;
       code = refusal.code;
+      // What was done is undone, and the refusal is kept on its own.
+      if (mark && code == ReturnCode::InputError) KeepRefusal(*mark, answer());
     } catch (const DamagedState& damage) {
       // Asking again would meet the same damage, so the game is told not to.
       platform::log::Warn("server: {} failed: {}", address.path, damage.what());
@@ -140,7 +186,16 @@ struct Server::State {
       reply = {};
       code = ReturnCode::DbBusy;
     }
-    return {kOk, reply.Set("ret", static_cast<int>(code)).Dump()};
+    return {kOk, answer()};
+  }
+
+  /// Nothing was done, so a refusal that cannot be kept is still the answer; a repeat is then tried afresh.
+  void KeepRefusal(const PostMark& mark, const std::string& refusal) {
+    try {
+      Transact([&](World& world) { Keep(world, mark, refusal); });
+    } catch (const std::runtime_error& trouble) {
+      platform::log::Warn("server: a refusal could not be kept: {}", trouble.what());
+    }
   }
 
   HttpResponse Get(std::string path) const {
@@ -167,9 +222,7 @@ HttpResponse Server::Answer(const platform::HttpRequest& request) {
   const std::scoped_lock lock(state_->mutex);
   const Address address = SplitAddress(request.url);
   if (request.method != "POST") return state_->Get(address.path);
-  const auto answer = [&] { return state_->Post(address, request.body); };
-  if (!state_->options.repeatsReplies) return answer();
-  return state_->recent.Once(request, state_->Forms(address, request.body), answer);
+  return state_->Post(address, request);
 }
 
 void Server::Edit(const std::function<void(World&)>& work) {

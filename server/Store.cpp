@@ -13,9 +13,14 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS accounts (
     uid INTEGER PRIMARY KEY AUTOINCREMENT, device TEXT UNIQUE, user TEXT UNIQUE, nickname TEXT, record TEXT NOT NULL);
   CREATE TABLE IF NOT EXISTS shared (name TEXT PRIMARY KEY, record TEXT NOT NULL);
+  CREATE TABLE IF NOT EXISTS replies (
+    key TEXT NOT NULL, uid INTEGER NOT NULL, post BLOB NOT NULL, operation BLOB, at INTEGER NOT NULL,
+    reply TEXT NOT NULL);
+  CREATE INDEX IF NOT EXISTS replies_by_post ON replies (key, uid, post);
+  CREATE INDEX IF NOT EXISTS replies_by_age ON replies (at);
 )";
 
-// The file holds credentials, and SQLite would create it readable by all. Its journal copies the mode.
+// The file holds credentials, and SQLite would create it readable by all. Its log and journal copy the mode.
 std::string PrivateFile(const std::filesystem::path& file) {
   if (file.empty()) return ":memory:";
   std::filesystem::create_directories(file.parent_path());
@@ -30,6 +35,9 @@ std::string PrivateFile(const std::filesystem::path& file) {
 Store::Store(const std::filesystem::path& file)
     : database_(std::make_unique<SQLite::Database>(PrivateFile(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                    kBusyTimeoutMs)) {
+  // A commit then appends to the log and syncs it once, where a rollback journal would sync twice or more; every
+  // settled reply is written, so that is most of a request's cost.
+  database_->exec("PRAGMA journal_mode = WAL");
   database_->exec(kSchema);
 }
 
@@ -99,6 +107,46 @@ std::string Store::ReadShared(std::string_view name) {
   SQLite::Statement query(*database_, "SELECT record FROM shared WHERE name = ?");
   query.bind(1, std::string(name));
   return query.executeStep() ? query.getColumn(0).getString() : "{}";
+}
+
+// A key belongs to one operation, so it has only a row or two.
+std::optional<std::string> Store::KeptReply(const PostMark& mark, EpochSeconds since,
+                                            const std::function<bool()>& proves) {
+  SQLite::Statement query(*database_,
+                          "SELECT post = ?1, reply FROM replies WHERE key = ?2 AND uid = ?3 AND at >= ?4 AND "
+                          "(post = ?1 OR operation = ?5) ORDER BY post = ?1 DESC, at LIMIT 1");
+  query.bind(1, mark.post.data(), static_cast<int>(mark.post.size()));
+  query.bind(2, mark.key);
+  query.bind(3, mark.uid);
+  query.bind(4, since);
+  if (!mark.operation.empty()) query.bind(5, mark.operation.data(), static_cast<int>(mark.operation.size()));
+  if (!query.executeStep()) return std::nullopt;
+  const bool same = query.getColumn(0).getInt() != 0;
+  return same || proves() ? std::optional(query.getColumn(1).getString()) : std::nullopt;
+}
+
+void Store::KeepReply(const PostMark& mark, const std::string& reply, EpochSeconds at) {
+  SQLite::Statement insert(*database_,
+                           "INSERT INTO replies (key, uid, post, operation, at, reply) VALUES (?, ?, ?, ?, ?, ?)");
+  insert.bind(1, mark.key);
+  insert.bind(2, mark.uid);
+  insert.bind(3, mark.post.data(), static_cast<int>(mark.post.size()));
+  if (!mark.operation.empty()) insert.bind(4, mark.operation.data(), static_cast<int>(mark.operation.size()));
+  insert.bind(5, at);
+  insert.bind(6, reply);
+  insert.exec();
+}
+
+void Store::ForgetReplies(EpochSeconds before) {
+  SQLite::Statement erase(*database_, "DELETE FROM replies WHERE at < ?");
+  erase.bind(1, before);
+  erase.exec();
+}
+
+std::int64_t Store::KeptReplies() {
+  SQLite::Statement query(*database_, "SELECT count(*) FROM replies");
+  query.executeStep();
+  return query.getColumn(0).getInt64();
 }
 
 void Store::WriteBack() {

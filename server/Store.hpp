@@ -16,6 +16,17 @@ class Database;
 
 namespace server {
 
+/// What a settled reply is kept under, so that a repeat of its post finds it.
+struct PostMark {
+  /// The post's `Idempotency-Key`.
+  std::string key;
+  /// The account that the post names; 0 for none.
+  int uid = 0;
+  /// Digests of the address with the body as it came, and with the body without its session hash. The second is empty
+  /// for an operation that is not signed.
+  std::string post, operation;
+};
+
 /// A record, or the file that holds them, cannot be read. Unlike a busy database, it will not mend itself.
 struct DamagedState : std::runtime_error {
   using runtime_error::runtime_error;
@@ -40,6 +51,14 @@ class Store {
   /// Its uid has never been used before.
   Account& Create(AccountKind kind);
   void Delete(int uid);
+
+  /// The reply kept under the mark since the time: the one to the very same post, or else the one to the same operation
+  /// when `proves` says that the sender proves the account now.
+  std::optional<std::string> KeptReply(const PostMark& mark, EpochSeconds since, const std::function<bool()>& proves);
+  void KeepReply(const PostMark& mark, const std::string& reply, EpochSeconds at);
+  /// Forgets the replies kept before the time.
+  void ForgetReplies(EpochSeconds before);
+  std::int64_t KeptReplies();
 
   /// The one record of a type that belongs to no account, stored under the type's `kName`.
   template <class Record>

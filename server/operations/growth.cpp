@@ -154,13 +154,16 @@ protocol::Transferred TransferFromPet(World& world, Account& account,
   return Transfer(world, account, request.topet, giver.fateid, giver.fateexp);
 }
 
-// A team may name a hero that is gone: a reincarnation takes its materials also out of teams.
+// A team holds only the player's own heroes, but may keep one that is gone: a reincarnation takes its materials also
+// out of teams, and the game sends the team as it holds it.
 protocol::Nothing SetTeamAll(World&, Account& account, const protocol::SetTeam::Request& request) {
   const int number = request.teamid;
   const utils::Team team = request.teamlist;
   Require(number >= 1 && number <= utils::kTeamCount && std::ssize(team) == utils::kTeamSize);
+  const utils::Team& held = account.player.teams[number - 1];
   for (const int uid : team) {
-    Require(uid == utils::kNone || (uid >= 0 && std::ranges::count(team, uid) == 1));
+    const bool own = account.pets.contains(uid) || std::ranges::count(held, uid) > 0;
+    Require(uid == utils::kNone || (own && std::ranges::count(team, uid) == 1));
     // The report of this step of the tutorial is always dropped behind this very request.
     const PetInstance* pet = utils::Find(account.pets, uid);
     if (number == 1 && account.tutstep == TUT_STEP::TEAM_FORMATION && pet && pet->petid == TUT_ID::TEAM_FORMATION) {

@@ -50,6 +50,14 @@ class LocalServer : public testing::Test {
     return Json::Parse(response.body).value();
   }
   Json Signed(const std::string& path, const std::string& fields = "") { return Post(path, session + "&" + fields); }
+  /// A post with its `Idempotency-Key`.
+  Json Keyed(const std::string& key, const std::string& path, const std::string& body) {
+    const auto response = server->Answer({.method = "POST",
+                                          .url = "http://host/vtmob_ios127/" + path,
+                                          .body = body,
+                                          .headers = {{"Idempotency-Key", key}}});
+    return Json::Parse(response.body).value();
+  }
   int Ret(const std::string& path, const std::string& fields = "") { return Signed(path, fields)["ret"].Int(); }
   Json Sync(const std::string& mode) { return Signed(kSync, "ver=127&mode=" + mode)["data"]; }
 
@@ -106,11 +114,7 @@ TEST_F(LocalServer, HonoursOnlyTheLatestSessionOfTheAccountItself) {
 TEST_F(LocalServer, RepeatsAFirstReplyToItsSenderAfterANewLoginButNoRefusedSignIn) {
   JoinAsVeteran();
   const auto buy = [&](const std::string& key, const std::string& signedAs) {
-    const auto response = server->Answer({.method = "POST",
-                                          .url = "http://host/vtmob_ios127/shop/buy_pet_bag.php",
-                                          .body = signedAs + "&ver=127",
-                                          .headers = {{"Idempotency-Key", key}}});
-    return Json::Parse(response.body).value();
+    return Keyed(key, "shop/buy_pet_bag.php", signedAs + "&ver=127");
   };
   const auto bags = [&] {
     utils::Amount steps = 0;
@@ -120,16 +124,60 @@ TEST_F(LocalServer, RepeatsAFirstReplyToItsSenderAfterANewLoginButNoRefusedSignI
   const utils::Amount before = bags();
   const Json first = buy("k1", session);
   ASSERT_EQ(first["ret"].Int(), kSuccess);
-  const std::string old = session;
-  ASSERT_EQ(LogIn(fmt::format("uid={}", uid), "phone", 4321), kSuccess);
+  const std::string old = session, me = fmt::format("uid={}", uid);
+  ASSERT_EQ(LogIn(me, "phone", 4321), kSuccess);
   EXPECT_EQ(buy("k1", session).Dump(), first.Dump()) << "the same operation, with the new session hash";
   EXPECT_EQ(buy("k1", old).Dump(), first.Dump())
       << "the very post that was answered, as after an operation that changes the hash itself, such as a binding";
+  for (const std::string& unproven : {me, me + "&pwd=", me + "&pwd=" + Md5("phone9999"), "pwd=x&" + me}) {
+    EXPECT_EQ(buy("k1", unproven).Dump(), R"({"ret":4})") << "no one else has the first reply: " << unproven;
+  }
   EXPECT_EQ(bags(), before + 1);
 
   EXPECT_EQ(buy("k2", old)["ret"].Int(), kAuthFail) << "a hash that proves nothing has no new post answered";
   EXPECT_EQ(buy("k2", session)["ret"].Int(), kSuccess) << "a refused sign-in did nothing, and is not repeated";
   EXPECT_EQ(bags(), before + 2);
+}
+
+TEST_F(LocalServer, KeepsEachReplyForADayAcrossRestartsAndCrowds) {
+  constexpr int kDay = 24 * 60 * 60, kMorePostsThanEverKeptInMemory = 1100;
+  Start(folder.Path());
+  JoinAsVeteran();
+  const auto buy = [&](const std::string& key) { return Keyed(key, "shop/buy_pet_bag.php", session + "&ver=127"); };
+  const auto edit = [&](auto change) { Edit([&](World&, Account& account) { change(account.player); }); };
+  utils::Amount bags = 0;
+  edit([&](utils::PlayerRecord& player) { bags = player.bagexpand, player.bc = 0; });
+  const Json refused = buy("refused");
+  ASSERT_EQ(refused["ret"].Int(), kRefused);
+  edit([](utils::PlayerRecord& player) { player.bc = 1000; });
+  const Json bought = buy("bought");
+  ASSERT_EQ(bought["ret"].Int(), kSuccess);
+  const platform::EpochSeconds first = now;
+  const auto expectEachOnce = [&](std::string_view after) {
+    EXPECT_EQ(buy("refused").Dump(), refused.Dump()) << after << ": a refusal settles too";
+    EXPECT_EQ(buy("bought").Dump(), bought.Dump()) << after;
+    edit([&](const utils::PlayerRecord& player) { EXPECT_EQ(player.bagexpand, bags + 1) << after; });
+  };
+
+  Start(folder.Path());
+  expectEachOnce("a restart");
+  int pet = 0;
+  Edit([&](World&, Account& account) { pet = account.pets.begin()->first; });
+  for (int post = 0; post < kMorePostsThanEverKeptInMemory; ++post) {
+    ASSERT_EQ(
+        Keyed(fmt::format("lock{}", post), "pets/lock_pet.php", fmt::format("{}&petuid={}", session, pet))["ret"].Int(),
+        kSuccess);
+  }
+  now = first + kDay;
+  expectEachOnce("a crowd of other posts and a day");
+  std::int64_t kept = 0;
+  server->Edit([&](World& world) { kept = world.store.KeptReplies(); });
+  EXPECT_EQ(kept, kMorePostsThanEverKeptInMemory + 2);
+
+  now += 1;
+  EXPECT_EQ(buy("bought")["ret"].Int(), kSuccess) << "after a day a post is new";
+  server->Edit([&](World& world) { kept = world.store.KeptReplies(); });
+  EXPECT_EQ(kept, 1) << "the older replies are gone";
 }
 
 TEST_F(LocalServer, BindingKeepsThePlayerAndFreesTheDevice) {

@@ -46,11 +46,17 @@ TEST(GrowthServer, RefusesWhatIsNotThePlayersToSpendAndChangesNothing) {
            {"user/set_team_all", "teamid=6&teamlist=100;-1;-1;-1;-1"},
            {"user/set_team_all", "teamid=2&teamlist=100;100;-1;-1;-1"},
            {"user/set_team_all", "teamid=2&teamlist=100"},
+           {"user/set_team_all", "teamid=2&teamlist=999999;-1;-1;-1;-1"},
+           {"user/set_team_all", "teamid=2&teamlist=-1;101;-2;-1;-1"},
+           {"user/set_team_all", "teamid=2&teamlist=-1;101;999;-1;-1"},
        }) {
     EXPECT_EQ(ret(path, fields), 5) << path << " " << fields;
   }
   player.ExpectInStep();
+  // A reincarnation's material may stay in a team after it is gone, and the game sends the team as it holds it.
+  player.EditOnServer([](server::Account& account) { account.player.teams[1] = {-1, 999, 101, -1, -1}; });
   EXPECT_EQ(ret("user/set_team_all", "teamid=2&teamlist=-1;999;101;-1;-1"), 1);
+  EXPECT_EQ(ret("user/set_team_all", "teamid=3&teamlist=-1;999;101;-1;-1"), 5) << "but only in its own team";
 
   // The tutorial's own report of this step is dropped behind the save.
   player.EditOnServer([](server::Account& account) {
