@@ -1,12 +1,10 @@
 #include "server/Server.hpp"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
-#include <array>
 #include <mutex>
 
 #include "platform/Log.hpp"
+#include "platform/Random.hpp"
 #include "rules/repository/setting/RequestKey.hpp"
 #include "server/Content.hpp"
 #include "server/Events.hpp"
@@ -72,12 +70,7 @@ Account* Proven(World& world, const Request& request) {
 
 /// The SHA-256 digest of the address and the body, as 32 bytes.
 std::string Digest(const std::string& url, std::string_view body) {
-  const std::string text = url + "\n" + std::string(body);
-  std::array<unsigned char, 32> digest{};
-  if (EVP_Digest(text.data(), text.size(), digest.data(), nullptr, EVP_sha256(), nullptr) != 1) {
-    throw std::runtime_error("SHA-256 is not available");
-  }
-  return {digest.begin(), digest.end()};
+  return platform::Sha256(url + "\n" + std::string(body));
 }
 
 /// Null for a post without a key. A signed operation is kept under the account that its form names: its first post

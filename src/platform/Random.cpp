@@ -42,4 +42,12 @@ std::string Md5(std::string_view text) {
   return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
+std::string Sha256(std::string_view text) {
+  std::array<unsigned char, 32> digest{};
+  if (EVP_Digest(text.data(), text.size(), digest.data(), nullptr, EVP_sha256(), nullptr) != 1) {
+    throw std::runtime_error("SHA-256 is not available");
+  }
+  return {digest.begin(), digest.end()};
+}
+
 }  // namespace platform

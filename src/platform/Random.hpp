@@ -38,5 +38,7 @@ std::uint64_t FreshSeed();
 std::string SecretHex(std::size_t digits);
 /// The MD5 digest in lowercase hexadecimal.
 std::string Md5(std::string_view text);
+/// The SHA-256 digest as its 32 bytes.
+std::string Sha256(std::string_view text);
 
 }  // namespace platform
