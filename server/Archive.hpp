@@ -1,4 +1,5 @@
-// Turns the server's records into JSON and back. A record takes part by naming its members in `Fields`.
+// Turns the server's records into JSON and back. A record takes part by naming its members in `Fields`, or, for one
+// of the rules' records, by its declaration.
 #pragma once
 
 #include <type_traits>
@@ -32,16 +33,13 @@ struct Reader {
   }
 };
 
-void Visit(auto& record, auto& field) { record.Fields(field); }
-
-void Visit(utils::PlayerRecord& player, auto& field) {
-  field("nickname", player.nickname)("bc", player.bc)("gold", player.gold)("fp", player.fp)("exp", player.exp);
-  field("level", player.level)("bagexpand", player.bagexpand)("fateexpand", player.fateexpand);
-  field("friendexpand", player.friendexpand)("energy", player.energy)("energyupdatetime", player.energyupdatetime);
-  field("teams", player.teams)("instanceid", player.instanceid)("vipexpiry", player.vipexpiry);
-  field("highest_normal", player.highest_normal)("pvp_rank", player.pvp_rank)("mobilepoint", player.mobilepoint);
-  field("vteventpoint", player.vteventpoint)("vtlinkstatus", player.vtlinkstatus);
-  field("vtusername", player.vtusername)("unlinkmobiletxid", player.unlinkmobiletxid);
+/// A record of the rules through its declaration, and any other through its `Fields`.
+void Visit(auto& record, auto& field) {
+  if constexpr (requires { record.VisitFields(record, field); }) {
+    record.VisitFields(record, field);
+  } else {
+    record.Fields(field);
+  }
 }
 
 template <class T>

@@ -91,7 +91,7 @@ protocol::LadderTargetDetail::Reply TargetDetail(World& world, Account&,
   const std::string& mode = request.mode.text;
   const std::map<int, int> list = mode == "today" ? ladder.holders : Standings(world, ScoresOf(ladder, mode));
   const int uid = Existing(list, request.rank);
-  return {.detail = {.team = DefenceTeam(*world.store.Find(uid)), .player_uid = uid}};
+  return {.detail = {.team = {DefenceTeam(*world.store.Find(uid))}, .player_uid = uid}};
 }
 
 protocol::PrayForAttack::Reply AttackUp(World& world, Account& account, const protocol::PrayForAttack::Request&) {

@@ -1,40 +1,9 @@
-// How a request, a reply or a record of the protocol names its fields: a plain struct whose members are the fields,
-// listed once more in ORBFATE_FIELDS in the order in which they go on the wire. A member's name is the field's name,
-// so renaming it renames the field on both sides.
+// The field lists of requests, replies and records (rules/utils/Fields.hpp), and what the protocol asks of them.
 #pragma once
 
 #include <concepts>
 
-// Calls macro(member) for each of up to 256 arguments.
-#define ORBFATE_PARENS ()
-#define ORBFATE_EXPAND(...) ORBFATE_EXPAND4(ORBFATE_EXPAND4(ORBFATE_EXPAND4(ORBFATE_EXPAND4(__VA_ARGS__))))
-#define ORBFATE_EXPAND4(...) ORBFATE_EXPAND3(ORBFATE_EXPAND3(ORBFATE_EXPAND3(ORBFATE_EXPAND3(__VA_ARGS__))))
-#define ORBFATE_EXPAND3(...) ORBFATE_EXPAND2(ORBFATE_EXPAND2(ORBFATE_EXPAND2(ORBFATE_EXPAND2(__VA_ARGS__))))
-#define ORBFATE_EXPAND2(...) ORBFATE_EXPAND1(ORBFATE_EXPAND1(ORBFATE_EXPAND1(ORBFATE_EXPAND1(__VA_ARGS__))))
-#define ORBFATE_EXPAND1(...) __VA_ARGS__
-#define ORBFATE_FOR_EACH(macro, ...) __VA_OPT__(ORBFATE_EXPAND(ORBFATE_FOR_EACH_NEXT(macro, __VA_ARGS__)))
-#define ORBFATE_FOR_EACH_NEXT(macro, first, ...) \
-  macro(first) __VA_OPT__(ORBFATE_FOR_EACH_AGAIN ORBFATE_PARENS(macro, __VA_ARGS__))
-#define ORBFATE_FOR_EACH_AGAIN() ORBFATE_FOR_EACH_NEXT
-
-#define ORBFATE_VISIT_FIELD(member) visit(#member, self.member);
-
-/// Lists the struct's fields, in their order on the wire.
-#define ORBFATE_FIELDS(...)                              \
-  template <class Self, class Visitor>                   \
-  static void VisitFields(Self& self, Visitor&& visit) { \
-    (void)self;                                          \
-    (void)visit;                                         \
-    ORBFATE_FOR_EACH(ORBFATE_VISIT_FIELD, __VA_ARGS__)   \
-  }
-
-/// The same for a struct that adds fields to a declared base: the base's fields come first, then these.
-#define ORBFATE_FIELDS_AFTER(Base, ...)                  \
-  template <class Self, class Visitor>                   \
-  static void VisitFields(Self& self, Visitor&& visit) { \
-    Base::VisitFields(self, visit);                      \
-    ORBFATE_FOR_EACH(ORBFATE_VISIT_FIELD, __VA_ARGS__)   \
-  }
+#include "rules/utils/Fields.hpp"
 
 namespace protocol {
 

@@ -1,6 +1,7 @@
-// A reply's fields as a JSON object, and back. Writing leaves out an empty optional field. Reading is tolerant, as
-// the game must be of any server: a number may arrive as text, and a field that is absent or of another type leaves
-// its member as it was declared (an optional one empty). A record of the player's data reads and writes itself with
+// A reply's fields as a JSON object, and back. Writing leaves out an empty optional field (and every empty or 0 field
+// of a struct that says so). Reading is tolerant, as the game must be of any server: a number may arrive as text, and
+// a field that is absent or of another type leaves its member as it was declared (an optional one empty); a field's
+// second name stands for it when it comes. A record of the player's data reads and writes itself with
 // FromRecord and ToRecord (a FromRecord that may give nothing makes the field absent), and a platform::Json member is
 // taken as it is. A Flag counts when it is there with anything but null or false, and a Nullable goes as null when it
 // is empty.
@@ -63,6 +64,35 @@ struct IsMap<std::map<std::string, Item>> : std::true_type {};
 template <class Value>
 Json Write(const Value& value);
 
+/// What the declaration of the struct that holds a field says of it.
+template <class Owner>
+constexpr std::string_view SecondNameOf(std::string_view name) {
+  if constexpr (requires { Owner::SecondNameOf(name); }) return Owner::SecondNameOf(name);
+  return {};
+}
+template <class Owner>
+constexpr bool FlagsAsNumbers() {
+  if constexpr (requires { Owner::kFlagsAsNumbers; }) return Owner::kFlagsAsNumbers;
+  return false;
+}
+template <class Owner>
+constexpr bool LeavesOutEmpty() {
+  if constexpr (requires { Owner::kLeavesOutEmpty; }) return Owner::kLeavesOutEmpty;
+  return false;
+}
+
+template <class Value>
+bool IsEmpty(const Value& value) {
+  if constexpr (requires { value.empty(); }) {
+    return value.empty();
+  } else if constexpr (std::is_arithmetic_v<Value>) {
+    return value == 0;
+  } else {
+    return false;
+  }
+}
+
+template <class Owner = void>
 class ObjectWriter {
  public:
   template <class Value>
@@ -71,6 +101,10 @@ class ObjectWriter {
       for (const auto& [member, item] : Write(value.value).Members()) object_.Set(member, item);
     } else if constexpr (form::IsOptional<Value>::value) {
       if (value) object_.Set(name, Write(*value));
+    } else if constexpr (LeavesOutEmpty<Owner>()) {
+      if (!IsEmpty(value)) object_.Set(name, Write(value));
+    } else if constexpr (std::is_same_v<Value, bool> && FlagsAsNumbers<Owner>()) {
+      object_.Set(name, value ? 1 : 0);
     } else {
       object_.Set(name, Write(value));
     }
@@ -85,7 +119,7 @@ class ObjectWriter {
 template <class Value>
 Json Write(const Value& value) {
   if constexpr (Declared<Value>) {
-    ObjectWriter writer;
+    ObjectWriter<Value> writer;
     Value::VisitFields(value, writer);
     return writer.Take();
   } else if constexpr (Record<Value> || PartialRecord<Value>) {
@@ -113,13 +147,16 @@ Json Write(const Value& value) {
 template <class Value>
 bool Read(const Json& json, Value& value);
 
+/// A second name that is there stands for the first.
+template <class Owner = void>
 class ObjectReader {
  public:
   explicit ObjectReader(const Json& object) : object_(object) {}
 
   template <class Value>
   void operator()(std::string_view name, Value& value) const {
-    const Json member = object_[name];
+    const std::string_view second = SecondNameOf<Owner>(name);
+    const Json member = !second.empty() && object_.Has(second) ? object_[second] : object_[name];
     if constexpr (IsInline<Value>::value) {
       Read(object_, value.value);
     } else if constexpr (form::IsOptional<Value>::value) {
@@ -129,6 +166,8 @@ class ObjectReader {
       } else {
         value.reset();
       }
+    } else if constexpr (std::is_same_v<Value, bool> && FlagsAsNumbers<Owner>()) {
+      if (!member.IsNull()) value = member.Int() == 1;
     } else {
       Read(member, value);
     }
@@ -145,7 +184,8 @@ bool Read(const Json& json, Value& value) {
     return true;
   } else if constexpr (Declared<Value>) {
     if (!json.IsObject()) return false;
-    Value::VisitFields(value, ObjectReader(json));
+    Value::VisitFields(value, ObjectReader<Value>(json));
+    if constexpr (requires { Value::AfterReading(value); }) Value::AfterReading(value);
     return true;
   } else if constexpr (Record<Value>) {
     if (!json.IsObject()) return false;

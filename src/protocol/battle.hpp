@@ -49,15 +49,13 @@ struct StartBattle {
 struct VictoryLoot {
   /// The heroes, cards, fragments and gains.
   Inline<utils::Loot> loot;
-  /// Read only, to tell whether the reply names these gains at all: the record holds their values.
-  std::optional<int> coin_gain, exp_gain;
   /// Present when a reward of the linked account's points came too.
   std::optional<int> vtreward;
   /// Present when the first clear of an instance sent a mail.
   std::optional<int> mail;
   std::optional<int> newexp, newlevel, highest_normal;
 
-  ORBFATE_FIELDS(loot, coin_gain, exp_gain, vtreward, mail, newexp, newlevel, highest_normal)
+  ORBFATE_FIELDS(loot, vtreward, mail, newexp, newlevel, highest_normal)
 };
 
 struct EndBattle {

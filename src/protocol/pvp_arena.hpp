@@ -11,12 +11,16 @@ namespace protocol {
 
 /// The attacker's team as the fight's reply sends it back. A report of another winner repeats each hero's `level`.
 struct OwnTeam : game_pvp::PvPTeamRecord {
-  static OwnTeam FromRecord(const platform::Json& team) { return {PvPTeamRecord::FromRecord(team, "level")}; }
+  static OwnTeam FromRecord(const platform::Json& team) {
+    return {PvPTeamRecord::FromRecord(team, game_pvp::LeftOverLevel::First)};
+  }
 };
 
 /// The arena's opponent. A report of another winner repeats nothing of its heroes.
 struct ArenaOpponent : game_pvp::PvPTeamRecord {
-  static ArenaOpponent FromRecord(const platform::Json& team) { return {PvPTeamRecord::FromRecord(team, "")}; }
+  static ArenaOpponent FromRecord(const platform::Json& team) {
+    return {PvPTeamRecord::FromRecord(team, game_pvp::LeftOverLevel::None)};
+  }
 };
 
 /// The refusal of the rank and reward pages, whose reason is a finished text that they show as it comes.

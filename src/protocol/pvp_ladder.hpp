@@ -82,17 +82,10 @@ struct LadderPastInfo {
 
 /// A listed player's defence team, with their uid.
 struct LadderTarget {
-  game_pvp::PvPTeamRecord team;
+  Inline<game_pvp::PvPTeamRecord> team;
   int player_uid = utils::kNone;
 
-  static LadderTarget FromRecord(const platform::Json& detail) {
-    return {game_pvp::PvPTeamRecord::FromRecord(detail), detail["player_uid"].Int(utils::kNone)};
-  }
-  platform::Json ToRecord() const {
-    platform::Json detail = team.ToRecord();
-    detail.Set("player_uid", player_uid);
-    return detail;
-  }
+  ORBFATE_FIELDS(team, player_uid)
 };
 
 struct LadderTargetDetail {

@@ -17,16 +17,23 @@ struct MixedDrawItem {
   utils::PetInstance pet;
   utils::FateInstance fate;
 
+  /// The item's own field, among those of its record.
+  struct Kind {
+    int type = 0;
+
+    ORBFATE_FIELDS(type)
+  };
+
   static MixedDrawItem FromRecord(const platform::Json& record) {
-    const int type = record["type"].Int();
-    MixedDrawItem item{.type = type};
-    if (type == kHero) item.pet = utils::PetInstance::FromRecord(record);
-    if (type == kFate) item.fate = utils::FateInstance::FromRecord(record);
+    MixedDrawItem item{.type = DecodeReply<Kind>(record).type};
+    if (item.type == kHero) item.pet = DecodeReply<utils::PetInstance>(record);
+    if (item.type == kFate) item.fate = DecodeReply<utils::FateInstance>(record);
     return item;
   }
   platform::Json ToRecord() const {
-    platform::Json record = type == kHero ? pet.ToRecord() : fate.ToRecord();
-    return record.Set("type", type);
+    platform::Json record = type == kHero ? EncodeReply(pet) : EncodeReply(fate);
+    for (const auto& [name, value] : EncodeReply(Kind{type}).Members()) record.Set(name, value);
+    return record;
   }
 };
 

@@ -1,3 +1,4 @@
+#include "protocol/Replies.hpp"
 #include "rules/utils/PetUtils.hpp"
 #include "rules/utils/PvEUtils.hpp"
 #include "rules/utils/pvpRankUtils.hpp"
@@ -147,7 +148,7 @@ TEST(WireTexts, AHerosKindComesSeventh) {
                          .reg_bo = 7};
   EXPECT_EQ(PetInstance::FromText("501;5;120;1;8;40;23;2;6;3;7"), hero);
   EXPECT_EQ(hero.ToText(), "501;5;120;1;8;40;23;2;6;3;7");
-  EXPECT_EQ(PetInstance::FromRecord(hero.ToRecord()), hero);
+  EXPECT_EQ(protocol::DecodeReply<PetInstance>(protocol::EncodeReply(hero)), hero);
   EXPECT_EQ(PetInstance::FromText("501;1;0;2;-1;0;23"), (PetInstance{.petid = 23, .uid = 501}));
   for (const char* broken : {"", "501;5;120;1;-1;0", "a;b;c;d;e;f;g"}) EXPECT_FALSE(PetInstance::FromText(broken));
 }
@@ -161,10 +162,10 @@ TEST(WireTexts, ACardNeedsItsUidAndKind) {
 }
 
 TEST(WireTexts, LootGivesFreshHeroesAndCardsWhateverElseItNames) {
-  const Loot loot = Loot::FromRecord(*platform::Json::Parse(R"({"gold_gain": "25",
+  const Loot loot = protocol::DecodeReply<Loot>(*platform::Json::Parse(R"({"gold_gain": "25",
       "petplus": [{"petid": "3", "uid": 8, "level": "2", "locked": 1, "atk_bo": 4}],
       "fate": [{"uid": "9", "fateid": 5, "exp": 70}], "fragment": [{"name": "P3", "amount": "2"}]})"));
-  for (const Loot& each : {loot, Loot::FromRecord(loot.ToRecord())}) {
+  for (const Loot& each : {loot, protocol::DecodeReply<Loot>(protocol::EncodeReply(loot))}) {
     EXPECT_THAT(each.pet, ElementsAre());
     EXPECT_THAT(each.petplus, ElementsAre(PetInstance{.petid = 3, .uid = 8, .level = 2}));
     EXPECT_THAT(each.fate, ElementsAre(FateInstance{.uid = 9, .fateid = 5}));

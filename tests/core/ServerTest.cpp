@@ -530,3 +530,36 @@ TEST(SharedKey, AGameThatTalksToAnotherServerIsToldAtOnceWhenTheKeyIsMissingAndH
 }
 
 }  // namespace
+
+TEST(StoredAccount, AFileThatAnEarlierBuildWroteLoadsAndIsWrittenAgainAsItWas) {
+  // The player record, a hero and a card as the server kept them before its player record was declared.
+  const std::string player =
+      R"({"bagexpand":1,"bc":3000000000,"energy":9,"energyupdatetime":1900000000,"exp":40,)"
+      R"("fateexpand":2,"fp":3,"friendexpand":4,"gold":12,"highest_normal":102,)"
+      R"("instanceid":"normal_001_2","level":7,"mobilepoint":5,"nickname":"老玩家","pvp_rank":2,)"
+      R"("teams":[[5,-1,-1,-1,-1],[],[],[],[]],"unlinkmobiletxid":"x","vipexpiry":null,)"
+      R"("vteventpoint":6,"vtlinkstatus":1,"vtusername":"v"})";
+  const auto old = platform::Json::Parse(R"({"player":)" + player +
+                                         R"(,"pets":{"5":"5;7;40;1;-1;0;23;2;1;2;3"},"fates":{"6":"6;12;40;1"}})");
+  ASSERT_TRUE(old);
+  const server::Account account = server::archive::As<server::Account>(*old);
+  EXPECT_EQ(account.player.bc, 3'000'000'000);
+  EXPECT_EQ(account.player.nickname, "老玩家");
+  EXPECT_EQ(account.player.energyupdatetime, 1'900'000'000);
+  EXPECT_EQ(account.player.teams[0], (utils::Team{5, -1, -1, -1, -1}));
+  EXPECT_EQ(account.player.vtusername, "v");
+  EXPECT_EQ(account.pets.at(5), (utils::PetInstance{.petid = 23,
+                                                    .uid = 5,
+                                                    .exp = 40,
+                                                    .level = 7,
+                                                    .locked = true,
+                                                    .skilllevel = 2,
+                                                    .atk_bo = 1,
+                                                    .hp_bo = 2,
+                                                    .reg_bo = 3}));
+  EXPECT_EQ(account.fates.at(6), (utils::FateInstance{.uid = 6, .fateid = 12, .exp = 40, .locked = true}));
+  const platform::Json written = server::archive::Write(account);
+  EXPECT_EQ(written["player"].Dump(), player);
+  EXPECT_EQ(written["pets"].Dump(), (*old)["pets"].Dump());
+  EXPECT_EQ(written["fates"].Dump(), (*old)["fates"].Dump());
+}

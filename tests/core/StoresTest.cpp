@@ -73,7 +73,7 @@ TEST_F(Stores, FatesSortByEveryKeyWithAnUnknownKindLast) {
 
 TEST_F(Stores, FragmentsAddUpAndARefillKeepsTheCountersThatItLacks) {
   core::FragmentInv& fragments = Local().FragmentInv;
-  Local().AddLootItems(utils::Loot::FromRecord(J(R"({"fragment": [{"name": "F3", "amount": 2},
+  Local().AddLootItems(protocol::DecodeReply<utils::Loot>(J(R"({"fragment": [{"name": "F3", "amount": 2},
       {"name": "F3", "amount": "2"}, {"name": "fateallfit", "amount": 1}, {"name": "fateallfitash", "amount": 3},
       {"name": "X1", "amount": 9}, {}]})")));
   EXPECT_EQ(fragments.GetNormalFragmentCount(Side::Fate, 3), 4);
@@ -90,7 +90,7 @@ TEST_F(Stores, FragmentsAddUpAndARefillKeepsTheCountersThatItLacks) {
 
 TEST_F(Stores, TheGalleryRemembersForEachAccountWhatWasOnceOwned) {
   core::petGalleryState& gallery = Local().gallery;
-  Local().AddLootItems(utils::Loot::FromRecord(J(R"({"pet": [{"petid": 2, "uid": 1}],
+  Local().AddLootItems(protocol::DecodeReply<utils::Loot>(J(R"({"pet": [{"petid": 2, "uid": 1}],
       "petplus": [{"petid": "9", "uid": "2", "level": "4"}], "fate": [{"fateid": 3, "uid": 3}]})")));
   EXPECT_EQ(Local().PetsInv.GetPetByUID(2)->level, 4);
   EXPECT_TRUE(gallery.OnceOwnedPet(kKnight) && gallery.OnceOwnedFate(1)) << "their later forms are owned";

@@ -127,7 +127,7 @@ TEST(Fuzz, Replies) {
          local.FragmentInv.InitInventory(protocol::PayloadOf<protocol::FragmentCategory>(json));
        }},
       {R"({"pet":[{"petid":1,"uid":90,"level":3}],"fate":[{"uid":91,"fateid":2}],"fragment":[{"name":"P1","amount":2}]})",
-       [&](const Json& json) { local.AddLootItems(utils::Loot::FromRecord(json)); }},
+       [&](const Json& json) { local.AddLootItems(protocol::DecodeReply<utils::Loot>(json)); }},
       {fight,
        [&](const Json& json) {
          const auto setting = game_pvp::PvPBattleSetting::FromRecord(json["setting"]);

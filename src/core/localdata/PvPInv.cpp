@@ -69,7 +69,7 @@ void PvPInv::GetPlayerPVPInfo(int rank, std::function<void(const PvPPlayerInfo&)
                               std::string_view mode) const {
   const auto onAnswer = [callback =
                              std::move(callback)](const protocol::AnswerOf<protocol::LadderTargetDetail>& answer) {
-    if (answer.Succeeded()) callback({answer->detail.team, answer->detail.player_uid});
+    if (answer.Succeeded()) callback({answer->detail.team.value, answer->detail.player_uid});
   };
   Send<protocol::LadderTargetDetail>(context_.http, owner_, {.rank = rank, .mode = {std::string(mode)}}, onAnswer);
 }

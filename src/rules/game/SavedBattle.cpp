@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/game/lineup.hpp"
+#include "rules/utils/RecordJson.hpp"
 
 namespace game {
 namespace {
@@ -30,8 +31,9 @@ Json WriteDrops(const RoundDrops& drops) {
   });
 }
 
+/// The fields of a team's hero.
 Json WriteHero(const utils::PetInstance& hero) {
-  return hero.ToRecord().Erase("uid").Erase("exp").Erase("locked").Erase("fateexp");
+  return utils::record_json::Write(hero, [](auto& pet, auto&& visit) { utils::PetInstance::VisitLeader(pet, visit); });
 }
 
 Json WriteAlly(const utils::AllyRecord& ally) {

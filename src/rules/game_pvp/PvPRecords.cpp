@@ -1,43 +1,42 @@
 #include "rules/game_pvp/PvPRecords.hpp"
 
 #include "rules/utils/PetUtils.hpp"
+#include "rules/utils/RecordJson.hpp"
 
 namespace game_pvp {
 namespace {
 
 using platform::Json;
+namespace record_json = utils::record_json;
 
-constexpr std::array<std::pair<std::string_view, double PvPBattleSetting::*>, 8> kSettingFields{{
-    {"seed", &PvPBattleSetting::seed},
-    {"damageModifier", &PvPBattleSetting::damageModifier},
-    {"skillModifier", &PvPBattleSetting::skillModifier},
-    {"singleSkillModifier", &PvPBattleSetting::singleSkillModifier},
-    {"retaliateModifier", &PvPBattleSetting::retaliateModifier},
-    {"healModifier", &PvPBattleSetting::healModifier},
-    {"hpModifier", &PvPBattleSetting::hpModifier},
-    {"extraHP", &PvPBattleSetting::extraHP},
-}};
+constexpr auto kLeader = [](auto& hero, auto&& visit) { utils::PetInstance::VisitLeader(hero, visit); };
+constexpr auto kHead = [](auto& team, auto&& visit) { PvPTeamRecord::VisitHead(team, visit); };
+constexpr auto kSetting = [](auto& setting, auto&& visit) { PvPBattleSetting::VisitRecord(setting, visit); };
 
-Json PetJson(const PvPPetRecord& pet, std::string_view levelField) {
-  return Json::Object({{"petid", pet.petid},
-                       {levelField, pet.level},
-                       {"fateid", pet.fateid},
-                       {"skilllevel", pet.skilllevel},
-                       {"atk_bo", pet.atk_bo},
-                       {"hp_bo", pet.hp_bo},
-                       {"reg_bo", pet.reg_bo}});
+/// The name of a hero's level, or its second name.
+std::string_view LevelName(bool second) {
+  utils::PetInstance hero;
+  std::string_view found;
+  utils::PetInstance::VisitLeader(hero, [&](std::string_view name, const auto& member) {
+    if (static_cast<const void*>(&member) == &hero.level)
+      found = second ? utils::PetInstance::SecondNameOf(name) : name;
+  });
+  return found;
 }
 
 Json TeamJson(const PvPTeamRecord& team, const Json& pets) {
-  return Json::Object(
-      {{"nickname", team.nickname}, {"pvp_rank", team.pvp_rank}, {"atk_up_times", team.atk_up_times}, {"pets", pets}});
+  Json object = record_json::Write(team, kHead);
+  PvPTeamRecord::VisitHeroes(team, [&](std::string_view name, const auto&) { object.Set(name, pets); });
+  return object;
 }
 
 Json TeamReport(const PvPTeamRecord& team) {
   Json pets = Json::Array();
   for (std::size_t slot = 0; slot < team.pets.size(); ++slot) {
-    Json pet = team.pets[slot].petid == utils::kNone ? Json() : PetJson(team.pets[slot], "level");
-    if (!pet.IsNull() && slot < team.petlevel.size() && team.petlevel[slot]) pet.Set("petlevel", *team.petlevel[slot]);
+    Json pet = team.pets[slot].petid == utils::kNone ? Json() : record_json::Write(team.pets[slot], kLeader);
+    if (!pet.IsNull() && slot < team.petlevel.size() && team.petlevel[slot]) {
+      pet.Set(LevelName(true), *team.petlevel[slot]);
+    }
     pets.Push(pet);
   }
   return TeamJson(team, pets);
@@ -45,19 +44,22 @@ Json TeamReport(const PvPTeamRecord& team) {
 
 }  // namespace
 
-PvPTeamRecord PvPTeamRecord::FromRecord(const Json& team, std::string_view leftOver) {
-  PvPTeamRecord record{team["nickname"].Text(), team["pvp_rank"].Int(), team["atk_up_times"].Int()};
-  for (const Json& entry : team["pets"].Items()) {
-    record.pets.push_back(PvPPetRecord::FromRecord(entry));
-    record.pets.back().level = entry["petlevel"].Int(record.pets.back().level);
-    record.petlevel.push_back(entry[leftOver].AsInt());
+PvPTeamRecord PvPTeamRecord::FromRecord(const Json& team, LeftOverLevel leftOver) {
+  PvPTeamRecord record;
+  record_json::Read(team, record, kHead);
+  Json entries;
+  VisitHeroes(record, [&](std::string_view name, const auto&) { entries = team[name]; });
+  for (const Json& entry : entries.Items()) {
+    record_json::Read(entry, record.pets.emplace_back(), record_json::kFields);
+    record.petlevel.push_back(
+        leftOver == LeftOverLevel::None ? std::nullopt : entry[LevelName(leftOver == LeftOverLevel::Second)].AsInt());
   }
   return record;
 }
 
 Json PvPTeamRecord::ToRecord() const {
   Json entries = Json::Array();
-  for (const PvPPetRecord& pet : pets) entries.Push(PetJson(pet, "petlevel"));
+  for (const PvPPetRecord& pet : pets) entries.Push(record_json::Write(pet, kLeader, true));
   return TeamJson(*this, entries);
 }
 
@@ -70,19 +72,10 @@ int PvPTeamRecord::LeaderId() const {
 
 std::optional<PvPBattleSetting> PvPBattleSetting::FromRecord(const Json& setting) {
   PvPBattleSetting read;
-  for (const auto& [name, field] : kSettingFields) {
-    const auto number = setting[name].AsNumber();
-    if (!number) return std::nullopt;
-    read.*field = *number;
-  }
-  return read;
+  return record_json::Read(setting, read, kSetting) ? std::optional(read) : std::nullopt;
 }
 
-Json PvPBattleSetting::ToRecord() const {
-  Json setting;
-  for (const auto& [name, field] : kSettingFields) setting.Set(name, this->*field);
-  return setting;
-}
+Json PvPBattleSetting::ToRecord() const { return record_json::Write(*this, kSetting); }
 
 Json PvPBattleRecord::ToReport() const {
   Json report = Json::Object({{"battle_type", battle_type == BattleType::Arena ? "arena" : "ladder"},

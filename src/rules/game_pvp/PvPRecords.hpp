@@ -1,6 +1,7 @@
 // A PvP fight as the server describes it: the two teams, the seed with the modifiers, and the outcome.
 #pragma once
 
+#include "platform/Json.hpp"
 #include "rules/utils/GameData.hpp"
 #include "rules/utils/Instances.hpp"
 
@@ -12,16 +13,22 @@ using PvPPetRecord = utils::PetInstance;
 /// In slot order; the first leads, and an empty slot has the `petid` -1.
 using PvPPets = std::vector<PvPPetRecord>;
 
+/// Which of the two names of a hero's level a team's reading leaves over in `petlevel`, for a mismatch report.
+enum class LeftOverLevel { Second, First, None };
+
 struct PvPTeamRecord {
   std::string nickname;
   int pvp_rank = 0;
   int atk_up_times = 0;
+  /// Each as the fields of a leader's text, the level under its second name; read as a hero's record is.
   PvPPets pets;
   /// By slot, what the reading of a reply leaves in `petlevel`. Only a mismatch report carries it.
   std::vector<std::optional<int>> petlevel;
 
-  /// Leaves in `petlevel` the number in the named field of each entry, or nothing without a name.
-  static PvPTeamRecord FromRecord(const platform::Json& team, std::string_view leftOver = "petlevel");
+  ORBFATE_FORM(Head, nickname, pvp_rank, atk_up_times)
+  ORBFATE_FORM(Heroes, pets)
+
+  static PvPTeamRecord FromRecord(const platform::Json& team, LeftOverLevel leftOver = LeftOverLevel::Second);
   /// As a server sends it.
   platform::Json ToRecord() const;
   /// The kind of the first hero present.
@@ -33,6 +40,11 @@ struct PvPBattleSetting {
   double damageModifier = 1, skillModifier = 1, singleSkillModifier = 1, retaliateModifier = 1, healModifier = 1;
   /// At 1 and at 0, the game's constants apply instead.
   double hpModifier = 1, extraHP = 0;
+
+  bool operator==(const PvPBattleSetting&) const = default;
+
+  ORBFATE_FORM(Record, seed, damageModifier, skillModifier, singleSkillModifier, retaliateModifier, healModifier,
+               hpModifier, extraHP)
 
   /// Nothing unless all eight numbers are there.
   static std::optional<PvPBattleSetting> FromRecord(const platform::Json& setting);

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Json.hpp"
+#include "rules/utils/Fields.hpp"
 
 namespace utils {
 
@@ -31,12 +31,18 @@ struct PetInstance {
   bool HaveFate() const { return fateid != kNone; }
   bool operator==(const PetInstance&) const = default;
 
+  /// Absent fields take their defaults.
+  ORBFATE_FIELDS(petid, uid, exp, level, locked, fateid, fateexp, skilllevel, atk_bo, hp_bo, reg_bo)
+  ORBFATE_SECOND_NAME(level, petlevel)
+  ORBFATE_FLAGS_AS_NUMBERS
+  /// The text of the bags' synchronisation and of the server's files.
+  ORBFATE_FORM(Text, uid, level, exp, locked, fateid, fateexp, petid, skilllevel, atk_bo, hp_bo, reg_bo)
+  /// `leadpetinfo`, the last four of which may be missing; and the fields of a hero in a team.
+  ORBFATE_FORM(Leader, petid, level, fateid, skilllevel, atk_bo, hp_bo, reg_bo)
+
   /// Nothing without a uid and a kind.
   static std::optional<PetInstance> FromText(std::string_view text);
   std::string ToText() const;
-  /// Absent fields take their defaults; `petlevel` stands for `level`.
-  static PetInstance FromRecord(const platform::Json& record);
-  platform::Json ToRecord() const;
   /// From and to `leadpetinfo`.
   static PetInstance FromLeaderText(std::string_view text);
   std::string ToLeaderText() const;
@@ -50,10 +56,12 @@ struct FateInstance {
 
   bool operator==(const FateInstance&) const = default;
 
+  /// The lock goes only in the text.
+  ORBFATE_FIELDS(uid, fateid, exp)
+  ORBFATE_FORM(Text, uid, fateid, exp, locked)
+
   static std::optional<FateInstance> FromText(std::string_view text);
   std::string ToText() const;
-  static FateInstance FromRecord(const platform::Json& record);
-  platform::Json ToRecord() const;
 };
 
 /// A friend, a helper, a friend request or a search result.
@@ -73,6 +81,10 @@ struct FragmentAmount {
   /// "P" or "F" and a kind, or the name of one of the four counters.
   std::string name;
   int amount = 0;
+
+  bool operator==(const FragmentAmount&) const = default;
+
+  ORBFATE_FIELDS(name, amount)
 };
 
 /// The items and gains of a `loottable`; whatever is absent is empty or 0.
@@ -82,8 +94,13 @@ struct Loot {
   std::vector<FragmentAmount> fragment;
   int coin_gain = 0, gold_gain = 0, bc_gain = 0, fp_gain = 0, exp_gain = 0;
 
-  static Loot FromRecord(const platform::Json& loottable);
-  platform::Json ToRecord() const;
+  bool operator==(const Loot&) const = default;
+
+  ORBFATE_FIELDS(pet, petplus, fate, fragment, coin_gain, gold_gain, bc_gain, fp_gain, exp_gain)
+  ORBFATE_LEAVE_OUT_EMPTY
+  /// The heroes and cards that a loot brings are fresh, whatever else their records name: a hero keeps its kind, uid
+  /// and level, a card its uid and kind.
+  static void AfterReading(Loot& loot);
 };
 
 }  // namespace utils

@@ -35,6 +35,11 @@ struct PlayerRecord {
   Amount mobilepoint = 0, vteventpoint = 0;
   int vtlinkstatus = 0;
   std::string vtusername, unlinkmobiletxid;
+
+  /// As the server keeps it.
+  ORBFATE_FIELDS(nickname, bc, gold, fp, exp, level, bagexpand, fateexpand, friendexpand, energy, energyupdatetime,
+                 teams, instanceid, vipexpiry, highest_normal, pvp_rank, mobilepoint, vteventpoint, vtlinkstatus,
+                 vtusername, unlinkmobiletxid)
 };
 
 struct PlayerLimits {

@@ -110,8 +110,9 @@ void screenLoot::Build(const Group& page) {
 void screenLoot::ApplyLoot(const protocol::VictoryLoot& record) {
   core::PlayerInv& player = Player();
   loot_ = record.loot.value;
-  coinGain_ = record.coin_gain ? std::optional(loot_.coin_gain) : std::nullopt;
-  expGain_ = record.exp_gain ? std::optional(loot_.exp_gain) : std::nullopt;
+  // A gain of nothing is shown as none: the loot's record leaves it out.
+  coinGain_ = loot_.coin_gain != 0 ? std::optional(loot_.coin_gain) : std::nullopt;
+  expGain_ = loot_.exp_gain != 0 ? std::optional(loot_.exp_gain) : std::nullopt;
 
   // What a sync has fetched since the victory reply holds the winnings already.
   const core::LocalData::Winnings fetched = Local().TakeWinnings();

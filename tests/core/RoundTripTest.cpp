@@ -1,0 +1,195 @@
+// Every request, reply, refusal and record of the protocol, with each member set to a value unlike its default, comes
+// back from its writer and its reader as it went; and every member of a declared struct is in one of its lists.
+
+#include <gmock/gmock.h>
+
+#include <set>
+#include <typeinfo>
+
+#include "protocol/Operations.hpp"
+#include "server/Request.hpp"
+
+namespace protocol {
+namespace {
+
+using platform::Json;
+
+/// Converts to anything, to count the members that brace an aggregate.
+struct AnyMember {
+  template <class Type>
+  operator Type() const;
+};
+
+template <class Type, class... Members>
+constexpr std::size_t MemberCount() {
+  if constexpr (sizeof...(Members) < 64 && requires { Type{std::declval<Members>()..., AnyMember{}}; }) {
+    return MemberCount<Type, Members..., AnyMember>();
+  } else {
+    return sizeof...(Members);
+  }
+}
+
+/// The members that the struct's lists name: its fields, and those of its texts.
+template <class Type>
+std::size_t ListedMembers() {
+  Type value{};
+  std::set<const void*> seen;
+  const auto note = [&](const char*, auto& member) { seen.insert(&member); };
+  Type::VisitFields(value, note);
+  if constexpr (requires { Type::VisitText(value, note); }) Type::VisitText(value, note);
+  return seen.size();
+}
+
+/// A member that a declared struct leaves out of its lists.
+template <class Type>
+void ExpectEveryMemberListed() {
+  if constexpr (std::is_aggregate_v<Type>) {
+    if constexpr (requires { typename Type::DeclaredBase; }) {
+      using Base = typename Type::DeclaredBase;
+      EXPECT_EQ(ListedMembers<Type>() - ListedMembers<Base>(), MemberCount<Type>() - 1) << typeid(Type).name();
+    } else {
+      // A struct that lists its base's fields as its own has no more members than it lists.
+      EXPECT_GE(ListedMembers<Type>(), MemberCount<Type>()) << typeid(Type).name();
+    }
+  }
+}
+
+template <class Type>
+struct IsVector : std::false_type {};
+template <class Item>
+struct IsVector<std::vector<Item>> : std::true_type {};
+
+/// Sets every member to a value of its own, unlike any default.
+class Filler {
+ public:
+  template <class Value>
+  void operator()(std::string_view, Value& value) {
+    Fill(value);
+  }
+
+  template <class Value>
+  void Fill(Value& value) {
+    if constexpr (std::is_same_v<Value, Json>) {
+      value = Json::Object({{"any", Next()}});
+    } else if constexpr (std::is_base_of_v<game_pvp::PvPTeamRecord, Value>) {
+      Value::VisitHead(value, *this);
+      utils::PetInstance::VisitLeader(value.pets.emplace_back(), *this);
+    } else if constexpr (std::is_same_v<Value, game_pvp::PvPBattleSetting>) {
+      Value::VisitRecord(value, *this);
+    } else if constexpr (std::is_same_v<Value, MixedDrawItem>) {
+      value.type = MixedDrawItem::kHero;
+      Fill(value.pet);
+    } else if constexpr (Declared<Value>) {
+      ExpectEveryMemberListed<Value>();
+      Value::VisitFields(value, *this);
+      // What its reader settles is settled before it goes.
+      if constexpr (requires { Value::AfterReading(value); }) Value::AfterReading(value);
+    } else if constexpr (json::IsInline<Value>::value) {
+      Fill(value.value);
+    } else if constexpr (form::IsOptional<Value>::value) {
+      Fill(value.emplace());
+    } else if constexpr (json::IsNullable<Value>::value) {
+      Fill(value.value.emplace());
+    } else if constexpr (std::is_same_v<Value, Flag>) {
+    } else if constexpr (IsVector<Value>::value) {
+      Fill(value.emplace_back());
+      Fill(value.emplace_back());
+    } else if constexpr (json::IsMap<Value>::value) {
+      Fill(value[fmt::format("key{}", Next())]);
+    } else if constexpr (std::is_same_v<Value, Token>) {
+      value.text = fmt::format("token{}", Next());
+    } else if constexpr (std::is_same_v<Value, Uids>) {
+      value.items = {Next(), Next()};
+    } else if constexpr (std::is_same_v<Value, std::string>) {
+      value = fmt::format("星 a&b=c;{}", Next());
+    } else if constexpr (std::is_same_v<Value, bool>) {
+      value = true;
+    } else if constexpr (std::is_floating_point_v<Value>) {
+      value = Next() + 0.5;
+    } else if constexpr (sizeof(Value) > sizeof(int)) {
+      // Wider than 32 bits, as a balance may be.
+      value = (std::int64_t{1} << 32) + Next();
+    } else {
+      static_assert(std::is_integral_v<Value>, "a kind of field that the filler does not know");
+      value = Next();
+    }
+  }
+
+ private:
+  int Next() { return ++last_; }
+
+  int last_ = 100;
+};
+
+template <class Type>
+Type Filled() {
+  Type value{};
+  Filler().Fill(value);
+  return value;
+}
+
+template <class Request>
+std::string FormOf(const Request& request) {
+  const std::string body = EncodeForm(request);
+  return EncodeForm(DecodeForm<Request>(server::Request("test", body).Fields()));
+}
+
+template <class Value>
+void ExpectJsonRoundTrip(const char* what) {
+  const Value value = Filled<Value>();
+  const Json written = json::Write(value);
+  Value read{};
+  EXPECT_TRUE(json::Read(written, read)) << what;
+  EXPECT_EQ(json::Write(read).Dump(), written.Dump()) << what << " " << typeid(Value).name();
+}
+
+struct RoundTrip {
+  template <Operation Op>
+  void operator()() const {
+    SCOPED_TRACE(Op::kPath);
+    const auto request = Filled<typename Op::Request>();
+    if constexpr (JsonRequest<Op>) {
+      ExpectJsonRoundTrip<typename Op::Request>("request");
+    } else {
+      EXPECT_EQ(FormOf(request), EncodeForm(request));
+    }
+    ExpectJsonRoundTrip<typename Op::Reply>("reply");
+    ExpectJsonRoundTrip<typename Op::Refusal>("refusal");
+  }
+};
+
+TEST(RoundTrip, EveryRequestReplyAndRecordComesBackAsItWent) {
+  ForEachOperation(AllOperations{}, RoundTrip{});
+  // The records that travel inside the sync's payload, and those that the replies carry.
+  ExpectJsonRoundTrip<PlayerCategory::Payload>("player");
+  ExpectJsonRoundTrip<FriendCategory::Payload>("friend");
+  ExpectJsonRoundTrip<FriendRequestCategory::Payload>("friendrequest");
+  ExpectJsonRoundTrip<MailCategory::Payload>("mail");
+  ExpectJsonRoundTrip<ServerSettingCategory::Payload>("serversetting");
+  ExpectJsonRoundTrip<ActivityCategory::Payload>("activity");
+  ExpectJsonRoundTrip<CountdownCategory::Payload>("countdown");
+  ExpectJsonRoundTrip<FragmentCategory::Payload>("fragment");
+  ExpectJsonRoundTrip<MailLabel>("mail's label");
+  ExpectJsonRoundTrip<utils::PetInstance>("hero");
+  ExpectJsonRoundTrip<utils::FateInstance>("fate card");
+}
+
+TEST(RoundTrip, TheTextsOfAHeroAndACardHoldEveryMember) {
+  const auto hero = Filled<utils::PetInstance>();
+  EXPECT_EQ(utils::PetInstance::FromText(hero.ToText()), hero);
+  utils::FateInstance card = Filled<utils::FateInstance>();
+  card.locked = true;
+  EXPECT_EQ(utils::FateInstance::FromText(card.ToText()), card);
+  // The leader's text holds the fields of a hero in a team.
+  const utils::PetInstance leader = utils::PetInstance::FromLeaderText(hero.ToLeaderText());
+  EXPECT_EQ(leader, (utils::PetInstance{.petid = hero.petid,
+                                        .level = hero.level,
+                                        .fateid = hero.fateid,
+                                        .skilllevel = hero.skilllevel,
+                                        .atk_bo = hero.atk_bo,
+                                        .hp_bo = hero.hp_bo,
+                                        .reg_bo = hero.reg_bo}));
+}
+
+}  // namespace
+}  // namespace protocol
