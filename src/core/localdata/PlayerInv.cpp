@@ -36,7 +36,6 @@ void PlayerInv::InitInventory(const protocol::PlayerData& payload, bool atLogin)
     take(value, *field);
   }
   take(payload.level, level);
-  const int wonSoFar = highest_normal;
   take(payload.highest_normal, highest_normal);
   take(payload.pvp_rank, pvp_rank);
   const std::string* const slots[] = {&payload.t1, &payload.t2, &payload.t3, &payload.t4, &payload.t5};
@@ -52,8 +51,6 @@ void PlayerInv::InitInventory(const protocol::PlayerData& payload, bool atLogin)
   unlinkmobiletxid = payload.unlinkmobiletxid;
 
   FollowTutorial(payload.tutstep, atLogin);
-  // Between a tutorial battle's victory and the next step, only a login may take the victory back.
-  if (!atLogin && wonSoFar <= kTutorialBattles) highest_normal = std::max(highest_normal, wonSoFar);
   CalculateNormalInstanceProgress();
   context_.shell.OnPlayerChanged();
 }
@@ -81,10 +78,17 @@ void PlayerInv::FollowTutorial(int serverStep, bool atLogin) {
     highest_normal = std::max(highest_normal, kTutorialBattles);
   }
   step = atLogin || step == TUT_STEP::kUnknown ? stored : std::max(step, stored);
-  // The step decides which tutorial battle is next, whatever the server has seen of them.
-  if (step == TUT_STEP::LEAD_BATTLE_3) highest_normal = 2;
-  if (step == TUT_STEP::LEAD_BATTLE_2) highest_normal = 1;
-  if (step <= TUT_STEP::LEAD_BATTLE_1) highest_normal = 0;
+  if (atLogin) stepAtLogin_ = step;
+}
+
+utils::NormalBattle PlayerInv::NextNormalBattle() const {
+  const int step = context_.globals.nTutorialStep;
+  if (step != stepAtLogin_) return next_;
+  // The battles won before the step's own, whatever the server has recorded since.
+  if (step == TUT_STEP::LEAD_BATTLE_3) return utils::NextNormalBattle(context_.data, 2);
+  if (step == TUT_STEP::LEAD_BATTLE_2) return utils::NextNormalBattle(context_.data, 1);
+  if (step <= TUT_STEP::LEAD_BATTLE_1) return utils::NextNormalBattle(context_.data, 0);
+  return next_;
 }
 
 utils::Team PlayerInv::GetTeam(int team) const {

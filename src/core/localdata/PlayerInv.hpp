@@ -49,8 +49,11 @@ class PlayerInv : public utils::PlayerRecord {
   const std::string& GetUnlinkMobileTxID() const { return unlinkmobiletxid; }
 
   void CalculateNormalInstanceProgress() { next_ = utils::NextNormalBattle(context_.data, highest_normal); }
-  int GetNextNormalInstanceID() const { return next_.instance; }
-  int GetNextNormalBattleID() const { return next_.battle; }
+  /// The story's next battle. From a login that finds the tutorial at one of its battles until that step is saved, it
+  /// is the step's battle: a victory whose step was never saved is fought again. `highest_normal` stays the server's
+  /// record all the while, which the steps after the battles lead on from.
+  int GetNextNormalInstanceID() const { return NextNormalBattle().instance; }
+  int GetNextNormalBattleID() const { return NextNormalBattle().battle; }
 
   /// Each shows its own notice when the player cannot pay.
   bool CheckGold(utils::Amount price) const;
@@ -62,10 +65,12 @@ class PlayerInv : public utils::PlayerRecord {
  private:
   utils::PlayerLimits Limits() const { return utils::LimitsOf(context_.data, *this); }
   void FollowTutorial(int serverStep, bool atLogin);
+  utils::NormalBattle NextNormalBattle() const;
 
   const Context& context_;
   LocalData& owner_;
   utils::NormalBattle next_;
+  int stepAtLogin_ = utils::kNone;
 };
 
 }  // namespace core
