@@ -77,7 +77,9 @@ void PlayerInv::FollowTutorial(int serverStep, bool atLogin) {
     stored = std::max(stored, TUT_STEP::BIND_ACC);
     highest_normal = std::max(highest_normal, kTutorialBattles);
   }
-  step = atLogin || step == TUT_STEP::kUnknown ? stored : std::max(step, stored);
+  // The page on show was built for the step that the game is on, and its hooks lead on from there alone; a step that
+  // the server has gone ahead to waits for the next login.
+  if (atLogin || step == TUT_STEP::kUnknown) step = stored;
   if (atLogin) stepAtLogin_ = step;
 }
 
