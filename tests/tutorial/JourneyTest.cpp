@@ -99,34 +99,40 @@ TEST(Tutorial, EveryWayBackIntoTheGameResumesTheStepThatTheServerHolds) {
          player.LogIn();
        }},
   };
+  // One way back in each game, after one kind of request in one step: between a victory's reply and its result,
+  // between a report and the request that is chained behind it, inside the draw's reveal. The player then follows the
+  // guide to the end with nothing more to come back from, so that what the way back has left is not mended by another.
   for (const auto& [name, atTheMoment, after] : cases) {
-    SCOPED_TRACE(name);
-    Player player(Named());
-    // Once after each kind of request in each step: between a victory's reply and its result, between a report and
-    // the request that is chained behind it, inside the draw's reveal.
-    std::set<std::string> moments;
-    while (Step(player) < TUT_STEP::BIND_ACC) {
+    std::set<std::string> cameBack;
+    for (std::size_t nth = 0;; ++nth) {
+      Player player(Named());
+      std::vector<std::string> moments;
       std::string moment;
-      bool came = false;
-      player.wire.Forget();
       const platform::Task watch = player.Platform().scheduler.EachFrame([&] {
         const std::vector<std::string> paths = player.wire.Paths();
-        if (came || paths.empty() || moments.contains(moment = fmt::format("{} {}", Step(player), paths.back())))
-          return;
-        came = true;
+        if (!moment.empty() || paths.empty()) return;
+        const std::string now = fmt::format("{} {}", Step(player), paths.back());
+        if (std::ranges::count(moments, now) == 0) moments.push_back(now);
+        if (moments.size() <= nth) return;
+        moment = now;
         atTheMoment(player);
       });
-      FollowTheGuideUntil(player, [&] { return came; });
-      moments.insert(moment);
+      const auto done = [&] { return Step(player) >= TUT_STEP::BIND_ACC; };
+      FollowTheGuideUntil(player, [&] { return !moment.empty() || done(); });
+      if (moment.empty()) break;
+      SCOPED_TRACE(fmt::format("{} at {}", name, moment));
+      cameBack.insert(moment);
       after(player);
+      ASSERT_NO_THROW(FollowTheGuideUntil(player, done));
+      // The first ordinary battle is next, and the game's record of the story is the server's.
+      const server::Account account = player.OnServer();
+      EXPECT_EQ(account.tutstep, TUT_STEP::BIND_ACC);
+      EXPECT_EQ(player.Local().PlayerInv.highest_normal, account.player.highest_normal);
+      EXPECT_EQ(player.Local().PlayerInv.GetNextNormalInstanceID(), 1);
     }
-    EXPECT_THAT(moments, testing::IsSupersetOf({"2 battle/endbattle.php", "5 battle/endbattle.php",
-                                                "8 battle/endbattle.php", "9 shop/draw_pet.php"}));
-    // The first ordinary battle is next, and the game's record of the story is the server's.
-    const server::Account account = player.OnServer();
-    EXPECT_EQ(account.tutstep, TUT_STEP::BIND_ACC);
-    EXPECT_EQ(player.Local().PlayerInv.highest_normal, account.player.highest_normal);
-    EXPECT_EQ(player.Local().PlayerInv.GetNextNormalInstanceID(), 1);
+    EXPECT_THAT(cameBack, testing::IsSupersetOf({"2 battle/endbattle.php", "5 battle/endbattle.php",
+                                                 "8 battle/endbattle.php", "9 shop/draw_pet.php"}))
+        << name;
   }
 }
 

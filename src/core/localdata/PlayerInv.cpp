@@ -80,17 +80,17 @@ void PlayerInv::FollowTutorial(int serverStep, bool atLogin) {
   // The page on show was built for the step that the game is on, and its hooks lead on from there alone; a step that
   // the server has gone ahead to waits for the next login.
   if (atLogin || step == TUT_STEP::kUnknown) step = stored;
-  if (atLogin) stepAtLogin_ = step;
+  if (!atLogin) return;
+  // The welcome raises the first step on the device alone, so a login before it is one before the first battle.
+  const bool atABattle = step == TUT_STEP::LEAD_BATTLE_2 || step == TUT_STEP::LEAD_BATTLE_3;
+  replayUntil_ = step <= TUT_STEP::LEAD_BATTLE_1 ? TUT_STEP::LEAD_BATTLE_1 : atABattle ? step : utils::kNone;
 }
 
 utils::NormalBattle PlayerInv::NextNormalBattle() const {
-  const int step = context_.globals.nTutorialStep;
-  if (step != stepAtLogin_) return next_;
-  // The battles won before the step's own, whatever the server has recorded since.
-  if (step == TUT_STEP::LEAD_BATTLE_3) return utils::NextNormalBattle(context_.data, 2);
-  if (step == TUT_STEP::LEAD_BATTLE_2) return utils::NextNormalBattle(context_.data, 1);
-  if (step <= TUT_STEP::LEAD_BATTLE_1) return utils::NextNormalBattle(context_.data, 0);
-  return next_;
+  if (context_.globals.nTutorialStep > replayUntil_) return next_;
+  // The battles won before that step's own, whatever the server has recorded since.
+  const int won = replayUntil_ == TUT_STEP::LEAD_BATTLE_3 ? 2 : replayUntil_ == TUT_STEP::LEAD_BATTLE_2 ? 1 : 0;
+  return utils::NextNormalBattle(context_.data, won);
 }
 
 utils::Team PlayerInv::GetTeam(int team) const {

@@ -70,7 +70,8 @@ class PlayerInv : public utils::PlayerRecord {
   const Context& context_;
   LocalData& owner_;
   utils::NormalBattle next_;
-  int stepAtLogin_ = utils::kNone;
+  /// The tutorial's battle step that the last login found the player at, or before; none past the battles.
+  int replayUntil_ = utils::kNone;
 };
 
 }  // namespace core
