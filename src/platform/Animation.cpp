@@ -105,6 +105,40 @@ Task Object::Animate(Tween tween) const {
   return node->tasks.emplace_back(transition);
 }
 
+Box Object::RestingBounds() const {
+  Node* node = Live();
+  if (!node) return {};
+  struct Destination {
+    Object object;
+    Point home, rest;
+  };
+  std::vector<Destination> moved;
+  for (Object at = *this; at.Live(); at = at.Parent()) {
+    Point rest = at.Position();
+    // On each axis, the transition that ends last has the last word.
+    double xEnds = -1, yEnds = -1;
+    for (const auto& transition : node->display->transitions) {
+      if (transition->ended || !(transition->object == at)) continue;
+      const Tween& tween = transition->tween;
+      const double ends = transition->startsAt + tween.time;
+      const bool fromHere = tween.relative && !transition->started;
+      if (tween.x && ends >= xEnds) {
+        xEnds = ends;
+        rest.x = *tween.x + (fromHere ? at.X() : 0);
+      }
+      if (tween.y && ends >= yEnds) {
+        yEnds = ends;
+        rest.y = *tween.y + (fromHere ? at.Y() : 0);
+      }
+    }
+    if (rest != at.Position()) moved.push_back({at, at.Position(), rest});
+  }
+  for (const Destination& destination : moved) destination.object.MoveTo(destination.rest);
+  const Box resting = Bounds();
+  for (const Destination& destination : moved) destination.object.MoveTo(destination.home);
+  return resting;
+}
+
 void Object::CancelAnimations() const {
   if (!Live()) return;
   for (const auto& transition : node_->display->transitions) {

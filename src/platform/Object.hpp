@@ -98,6 +98,9 @@ class Object {
   void SetSize(Size size) const;
   /// The upright box around the object on the screen, whether or not it can be seen.
   Box Bounds() const;
+  /// The same, once the object and the groups around it have come to rest: where the transitions that move them would
+  /// leave them.
+  Box RestingBounds() const;
   /// From the screen into the object's own space, whose origin is the centre, or a group's origin.
   Point FromScreen(Point screen) const;
 

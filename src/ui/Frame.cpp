@@ -92,12 +92,8 @@ void Frame::ShowSpotlightAgain() const {
   const auto found = spotlights_.find(step);
   if (found == spotlights_.end() || !found->second.target) return;
   const auto& [target, options] = found->second;
-  Box hole = target.Bounds();
-  // The page may be sliding in; at rest its group is at x 0.
-  if (target.IsWithin(group_)) {
-    hole.left -= group_.X();
-    hole.right -= group_.X();
-  }
+  // The page may be sliding in.
+  const Box hole = target.RestingBounds();
   auto& mask = Get<tutorial::tutorialmask>();
   if ((mask.Owner() == this && mask.ShownStep() == step) || mask.Shows(step, hole)) return;
   mask.Init(hole, *options, step);

@@ -13,6 +13,7 @@
 #include "ui/screen4/MainList.hpp"
 #include "ui/screen5/MailList.hpp"
 #include "ui/tutorial/tutorial1.hpp"
+#include "ui/tutorial/tutorialmask.hpp"
 
 namespace {
 
@@ -136,6 +137,33 @@ Box FollowUntilSpotlit(Player& player, int step, std::string_view page) {
   FollowTheGuideUntil(
       player, [&] { return Step(player.Wait(500)) == step && player.Sees(page) && SpotlightHole(player).has_value(); });
   return SpotlightHole(player).value();
+}
+
+TEST(Spotlight, EveryHoleOfTheTutorialLiesOverItsTargetOnceThatHasComeToRest) {
+  // Far less than the smallest target, the tab bar's icon.
+  constexpr double kSlack = 2;
+  const auto text = [](const Box& box) {
+    return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", box.left, box.top, box.right, box.bottom);
+  };
+  Player player(Newcomer().AtTutorialStep(TUT_STEP::WELCOME1).From(StartAt::Game));
+  const auto& mask = player.Game().Get<ui::tutorial::tutorialmask>();
+  std::set<std::string> checked;
+  FollowTheGuideUntil(player, [&] {
+    const std::optional<Box> hole = SpotlightHole(player);
+    const platform::Object target = mask.Target();
+    if (hole && target.CanBeSeen()) {
+      // The hole may open while its target is still on its way, but only where the target is bound.
+      Box seen = target.Bounds();
+      player.Wait(platform::kFrameMs)
+          .WaitUntil([&] { return std::exchange(seen, target.Bounds()) == seen; }, "the target to come to rest");
+      EXPECT_TRUE(hole->left <= seen.left + kSlack && hole->top <= seen.top + kSlack &&
+                  hole->right >= seen.right - kSlack && hole->bottom >= seen.bottom - kSlack)
+          << "at step " << Step(player) << " the hole " << text(*hole) << " misses " << text(seen);
+      checked.insert(fmt::format("{} {}", Step(player), text(seen)));
+    }
+    return Step(player) >= TUT_STEP::BIND_ACC;
+  });
+  EXPECT_GE(checked.size(), 30);
 }
 
 TEST(Spotlight, ComesBackOnAPageThatThePlayerReturnsTo) {

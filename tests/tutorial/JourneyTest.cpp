@@ -2,9 +2,11 @@
 
 #include "core/Services.hpp"
 #include "game/Battle.hpp"
+#include "rules/utils/DateTimeParser.hpp"
 #include "tests/support/Fighter.hpp"
 #include "tests/support/Player.hpp"
 #include "tests/support/TutorialFollower.hpp"
+#include "ui/GameShell.hpp"
 
 namespace {
 
@@ -68,6 +70,123 @@ TEST(Tutorial, SurvivesAKillAfterEachRequestOfEveryStep) {
               testing::IsSupersetOf({"2 battle/startbattle.php", "7 tut/step_complete.php", "9 shop/draw_pet.php"}));
   EXPECT_EQ(player.OnServer().tutstep, TUT_STEP::BIND_ACC);
   EXPECT_LT(player.OnServer().player.level, 4);
+}
+
+TEST(Tutorial, EveryWayBackIntoTheGameResumesTheStepThatTheServerHolds) {
+  struct Case {
+    std::string_view name;
+    /// Done at once, in the frame of the moment.
+    std::function<void(Player&)> atTheMoment;
+    /// Done once the guide's follower has let go.
+    std::function<void(Player&)> after;
+  };
+  const std::vector<Case> cases{
+      {"a kill", [](Player& player) { player.Platform().Quit(); }, [](Player& player) { player.Restart(); }},
+      {"a suspend of a day",
+       [](Player& player) {
+         player.Platform().Send(platform::SystemEvent::Suspend);
+         player.Platform().clock.SetNow(player.Platform().clock.Now() + utils::kSecondsPerDay);
+         player.Platform().Send(platform::SystemEvent::Resume);
+       },
+       [](Player&) {}},
+      {"a new login", [](Player&) {},
+       [](Player& player) {
+         // As when the server refuses the session over and over: the game forgets the account and goes to the title.
+         player.Settle().Local().ClearAccountData();
+         player.Game().Get<ui::GameShell>().ReturnToTitle();
+         // A notice that was open stays over the title until it is read.
+         if (player.Settle().Sees("btn_confirm")) player.Confirm();
+         player.LogIn();
+       }},
+  };
+  // One way back in each game, after one kind of request in one step: between a victory's reply and its result,
+  // between a report and the request that is chained behind it, inside the draw's reveal. The player then follows the
+  // guide to the end with nothing more to come back from, so that what the way back has left is not mended by another.
+  for (const auto& [name, atTheMoment, after] : cases) {
+    std::set<std::string> cameBack;
+    for (std::size_t nth = 0;; ++nth) {
+      Player player(Named());
+      std::vector<std::string> moments;
+      std::string moment;
+      const platform::Task watch = player.Platform().scheduler.EachFrame([&] {
+        const std::vector<std::string> paths = player.wire.Paths();
+        if (!moment.empty() || paths.empty()) return;
+        const std::string now = fmt::format("{} {}", Step(player), paths.back());
+        if (std::ranges::count(moments, now) == 0) moments.push_back(now);
+        if (moments.size() <= nth) return;
+        moment = now;
+        atTheMoment(player);
+      });
+      const auto done = [&] { return Step(player) >= TUT_STEP::BIND_ACC; };
+      FollowTheGuideUntil(player, [&] { return !moment.empty() || done(); });
+      if (moment.empty()) break;
+      SCOPED_TRACE(fmt::format("{} at {}", name, moment));
+      cameBack.insert(moment);
+      after(player);
+      ASSERT_NO_THROW(FollowTheGuideUntil(player, done));
+      // The first ordinary battle is next, and the game's record of the story is the server's.
+      const server::Account account = player.OnServer();
+      EXPECT_EQ(account.tutstep, TUT_STEP::BIND_ACC);
+      EXPECT_EQ(player.Local().PlayerInv.highest_normal, account.player.highest_normal);
+      EXPECT_EQ(player.Local().PlayerInv.GetNextNormalInstanceID(), 1);
+    }
+    EXPECT_THAT(cameBack, testing::IsSupersetOf({"2 battle/endbattle.php", "5 battle/endbattle.php",
+                                                 "8 battle/endbattle.php", "9 shop/draw_pet.php"}))
+        << name;
+  }
+}
+
+TEST(Tutorial, TheThirdBattleTakesNoTouchBetweenTheGuidesLinesAndTheMoveSheOpensTheBoardFor) {
+  static constexpr Box kMonster{210, 100, 390, 250}, kLastPair{400, 400, 600, 500}, kFirstHero{0, 278, 100, 378};
+  /// Where the guide's lines are read on.
+  constexpr Point kLines{400, 800};
+  struct Case {
+    std::string_view name;
+    std::function<void(Player&)> touch;
+  };
+  const std::vector<Case> cases{
+      {"the monster, locked, released and locked again",
+       [](Player& player) {
+         for (int tap = 0; tap < 3; ++tap) player.Tap(kMonster.Centre()).Wait(100);
+       }},
+      {"the first hero's portrait", [](Player& player) { player.Tap(kFirstHero.Centre()); }},
+      {"the balls",
+       [](Player& player) {
+         player.Drag(kLastPair.Centre() + Point{50, 0}, kLastPair.Centre());
+       }},
+      {"the menu", [](Player& player) { player.Tap(player.Find("config.png").at(0).bounds.Centre()); }},
+  };
+  for (const auto& [name, touch] : cases) {
+    SCOPED_TRACE(name);
+    Player player(Named());
+    FollowIntoBattle(FollowToStep(player, TUT_STEP::LEAD_BATTLE_3));
+    const game::Battle& battle = player.Game().Get<game::Battle>();
+    const auto topRow = [&] {
+      std::vector<int> colours;
+      for (int column = 0; column < game::kColumns; ++column)
+        colours.push_back(battle.State().board[{column, 0}].myColour);
+      return colours;
+    };
+    int touched = 0;
+    while (player.Scene() == scenes::Battle.name && Step(player) == TUT_STEP::LEAD_BATTLE_3) {
+      if (!player.Sees("confirm/fr_confirm.png") || SpotlightHole(player)) {
+        FollowTheGuide(player);
+        continue;
+      }
+      // The line is sent away, and the board stays the guide's until she has opened it.
+      player.Tap(kLines).Wait(300);
+      const int target = battle.State().target;
+      const std::vector<int> row = topRow();
+      touch(player);
+      player.Wait(300);
+      EXPECT_EQ(battle.State().target, target);
+      EXPECT_EQ(topRow(), row);
+      EXPECT_FALSE(player.Sees("returngame.png") || player.Sees("btn_cancel"));
+      ++touched;
+    }
+    EXPECT_GE(touched, 5);
+    FollowToStep(player, TUT_STEP::DRAW_HERO);
+  }
 }
 
 TEST(Tutorial, AResumeAfterAnHourDoesNotUndoTheWelcome) {

@@ -36,7 +36,6 @@ void PlayerInv::InitInventory(const protocol::PlayerData& payload, bool atLogin)
     take(value, *field);
   }
   take(payload.level, level);
-  const int wonSoFar = highest_normal;
   take(payload.highest_normal, highest_normal);
   take(payload.pvp_rank, pvp_rank);
   const std::string* const slots[] = {&payload.t1, &payload.t2, &payload.t3, &payload.t4, &payload.t5};
@@ -52,8 +51,6 @@ void PlayerInv::InitInventory(const protocol::PlayerData& payload, bool atLogin)
   unlinkmobiletxid = payload.unlinkmobiletxid;
 
   FollowTutorial(payload.tutstep, atLogin);
-  // Between a tutorial battle's victory and the next step, only a login may take the victory back.
-  if (!atLogin && wonSoFar <= kTutorialBattles) highest_normal = std::max(highest_normal, wonSoFar);
   CalculateNormalInstanceProgress();
   context_.shell.OnPlayerChanged();
 }
@@ -80,11 +77,20 @@ void PlayerInv::FollowTutorial(int serverStep, bool atLogin) {
     stored = std::max(stored, TUT_STEP::BIND_ACC);
     highest_normal = std::max(highest_normal, kTutorialBattles);
   }
-  step = atLogin || step == TUT_STEP::kUnknown ? stored : std::max(step, stored);
-  // The step decides which tutorial battle is next, whatever the server has seen of them.
-  if (step == TUT_STEP::LEAD_BATTLE_3) highest_normal = 2;
-  if (step == TUT_STEP::LEAD_BATTLE_2) highest_normal = 1;
-  if (step <= TUT_STEP::LEAD_BATTLE_1) highest_normal = 0;
+  // The page on show was built for the step that the game is on, and its hooks lead on from there alone; a step that
+  // the server has gone ahead to waits for the next login.
+  if (atLogin || step == TUT_STEP::kUnknown) step = stored;
+  if (!atLogin) return;
+  // The welcome raises the first step on the device alone, so a login before it is one before the first battle.
+  const bool atABattle = step == TUT_STEP::LEAD_BATTLE_2 || step == TUT_STEP::LEAD_BATTLE_3;
+  replayUntil_ = step <= TUT_STEP::LEAD_BATTLE_1 ? TUT_STEP::LEAD_BATTLE_1 : atABattle ? step : utils::kNone;
+}
+
+utils::NormalBattle PlayerInv::NextNormalBattle() const {
+  if (context_.globals.nTutorialStep > replayUntil_) return next_;
+  // The battles won before that step's own, whatever the server has recorded since.
+  const int won = replayUntil_ == TUT_STEP::LEAD_BATTLE_3 ? 2 : replayUntil_ == TUT_STEP::LEAD_BATTLE_2 ? 1 : 0;
+  return utils::NextNormalBattle(context_.data, won);
 }
 
 utils::Team PlayerInv::GetTeam(int team) const {

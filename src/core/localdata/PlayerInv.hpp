@@ -16,7 +16,7 @@ class PlayerInv : public utils::PlayerRecord {
  public:
   PlayerInv(const Context& context, LocalData& owner) : context_(context), owner_(owner) {}
 
-  /// Only the synchronisation of a login may lower the tutorial's step.
+  /// Only the synchronisation of a login moves the tutorial's step, to the larger of the stored and the server's.
   void InitInventory(const protocol::PlayerData& payload, bool atLogin);
 
   /// Takes the stamina of a reply and its `energyupdatetime`, counted up to now by the one rule, and redraws the
@@ -50,8 +50,11 @@ class PlayerInv : public utils::PlayerRecord {
   const std::string& GetUnlinkMobileTxID() const { return unlinkmobiletxid; }
 
   void CalculateNormalInstanceProgress() { next_ = utils::NextNormalBattle(context_.data, highest_normal); }
-  int GetNextNormalInstanceID() const { return next_.instance; }
-  int GetNextNormalBattleID() const { return next_.battle; }
+  /// The story's next battle. From a login that finds the tutorial at one of its battles until that step is saved, it
+  /// is the step's battle: a victory whose step was never saved is fought again. `highest_normal` stays the server's
+  /// record all the while, which the steps after the battles lead on from.
+  int GetNextNormalInstanceID() const { return NextNormalBattle().instance; }
+  int GetNextNormalBattleID() const { return NextNormalBattle().battle; }
 
   /// Each shows its own notice when the player cannot pay.
   bool CheckGold(utils::Amount price) const;
@@ -63,10 +66,13 @@ class PlayerInv : public utils::PlayerRecord {
  private:
   utils::PlayerLimits Limits() const { return utils::LimitsOf(context_.data, *this); }
   void FollowTutorial(int serverStep, bool atLogin);
+  utils::NormalBattle NextNormalBattle() const;
 
   const Context& context_;
   LocalData& owner_;
   utils::NormalBattle next_;
+  /// The tutorial's battle step that the last login found the player at, or before; none past the battles.
+  int replayUntil_ = utils::kNone;
 };
 
 }  // namespace core

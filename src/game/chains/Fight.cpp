@@ -12,10 +12,19 @@ Fight::Fight(const BattleContext& given, platform::Callback onVictory)
     : context(given),
       onVictory(std::move(onVictory)),
       scope(context.scheduler),
-      monsters(context, [this](int slot) { TapMonster(slot); }),
-      team(context, [this](int petIndex, platform::Phase phase) { cast.OnPortraitTouch(petIndex, phase); }),
+      monsters(context,
+               [this](int slot) {
+                 if (!HoldsTouchesBack()) TapMonster(slot);
+               }),
+      team(context,
+           [this](int petIndex, platform::Phase phase) {
+             if (!HoldsTouchesBack()) cast.OnPortraitTouch(petIndex, phase);
+           }),
       bar(context),
-      board(context, [this](Cell cell, const platform::Touch& touch) { move.OnBallTouch(cell, touch); }),
+      board(context,
+            [this](Cell cell, const platform::Touch& touch) {
+              if (!HoldsTouchesBack()) move.OnBallTouch(cell, touch);
+            }),
       comboCounter(context),
       reel(context, context.player.IsVIP(),
            {[this](bool on) { spinTurn.game_ActivateAutoSpin(on); },
@@ -94,6 +103,8 @@ void Fight::TapMonster(int slot) {
   context.sounds.Play("setTarget");
   Tell(TutorialEvent::onTouchMonster);
 }
+
+bool Fight::HoldsTouchesBack() const { return context.director && !context.state.touchAllowed; }
 
 void Fight::Tell(TutorialEvent event) const {
   if (context.director) context.director->proceed(event, {});

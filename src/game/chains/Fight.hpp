@@ -42,6 +42,9 @@ struct Fight {
   /// A break also clears the ball's smudge.
   void BreakBall(Cell cell, BreakKind kind);
   void TapMonster(int slot);
+  /// In a tutorial battle, the guide's lines and the moments between them and the move that she opens the board for
+  /// are hers: while the board is locked, no touch reaches the monsters, the portraits or the balls.
+  bool HoldsTouchesBack() const;
   /// Only in a tutorial battle.
   void Tell(TutorialEvent event) const;
 

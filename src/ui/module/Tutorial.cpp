@@ -14,7 +14,8 @@ int TutorialStep(App& app) { return app.Services().globals.nTutorialStep; }
 bool AttachMaskTo(App& app, int step, const Object& target, const MaskOptions& options) {
   if (step != TutorialStep(app) || !target) return false;
   auto& mask = app.Get<tutorialmask>();
-  mask.Init(target.Bounds(), options, step);
+  // A target that is still flying in gets its hole where it will come to rest, which stays shut until it is there.
+  mask.Init(target.RestingBounds(), options, step);
   mask.AwaitArrival(target);
   return true;
 }

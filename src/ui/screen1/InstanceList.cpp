@@ -57,7 +57,8 @@ void InstanceList::DrawRow(const Group& row, int index, const Entry& entry) {
     Open(entry, !IsStory(), this, Getparent());
   });
   background.SetAlpha(0.8);
-  if (index == 1) AttachMaskTo(kLeadToBattle, background);
+  // The guide leads through the story alone: an event's battles may ask for what a new player does not have.
+  if (index == 1 && IsStory()) AttachMaskTo(kLeadToBattle, background);
   // A story instance's event changes its battles only while it runs: the row describes an event that runs, announces
   // one that is coming with the time until it opens, and says nothing of one that is over.
   if (!entry.activity || !entry.activity->time) return;

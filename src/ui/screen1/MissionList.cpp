@@ -66,7 +66,8 @@ void MissionList::DrawMission(const Group& row, const Mission& mission) {
   if (options_.times) {
     AddNote(button, Text("remaining_times") + std::to_string(mission.remainingTimes), kLowerNoteAt, kGold);
   }
-  if (mission.newest) AttachMaskTo(kLeadToBattle, background);
+  // The guide never points at a battle that would only refuse the player.
+  if (mission.newest && Refusal(mission).empty()) AttachMaskTo(kLeadToBattle, background);
 }
 
 void MissionList::DrawDetail(const Group& row) const {
@@ -77,9 +78,14 @@ void MissionList::DrawDetail(const Group& row) const {
   if (detail.Height() > kDetailTextSize.height) FitInto(detail, kDetailTextSize);
 }
 
+std::string MissionList::Refusal(const Mission& mission) const {
+  if (mission.vtloot && !Player().IsLinkToVantora()) return "vtaccount_not_linked";
+  if (mission.remainingTimes <= 0) return "max_activity_times";
+  return {};
+}
+
 void MissionList::Choose(const Mission& mission) {
-  if (mission.vtloot && !Player().IsLinkToVantora()) return Notice(Text("vtaccount_not_linked"));
-  if (mission.remainingTimes <= 0) return Notice(Text("max_activity_times"));
+  if (const std::string refusal = Refusal(mission); !refusal.empty()) return Notice(Text(refusal));
   Globals().Battle_ID = mission.id;
   Globals().Stamina_Cost = mission.staminaCost;
   if (Get<PlayerUtils>().ValidateBattleRequirement(this, mission.staminaCost)) Forward<AllyList>();

@@ -40,6 +40,8 @@ class MissionList : public WithOptions<MissionOptions>,
   std::vector<Mission> Missions() const;
   void DrawMission(const Group& row, const Mission& mission);
   void DrawDetail(const Group& row) const;
+  /// The notice that the battle would answer with, when it refuses the player; empty when it lets them on.
+  std::string Refusal(const Mission& mission) const;
   void Choose(const Mission& mission);
 };
 

@@ -33,6 +33,7 @@ void tutorialmask::Init(Box hole, const MaskOptions& options, int step) {
   Platform().display.CancelTouch();
   step_ = step;
   owner_ = nullptr;
+  target_ = {};
   hole_ = hole;
   options_ = options;
   group_ = Stage().AddGroup();
@@ -50,6 +51,7 @@ void tutorialmask::Init(Box hole, const MaskOptions& options, int step) {
 }
 
 void tutorialmask::AwaitArrival(const Object& target) {
+  target_ = target;
   const Object shutter = group_.AddRect(hole_, platform::kTransparent);
   shutter.SwallowTouches();
   scope_.EachFrame([this, shutter, target] {

@@ -22,6 +22,8 @@ class tutorialmask : public Module {
   void Init(Box hole, const MaskOptions& options, int step = 0);
   /// Keeps the hole shut while its target is still sliding in, since the target's neighbours pass under it meanwhile.
   void AwaitArrival(const Object& target);
+  /// What the hole was put over, when it was put over something that the mask waited for.
+  const Object& Target() const { return target_; }
   void DoRemoveMask();
 
   bool IsShown() const { return static_cast<bool>(group_); }
@@ -44,6 +46,7 @@ class tutorialmask : public Module {
   Box hole_;
   MaskOptions options_;
   Object holeCover_;
+  Object target_;
   Guide guide_;
   bool guideWaits_ = false;
   int step_ = 0;
