@@ -212,17 +212,14 @@ class LoadClient {
             .session = session_, .mode = {std::string(protocol::PlayerCategory::kMode)}, .ver = core::GAME_VERSION}));
   }
 
-  /// After a kill: the change last acknowledged, or one sent after it, must still be there.
+  /// After a kill: the change last acknowledged, or one sent after it, must still be there. A session that is no longer
+  /// honoured, or an account that is gone, has lost them all.
   void Recover() {
     const auto [kills, address] = server_.WhenUp();
     seenKills_ = kills;
     address_ = address;
-    std::optional<Json> reply = Sync();
-    if (!reply || !Succeeded(*reply)) {
-      ++tally.errors;
-      return;
-    }
-    const std::string nickname = (*reply)["data"]["nickname"].Text();
+    const std::optional<Json> reply = Sync();
+    const std::string nickname = reply && Succeeded(*reply) ? (*reply)["data"]["nickname"].Text() : "";
     int kept = 0;
     for (int change = written_ + 1; change >= 1 && !kept; --change) {
       if (nickname == Nickname(change)) kept = change;
