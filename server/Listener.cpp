@@ -136,7 +136,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     Refuse(http::status::bad_request);
   }
 
-  /// The rest of the request is not read.
+  /// What is left of the request is dropped as it comes, for a moment, and then the connection closes.
   void Refuse(http::status status) {
     const auto reply = std::make_shared<Response>(status, kHttp11);
     reply->keep_alive(false);
