@@ -1,6 +1,10 @@
-// Serves a Server over real HTTP, on threads of its own, for as long as it lives.
+// Serves a Server over real HTTP for as long as it lives. One thread reads and writes every connection as its bytes
+// come, and a few others answer the requests that have arrived whole, so a client that sends slowly holds up only
+// itself.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -8,10 +12,23 @@ namespace server {
 
 class Server;
 
+/// A request whose request line, headers and body have not all arrived this long after the server began to wait for
+/// it is closed unanswered; so is a connection whose client takes no more of its reply for as long.
+constexpr std::chrono::milliseconds kRequestDeadline = std::chrono::seconds(10);
+/// The request line and the headers together, and the number of headers: beyond either the answer is 431.
+constexpr std::size_t kMaxHeaderBytes = std::size_t{64} << 10, kMaxHeaders = 100;
+/// Beyond it the answer is 413.
+constexpr std::size_t kMaxBodyBytes = std::size_t{1} << 20;
+
+struct ListenerLimits {
+  std::chrono::milliseconds deadline = kRequestDeadline;
+  std::size_t headerBytes = kMaxHeaderBytes, headers = kMaxHeaders, bodyBytes = kMaxBodyBytes;
+};
+
 class Listener {
  public:
   /// Port 0 takes a free one. Throws when the address cannot be had.
-  explicit Listener(Server& server, const std::string& host = "127.0.0.1", int port = 0);
+  explicit Listener(Server& server, const std::string& host = "127.0.0.1", int port = 0, ListenerLimits limits = {});
   ~Listener();
 
   /// Such as "http://127.0.0.1:40123".

@@ -1,0 +1,225 @@
+// The local server on a port, against clients that send slowly, never finish, or swell their headers.
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <thread>
+
+#include "platform/Files.hpp"
+#include "platform/Json.hpp"
+#include "rules/utils/Accounts.hpp"
+#include "server/Listener.hpp"
+#include "server/Server.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using platform::Json;
+
+constexpr const char* kNews = "GET /VTM/mobile/news_list.aspx?1 HTTP/1.1\r\nHost: here\r\n";
+
+/// A client that writes raw bytes, as slowly or as much as it likes.
+class RawClient {
+ public:
+  explicit RawClient(const std::string& address) {
+    const int port = std::stoi(address.substr(address.rfind(':') + 1));
+    sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+    if (connect(socket_, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) throw std::runtime_error("connect");
+  }
+  ~RawClient() { close(socket_); }
+  RawClient(const RawClient&) = delete;
+  RawClient& operator=(const RawClient&) = delete;
+
+  /// False once the server has closed the connection.
+  bool Send(std::string_view bytes) {
+    while (!bytes.empty()) {
+      const ssize_t sent = send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      if (sent <= 0) return false;
+      bytes.remove_prefix(static_cast<std::size_t>(sent));
+    }
+    return true;
+  }
+
+  /// What the server sends before it closes the connection or `patience` runs out; nothing if it stays open.
+  std::optional<std::string> UntilClosed(std::chrono::milliseconds patience) {
+    const timeval wait{.tv_sec = patience.count() / 1000, .tv_usec = patience.count() % 1000 * 1000};
+    setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    std::string received;
+    char bytes[4096];
+    for (;;) {
+      const ssize_t count = recv(socket_, bytes, sizeof bytes, 0);
+      if (count > 0) {
+        received.append(bytes, static_cast<std::size_t>(count));
+      } else if (count == 0 || errno == ECONNRESET) {
+        return received;
+      } else {
+        return std::nullopt;
+      }
+    }
+  }
+
+ private:
+  int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+class OnAPort : public testing::Test {
+ protected:
+  static std::string Status(const std::optional<std::string>& reply) {
+    return reply ? reply->substr(0, reply->find("\r\n")) : "(still open)";
+  }
+
+  static long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with("VmRSS:")) return std::stol(line.substr(line.find_first_of("0123456789")));
+    }
+    return 0;
+  }
+
+  server::Server server{server::ServerOptions{.resources = platform::DefaultResourceDirectory(), .secretKey = "key"}};
+};
+
+TEST_F(OnAPort, ClientsThatTrickleTheirHeadersHoldUpNoSync) {
+  constexpr int kCode = 1234, kTricklers = 64;
+  const int uid = server.StockVeteran("phone");
+  const std::string session = fmt::format("uid={}&pwd={}", uid, utils::SessionHash("phone", kCode));
+  ASSERT_EQ(Json::Parse(server
+                            .Answer({.method = "POST",
+                                     .url = "http://here/vtmob_ios127/login/easy_login.php",
+                                     .body = fmt::format("{}&code={}&ver=127", session, kCode)})
+                            .body)
+                .value()["ret"]
+                .Int(),
+            1);
+  const server::Listener listener(server);
+
+  std::vector<std::unique_ptr<RawClient>> slow;
+  for (int client = 0; client < kTricklers; ++client) {
+    slow.push_back(std::make_unique<RawClient>(listener.Address()));
+    slow.back()->Send("POST /vtmob_ios127/user/synchronize_data.php HTTP/1.1\r\nHost: here\r\n");
+  }
+  std::atomic<bool> done = false;
+  std::thread trickle([&] {
+    while (!done) {
+      for (const auto& client : slow) client->Send("X-Slow: 1\r\n");
+      std::this_thread::sleep_for(100ms);
+    }
+  });
+  std::this_thread::sleep_for(300ms);
+
+  const auto transport = platform::MakeHttpTransport();
+  const auto start = Clock::now();
+  const auto transfer = transport->Start({.method = "POST",
+                                          .url = listener.Address() + "/vtmob_ios127/user/synchronize_data.php",
+                                          .body = session + "&mode=player&ver=127",
+                                          .timeoutMs = 3000});
+  std::optional<platform::HttpResponse> response;
+  while (!(response = transfer->Poll())) std::this_thread::sleep_for(1ms);
+  const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+  done = true;
+  trickle.join();
+  EXPECT_EQ(Json::Parse(response->body).value_or(Json())["ret"].Int(), 1) << response->status;
+  EXPECT_LT(waited.count(), 1000) << "ms for a sync";
+}
+
+TEST_F(OnAPort, ARequestThatIsNotWholeByTheDeadlineIsClosed) {
+  constexpr std::chrono::milliseconds kDeadline = 500ms;
+  const server::Listener listener(server, "127.0.0.1", 0, {.deadline = kDeadline});
+  const struct {
+    const char* name;
+    std::string start, drip;
+  } kCases[] = {
+      {"nothing sent", "", ""},
+      {"headers trickled", "GET /VTM/mobile/news_list.aspx?1 HTTP/1.1\r\n", "X-Slow: 1\r\n"},
+      {"body trickled",
+       "POST /vtmob_ios127/user/synchronize_data.php HTTP/1.1\r\nHost: here\r\nContent-Length: 100000\r\n\r\n",
+       "mode=player&"},
+  };
+  std::vector<std::unique_ptr<RawClient>> clients;
+  for (const auto& one : kCases) {
+    clients.push_back(std::make_unique<RawClient>(listener.Address()));
+    clients.back()->Send(one.start);
+  }
+  std::atomic<bool> done = false;
+  std::thread trickle([&] {
+    while (!done) {
+      for (std::size_t at = 0; at < clients.size(); ++at) {
+        if (!kCases[at].drip.empty()) clients[at]->Send(kCases[at].drip);
+      }
+      std::this_thread::sleep_for(50ms);
+    }
+  });
+  const auto start = Clock::now();
+  const auto waited = [&] { return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start); };
+  for (std::size_t at = 0; at < clients.size(); ++at) {
+    const auto reply = clients[at]->UntilClosed(std::max(kDeadline + 2s - waited(), 1ms));
+    EXPECT_EQ(reply, "") << kCases[at].name << ": closed unanswered";
+    EXPECT_GT(waited().count(), kDeadline.count() / 2) << kCases[at].name << ", in ms";
+  }
+  done = true;
+  trickle.join();
+  RawClient whole(listener.Address());
+  whole.Send(std::string(kNews) + "Connection: close\r\n\r\n");
+  EXPECT_EQ(Status(whole.UntilClosed(5s)), "HTTP/1.1 200 OK");
+}
+
+TEST_F(OnAPort, HeadersBeyondTheCapAreRefused) {
+  using server::kMaxHeaderBytes, server::kMaxHeaders;
+  const server::Listener listener(server);
+  const auto headers = [](std::size_t count, std::size_t size) {
+    std::string lines;
+    for (std::size_t header = 0; header < count; ++header) {
+      lines += fmt::format("X-Filler-{}: {}\r\n", header, std::string(size, 'x'));
+    }
+    return lines;
+  };
+  const struct {
+    const char* name;
+    std::string headers, status;
+  } kCases[] = {
+      {"many but within the caps", headers(kMaxHeaders - 10, 100), "HTTP/1.1 200 OK"},
+      {"large but within the caps", headers(10, kMaxHeaderBytes / 12), "HTTP/1.1 200 OK"},
+      {"one more than the count", headers(kMaxHeaders + 1, 1), "HTTP/1.1 431 Request Header Fields Too Large"},
+      {"more than the size", headers(20, kMaxHeaderBytes / 16), "HTTP/1.1 431 Request Header Fields Too Large"},
+  };
+  for (const auto& one : kCases) {
+    RawClient client(listener.Address());
+    client.Send(kNews + one.headers + "Connection: close\r\n\r\n");
+    EXPECT_EQ(Status(client.UntilClosed(5s)), one.status) << one.name;
+  }
+}
+
+TEST_F(OnAPort, SwollenHeadersLeaveTheMemoryFlat) {
+  constexpr std::size_t kClients = 4, kBytes = std::size_t{48} << 20, kLine = 1000;
+  const server::Listener listener(server);
+  std::string chunk;
+  while (chunk.size() < (1 << 20)) chunk += fmt::format("X-Filler-{}: {}\r\n", chunk.size(), std::string(kLine, 'x'));
+  {
+    RawClient warm(listener.Address());
+    warm.Send(std::string(kNews) + "Connection: close\r\n\r\n");
+    warm.UntilClosed(5s);
+  }
+  const long before = ResidentKilobytes();
+  std::vector<std::thread> clients;
+  for (std::size_t client = 0; client < kClients; ++client) {
+    clients.emplace_back([&] {
+      RawClient swollen(listener.Address());
+      swollen.Send(kNews);
+      for (std::size_t sent = 0; sent < kBytes && swollen.Send(chunk); sent += chunk.size()) {
+      }
+      swollen.Send("\r\n");
+      swollen.UntilClosed(30s);
+    });
+  }
+  for (std::thread& client : clients) client.join();
+  EXPECT_LT(ResidentKilobytes() - before, 32 << 10) << "kB more than the " << before << " kB before";
+}
+
+}  // namespace
