@@ -9,7 +9,7 @@ namespace protocol {
 
 /// The stamina as the server counts it, and the time from which it counts the next point.
 struct Stamina {
-  std::optional<int> energy;
+  std::optional<utils::Amount> energy;
   std::optional<std::string> energyupdatetime;
 
   ORBFATE_FIELDS(energy, energyupdatetime)
@@ -63,7 +63,8 @@ struct VictoryLoot {
   std::optional<int> vtreward;
   /// Present when the first clear of an instance sent a mail.
   std::optional<int> mail;
-  std::optional<int> newexp, newlevel, highest_normal;
+  std::optional<utils::Amount> newexp;
+  std::optional<int> newlevel, highest_normal;
 
   ORBFATE_FIELDS(loot, coin_gain, exp_gain, vtreward, mail, newexp, newlevel, highest_normal)
 };
@@ -78,7 +79,7 @@ struct EndBattle {
   };
   struct Reply {
     Inline<Stamina> stamina;
-    std::optional<int> mobilepoint;
+    std::optional<utils::Amount> mobilepoint;
     VictoryLoot loottable;
 
     ORBFATE_FIELDS(stamina, mobilepoint, loottable)

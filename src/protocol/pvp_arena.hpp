@@ -4,6 +4,7 @@
 
 #include "protocol/Operation.hpp"
 #include "rules/game_pvp/PvPRecords.hpp"
+#include "rules/utils/Amount.hpp"
 #include "rules/utils/Instances.hpp"
 
 namespace protocol {
@@ -73,7 +74,8 @@ struct BuyArenaTimes {
     ORBFATE_FIELDS(session, all)
   };
   struct Reply {
-    std::optional<int> new_buy_times, new_arena_times, newbc;
+    std::optional<int> new_buy_times, new_arena_times;
+    std::optional<utils::Amount> newbc;
 
     ORBFATE_FIELDS(new_buy_times, new_arena_times, newbc)
   };
@@ -84,7 +86,8 @@ struct UpgradeRank {
   static constexpr std::string_view kPath = "pvp/upgradeRank.php";
   using Request = SessionOnly;
   struct Reply {
-    std::optional<int> new_rank, new_gold;
+    std::optional<int> new_rank;
+    std::optional<utils::Amount> new_gold;
 
     ORBFATE_FIELDS(new_rank, new_gold)
   };
@@ -96,7 +99,7 @@ struct CollectDailyRankReward {
   static constexpr std::string_view kPath = "pvp/dailyRankReward.php";
   using Request = SessionOnly;
   struct Reply {
-    int bc_gain = 0;
+    utils::Amount bc_gain = 0;
 
     ORBFATE_FIELDS(bc_gain)
   };

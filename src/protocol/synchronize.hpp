@@ -40,7 +40,9 @@ struct SynchronizeData {
 /// The player record. A number that is absent keeps what the client holds.
 struct PlayerData {
   std::optional<std::string> nickname;
-  std::optional<int> bc, gold, fp, exp, level, bagexpand, fateexpand, friendexpand, energy;
+  std::optional<utils::Amount> bc, gold, fp, exp;
+  std::optional<int> level;
+  std::optional<utils::Amount> bagexpand, fateexpand, friendexpand, energy;
   /// "YYYY-MM-DD hh:mm:ss": the moment from which the next stamina point is counted.
   std::string energyupdatetime;
   /// Heroes' uids joined by ";", -1 for an empty slot.
@@ -49,7 +51,8 @@ struct PlayerData {
   Nullable<std::string> instanceid;
   /// Absent for a player who is no VIP.
   std::optional<std::string> vipexpiry;
-  std::optional<int> highest_normal, pvp_rank, mobilepoint, vteventpoint;
+  std::optional<int> highest_normal, pvp_rank;
+  std::optional<utils::Amount> mobilepoint, vteventpoint;
   int vtlinkstatus = 0;
   std::string vtusername, unlinkmobiletxid;
   int tutstep = 0;

@@ -118,7 +118,7 @@ void screenLoot::ApplyLoot(const protocol::VictoryLoot& record) {
   expBefore_ = fetched.exp;
   shownLevel_ = fetched.level;
   if (!fetched.player) {
-    player.exp = record.newexp.value_or(static_cast<int>(player.exp + loot_.exp_gain));
+    player.exp = record.newexp.value_or(player.exp + loot_.exp_gain);
     // Every level is counted up on the screen, so one beyond the table would hold the player here.
     if (const int level = record.newlevel.value_or(0); Data().PlayerLevels().contains(level)) player.level = level;
     if (player.level > shownLevel_) player.energy = player.GetMaxEnergy();

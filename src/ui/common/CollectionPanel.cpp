@@ -197,7 +197,7 @@ void CollectionPanel::ConfirmToSellCallBack(const Sale& sale) {
       Play("sellsuccess");
       for (const int uid : sold) RemoveSold(uid);
       const std::optional<double> gold = answer->goldgain;
-      if (gold) Player().gold += static_cast<int>(*gold);
+      if (gold) Player().gold += utils::SaleGold(*gold);
       RefreshStats();
       if (!gold) Resynchronize({"player"});
     }
