@@ -75,7 +75,7 @@ void screenLoot::OnEnter(const std::any& params) {
 
   ApplyLoot(result->loot);
   StartAnimation();
-  if (withMail_) Resynchronize({"mail"});
+  if (withMail_) Resynchronize<protocol::MailCategory>();
   // Not before now: data fetched afresh holds the winnings already.
   Local().CheckDataStatus();
 }
@@ -283,7 +283,7 @@ void screenLoot::LeaveTutorialBattle(int step) {
     return;
   }
   // The reply was lost or refused. The next steps point at the gifts, so without those the battle is fought again.
-  Resynchronize({"pet", "fate"}, [=, this] {
+  Resynchronize<protocol::PetCategory, protocol::FateCategory>([=, this] {
     const auto resume = [this] { login::ResumeTutorial(app_); };
     HoldsTutorialGifts(Local(), first) ? SaveStep(step, resume) : resume();
   });

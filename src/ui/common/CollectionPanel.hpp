@@ -48,7 +48,7 @@ class CollectionPanel : public Frame,
   struct Sale {
     /// Heroes, or else fate cards.
     bool heroes = true;
-    std::string_view question, category;
+    std::string_view question;
   };
 
   static constexpr int kSaleLimit = 999;

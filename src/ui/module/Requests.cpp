@@ -13,9 +13,9 @@ bool Post(App& app, std::string_view path, std::string body, std::function<void(
 
 protocol::Signed Session(App& app) { return app.Services().LocalData.Session(); }
 
-void Resynchronize(App& app, std::initializer_list<std::string_view> categories, Callback onDone) {
+void Resynchronize(App& app, protocol::CategorySet categories, Callback onDone) {
   core::LocalData& local = app.Services().LocalData;
-  for (const std::string_view category : categories) local.MarkDataDirty(category);
+  local.MarkDataDirty(categories);
   local.ResynchronizeData(std::move(onDone));
 }
 

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <string_view>
 
 #include "core/httpHandler/Answer.hpp"
+#include "protocol/synchronize.hpp"
 #include "ui/Module.hpp"
 
 namespace ui {
@@ -22,7 +22,7 @@ bool Post(App& app, std::string_view path, std::string body, std::function<void(
 /// The fields that open a signed request.
 protocol::Signed Session(App& app);
 /// Marks the categories stale and fetches them.
-void Resynchronize(App& app, std::initializer_list<std::string_view> categories, Callback onDone = {});
+void Resynchronize(App& app, protocol::CategorySet categories, Callback onDone = {});
 
 }  // namespace requests
 
@@ -41,8 +41,10 @@ class Requests {
     return requests::Post(Self_().app(), Op::kPath, protocol::EncodeForm(request), std::move(onReply),
                           protocol::Fetch<Op>);
   }
-  void Resynchronize(std::initializer_list<std::string_view> categories, Callback onDone = {}) const {
-    requests::Resynchronize(Self_().app(), categories, std::move(onDone));
+  /// Such as `Resynchronize<protocol::PetCategory, protocol::FateCategory>()`.
+  template <protocol::SyncCategory... Categories>
+  void Resynchronize(Callback onDone = {}) const {
+    requests::Resynchronize(Self_().app(), protocol::CategorySet::Of<Categories...>(), std::move(onDone));
   }
 
  private:

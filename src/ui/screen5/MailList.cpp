@@ -82,7 +82,7 @@ void MailList::OnCollected(int uid, const protocol::Attachment& loottable) {
 void MailList::OnRefused(const std::string& why) {
   if (IsShown()) Init();
   Notice(Text(why == "mobilesrv_notavail" ? why : "collect_mail_fail"));
-  Resynchronize({"mail"});
+  Resynchronize<protocol::MailCategory>();
 }
 
 void MailList::RevealSpecialDraw(const std::string& type, const utils::Loot& loot) {
