@@ -5,11 +5,7 @@
 
 namespace ui::requests {
 
-bool Post(App& app, std::string_view path, std::string body, std::function<void(const Reply&)> onReply, bool fetch) {
-  using Repeat = core::HttpHandler::Repeat;
-  return app.Services().HttpHandler.SendRequest(path, std::move(body), std::move(onReply), false,
-                                                fetch ? Repeat::kNewKey : Repeat::kSameKey);
-}
+core::HttpHandler& Http(App& app) { return app.Services().HttpHandler; }
 
 protocol::Signed Session(App& app) { return app.Services().LocalData.Session(); }
 
