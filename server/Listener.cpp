@@ -5,7 +5,7 @@
 #include <atomic>
 #include <thread>
 
-#include "rules/repository/setting/RequestKey.hpp"
+#include "protocol/RequestKey.hpp"
 #include "server/Server.hpp"
 
 namespace server {

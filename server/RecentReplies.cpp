@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/Random.hpp"
-#include "rules/repository/setting/RequestKey.hpp"
+#include "protocol/RequestKey.hpp"
 #include "server/Request.hpp"
 
 namespace server {

@@ -14,12 +14,6 @@ std::optional<int> WholeNumber(std::string_view text, int base = 10) {
   return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 
-int RequireNumber(std::string_view text) {
-  const auto number = WholeNumber(text);
-  Require(number.has_value());
-  return *number;
-}
-
 }  // namespace
 
 void Require(bool condition) {
@@ -65,7 +59,5 @@ Request::Request(std::string origin, std::string body) : origin_(std::move(origi
     if (equals != item.npos) fields_.emplace(item.substr(0, equals), Unescape(item.substr(equals + 1), true));
   }
 }
-
-int Request::Int(const std::string& name) const { return RequireNumber(Text(name)); }
 
 }  // namespace server
