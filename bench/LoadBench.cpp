@@ -24,10 +24,10 @@
 #include "platform/Network.hpp"
 #include "platform/Random.hpp"
 #include "protocol/Form.hpp"
+#include "protocol/RequestKey.hpp"
 #include "protocol/login.hpp"
 #include "protocol/synchronize.hpp"
 #include "protocol/user.hpp"
-#include "rules/repository/setting/RequestKey.hpp"
 #include "rules/repository/setting/returncode.hpp"
 #include "rules/utils/Accounts.hpp"
 

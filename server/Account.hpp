@@ -10,6 +10,7 @@
 #include "protocol/Records.hpp"
 #include "rules/utils/Instances.hpp"
 #include "rules/utils/PlayerRecord.hpp"
+#include "rules/utils/PvPPrices.hpp"
 #include "rules/utils/globalVariables.hpp"
 
 namespace server {
@@ -61,7 +62,8 @@ struct OpenBattle {
 
 /// The counters that start afresh each day.
 struct PvPDay {
-  int arena_times = 10, ladder_times = 5, arena_buy_times = 0, atk_up_times = 0;
+  int arena_times = utils::kFreeArenaAttempts, ladder_times = utils::kFreeLadderAttempts, arena_buy_times = 0,
+      atk_up_times = 0;
   bool pvp_bc_collected = false;
 
   void Fields(auto& field) {

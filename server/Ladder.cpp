@@ -1,6 +1,7 @@
 #include "server/Ladder.hpp"
 
 #include "protocol/pvp_ladder.hpp"
+#include "rules/utils/PvPPrices.hpp"
 #include "rules/utils/pvpRankUtils.hpp"
 
 namespace server {
@@ -58,13 +59,14 @@ void Open(World& world, Ladder& ladder) {
 }
 
 void PayDay(World& world, Ladder& ladder) {
-  constexpr int kDailyShare = 10, kBoxPerDay = 2;
+  constexpr int kBoxPerDay = 2;
   for (const auto& [position, uid] : ladder.holders) {
     ladder.thisWeek[uid] += LastPosition(world) + 1 - position;
     Account* holder = Human(world, uid);
     if (!holder) continue;
     holder->pvp.bc_box += kBoxPerDay;
-    const int reward = (WeeklyReward(world, position) + kDailyShare - 1) / kDailyShare;
+    // In whole premium currency, so rounded up.
+    const int reward = (WeeklyReward(world, position) + utils::kLadderDailyShare - 1) / utils::kLadderDailyShare;
     holder->AddMail({"#ladder_daily_mail", fmt::format("No.{}", position), {.bc = reward}});
   }
 }

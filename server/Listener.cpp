@@ -8,7 +8,7 @@
 #include <optional>
 #include <thread>
 
-#include "rules/repository/setting/RequestKey.hpp"
+#include "protocol/RequestKey.hpp"
 #include "server/Server.hpp"
 
 namespace server {

@@ -14,12 +14,6 @@ std::optional<int> WholeNumber(std::string_view text, int base = 10) {
   return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 
-int RequireNumber(std::string_view text) {
-  const auto number = WholeNumber(text);
-  Require(number.has_value());
-  return *number;
-}
-
 }  // namespace
 
 void Require(bool condition) {
@@ -32,7 +26,7 @@ std::string StaminaTime(const utils::PlayerRecord& player) {
 }
 
 protocol::Stamina StaminaOf(const utils::PlayerRecord& player) {
-  return {.energy = static_cast<int>(player.energy), .energyupdatetime = StaminaTime(player)};
+  return {.energy = player.energy, .energyupdatetime = StaminaTime(player)};
 }
 
 void Pay(utils::Amount& balance, double price) {
@@ -69,7 +63,5 @@ Request::Request(std::string origin, std::string body) : origin_(std::move(origi
     if (equals != item.npos) fields_.emplace(item.substr(0, equals), Unescape(item.substr(equals + 1), true));
   }
 }
-
-int Request::Int(const std::string& name) const { return RequireNumber(Text(name)); }
 
 }  // namespace server

@@ -49,9 +49,8 @@ auto& Existing(Map& items, const typename Map::key_type& key) {
 /// Undoes the percent escapes, and in a form also the "+" for a space.
 std::string Unescape(std::string_view text, bool inForm);
 
-/// A form as it came. An operation reads it through its declaration (see Routes.hpp); the readers here are for the
-/// session and the version, which the server checks before any operation, and refuse a field that is missing or has
-/// another form.
+/// A form as it came. Every field is read through a declaration: an operation's request (see Routes.hpp), and the
+/// session and the game's version, which the server checks before any operation.
 class Request {
  public:
   Request(std::string origin, std::string body);
@@ -60,9 +59,6 @@ class Request {
   const std::string& Origin() const { return origin_; }
   const std::string& Body() const { return body_; }
   const protocol::FormFields& Fields() const { return fields_; }
-  bool Has(const std::string& name) const { return fields_.contains(name); }
-  const std::string& Text(const std::string& name) const { return Existing(fields_, name); }
-  int Int(const std::string& name) const;
 
  private:
   std::string origin_, body_;

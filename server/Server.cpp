@@ -5,7 +5,7 @@
 
 #include "platform/Log.hpp"
 #include "platform/Random.hpp"
-#include "rules/repository/setting/RequestKey.hpp"
+#include "protocol/RequestKey.hpp"
 #include "server/Content.hpp"
 #include "server/Events.hpp"
 #include "server/News.hpp"
@@ -48,9 +48,10 @@ std::string TakeFolder(std::string& path) {
 }
 
 void CheckVersion(World& world, const Request& request) {
-  if (!request.Has("ver")) return;
+  const std::optional<int> version = Decode<protocol::GameVersion>(request).ver;
+  if (!version) return;
   const Switches& switches = world.store.Shared<Switches>();
-  if (request.Int("ver") >= switches.oldestVersion) return;
+  if (*version >= switches.oldestVersion) return;
   protocol::VersionRefused refused;
   if (!switches.link.empty()) refused.link = switches.link;
   throw Refusal{protocol::EncodeReply(refused), ReturnCode::VersionOld};

@@ -1,6 +1,7 @@
 #include "Entry.hpp"
 
 #include "core/Services.hpp"
+#include "core/httpHandler/Operations.hpp"
 #include "platform/Log.hpp"
 #include "protocol/notification.hpp"
 #include "ui/common/Kit.hpp"
@@ -9,7 +10,6 @@
 
 namespace {
 
-using platform::Json;
 using platform::Notification;
 using platform::SystemEvent;
 
@@ -73,13 +73,8 @@ void Entry::RegisterDevice(const std::string& pushToken) {
                                                     .deviceid = Platform().DeviceId(),
                                                     .timezone = -3600,
                                                     .device_type = Platform().Name() == "Android" ? 3 : 1}};
-  scope_.Hold(Platform().network.Send(
-      {.method = "POST",
-       .url = config.SERVER_IP + std::string(RegisterDevice::kPath),
-       .body = protocol::EncodeReply(request).Dump(),
-       .headers = {{"Content-Type", "application/json"}, {"Accept-Language", "en-US"}}},
-      [](const platform::HttpResponse& response) {
-        const auto reply = protocol::DecodeReply<RegisterDevice::Reply>(Json::Parse(response.body).value_or(Json()));
+  scope_.Hold(core::PostJson<RegisterDevice>(
+      Platform().network, config.SERVER_IP, request, [](const RegisterDevice::Reply& reply) {
         const bool registered = reply.ResultCode == 1;
         platform::log::Info("push registration {}", registered ? "succeeded" : "failed");
       }));

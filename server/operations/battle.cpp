@@ -192,13 +192,11 @@ protocol::EndBattle::Reply EndBattle(World& world, Account& account, const proto
       loottable.mail = 1;
     }
   }
-  loottable.newexp = static_cast<int>(player.exp);
+  loottable.newexp = player.exp;
   loottable.newlevel = player.level;
   loottable.highest_normal = replayed ? mission.Progress() : player.highest_normal;
 
-  return {.stamina = {Close(account)},
-          .mobilepoint = static_cast<int>(player.mobilepoint),
-          .loottable = std::move(loottable)};
+  return {.stamina = {Close(account)}, .mobilepoint = player.mobilepoint, .loottable = std::move(loottable)};
 }
 
 protocol::Stamina LoseBattle(World&, Account& account, const protocol::LoseBattle::Request& request) {

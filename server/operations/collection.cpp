@@ -13,7 +13,7 @@ namespace server {
 namespace {
 
 protocol::Sold Earn(Account& account, double gold) {
-  account.player.gold += utils::FloorToInt(gold);
+  account.player.gold += utils::SaleGold(gold);
   return {.goldgain = gold};
 }
 

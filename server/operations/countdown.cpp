@@ -25,7 +25,7 @@ protocol::BuyStamp::Reply BuyStamp(World& world, Account& account, const protoco
   if (AddStamp(world, account, "b")) {
     reply.award = protocol::DecodeReply<protocol::StampAward>(StampAwards(world)[std::to_string(stamps.size())]);
   }
-  reply.newbc = static_cast<int>(account.player.bc);
+  reply.newbc = account.player.bc;
   reply.stamp = fmt::to_string(fmt::join(stamps, ";"));
   return reply;
 }

@@ -2,6 +2,8 @@
 
 #include "protocol/vtpointExchange.hpp"
 
+#include <charconv>
+
 #include "rules/utils/PlayerRecord.hpp"
 #include "server/Content.hpp"
 #include "server/OtherEdition.hpp"
@@ -41,12 +43,11 @@ protocol::Nothing UnlinkAccount(World& world, Account& account, const protocol::
 }
 
 /// A whole number, or a refusal.
-int WholeAmount(const std::string& text) {
-  try {
-    return protocol::form::WholeNumber("mobilept", text);
-  } catch (const protocol::Malformed&) {
-    throw Refusal{};
-  }
+utils::Amount WholeAmount(const std::string& text) {
+  utils::Amount amount = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), amount);
+  Require(error == std::errc() && end == text.data() + text.size());
+  return amount;
 }
 
 protocol::TransferMobilePoints::Reply TransferPoints(World& world, Account& account,
@@ -54,13 +55,13 @@ protocol::TransferMobilePoints::Reply TransferPoints(World& world, Account& acco
   OtherEdition& edition = ReachOtherEdition(world);
   utils::Amount& balance = account.player.mobilepoint;
   const std::string& name = request.vtusername;
-  const int amount = WholeAmount(request.mobilept);
+  const utils::Amount amount = WholeAmount(request.mobilept);
   const std::string_view fault = utils::MobilePointFault(amount, balance);
   Require(fault.empty(), Why{std::string(fault)});
   Require(!DigestOf(world, name).empty(), Why{"vtaccount_unknown"});
   balance -= amount;
   edition.points[name] += amount;
-  return {.newmobilept = static_cast<int>(balance)};
+  return {.newmobilept = balance};
 }
 
 }  // namespace

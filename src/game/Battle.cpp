@@ -178,7 +178,8 @@ void Battle::OnVictoryReply(const protocol::AnswerOf<protocol::EndBattle>& answe
   if (!answer.Succeeded()) {
     refusal_ = answer.Refused().reason;
     // An earlier try, whose reply was lost, may have been paid.
-    Resynchronize({"fate", "pet", "player", "fragment"});
+    Resynchronize<protocol::FateCategory, protocol::PetCategory, protocol::PlayerCategory,
+                  protocol::FragmentCategory>();
     return fight_->context.effects.showGameWon();
   }
   loot_ = answer->loottable;

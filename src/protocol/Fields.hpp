@@ -2,6 +2,8 @@
 #pragma once
 
 #include <concepts>
+#include <string_view>
+#include <type_traits>
 
 #include "rules/utils/Fields.hpp"
 
@@ -17,5 +19,18 @@ template <class Type>
 concept Declared = requires(Type& value) {
   Type::VisitFields(value, NoVisitor{});
 };
+
+/// The name under which a declared struct's member goes on the wire: `FieldName(&Signed::pwd)` is "pwd".
+template <Declared Type, class Member>
+std::string_view FieldName(Member Type::*member) {
+  Type probe{};
+  std::string_view found;
+  Type::VisitFields(probe, [&](std::string_view name, auto& value) {
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, Member>) {
+      if (&value == &(probe.*member)) found = name;
+    }
+  });
+  return found;
+}
 
 }  // namespace protocol

@@ -34,7 +34,7 @@ struct AllyEntry {
 
 /// The stamina as the server counts it, and the time from which it counts the next point.
 struct Stamina {
-  std::optional<int> energy;
+  std::optional<utils::Amount> energy;
   std::optional<std::string> energyupdatetime;
 
   ORBFATE_FIELDS(energy, energyupdatetime)

@@ -72,6 +72,14 @@ struct Why {
   ORBFATE_FIELDS(why)
 };
 
+/// The game's version, which the requests of the logins, the patch list and the sync carry, and which the server checks
+/// before any operation that carries it.
+struct GameVersion {
+  std::optional<int> ver;
+
+  ORBFATE_FIELDS(ver)
+};
+
 /// What the reply to any operation carries when the server refuses the game's version: the address of a newer
 /// package, if there is one.
 struct VersionRefused {

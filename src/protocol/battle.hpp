@@ -53,7 +53,8 @@ struct VictoryLoot {
   std::optional<int> vtreward;
   /// Present when the first clear of an instance sent a mail.
   std::optional<int> mail;
-  std::optional<int> newexp, newlevel, highest_normal;
+  std::optional<utils::Amount> newexp;
+  std::optional<int> newlevel, highest_normal;
 
   ORBFATE_FIELDS(loot, vtreward, mail, newexp, newlevel, highest_normal)
 };
@@ -68,7 +69,7 @@ struct EndBattle {
   };
   struct Reply {
     Inline<Stamina> stamina;
-    std::optional<int> mobilepoint;
+    std::optional<utils::Amount> mobilepoint;
     VictoryLoot loottable;
 
     ORBFATE_FIELDS(stamina, mobilepoint, loottable)

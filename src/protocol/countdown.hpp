@@ -18,7 +18,7 @@ struct BuyStamp {
   struct Reply {
     /// The award of the day that the stamp completes, which goes to the mailbox.
     std::optional<StampAward> award;
-    std::optional<int> newbc;
+    std::optional<utils::Amount> newbc;
     /// All the card's stamps, joined by ";".
     std::optional<std::string> stamp;
 

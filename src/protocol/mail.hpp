@@ -11,7 +11,7 @@ namespace protocol {
 struct Attachment {
   Inline<utils::Loot> loot;
   /// Event points.
-  std::optional<int> ep_gain;
+  std::optional<utils::Amount> ep_gain;
   /// The stamina that the player has now, when the mail brought some, and the time from which its next point counts.
   std::optional<utils::Amount> new_energy;
   std::optional<std::string> energyupdatetime;

@@ -5,6 +5,7 @@
 #include "protocol/Operation.hpp"
 #include "protocol/Records.hpp"
 #include "rules/game_pvp/PvPRecords.hpp"
+#include "rules/utils/Amount.hpp"
 #include "rules/utils/Instances.hpp"
 
 namespace protocol {
@@ -78,7 +79,8 @@ struct BuyArenaTimes {
     ORBFATE_FIELDS(session, all)
   };
   struct Reply {
-    std::optional<int> new_buy_times, new_arena_times, newbc;
+    std::optional<int> new_buy_times, new_arena_times;
+    std::optional<utils::Amount> newbc;
 
     ORBFATE_FIELDS(new_buy_times, new_arena_times, newbc)
   };
@@ -89,7 +91,8 @@ struct UpgradeRank {
   static constexpr std::string_view kPath = "pvp/upgradeRank.php";
   using Request = SessionOnly;
   struct Reply {
-    std::optional<int> new_rank, new_gold;
+    std::optional<int> new_rank;
+    std::optional<utils::Amount> new_gold;
     /// The rank's bonus raises the stamina's cap, so the stamina is counted on from the server's time.
     Inline<Stamina> stamina;
 
@@ -103,7 +106,7 @@ struct CollectDailyRankReward {
   static constexpr std::string_view kPath = "pvp/dailyRankReward.php";
   using Request = SessionOnly;
   struct Reply {
-    int bc_gain = 0;
+    utils::Amount bc_gain = 0;
 
     ORBFATE_FIELDS(bc_gain)
   };

@@ -23,7 +23,7 @@ struct LadderBattle {
     std::optional<game_pvp::PvPTeamRecord> opponent;
     int winner = 0;
     /// Only when the attempt was paid for.
-    std::optional<int> new_bc;
+    std::optional<utils::Amount> new_bc;
     std::optional<int> new_ladder_times, new_honor, new_rank, honor_gain;
 
     ORBFATE_FIELDS(setting, myteam, opponent, winner, new_bc, new_ladder_times, new_honor, new_rank, honor_gain)
@@ -113,7 +113,8 @@ struct PrayForAttack {
   static constexpr std::string_view kPath = "pvp/attack_up.php";
   using Request = SessionOnly;
   struct Reply {
-    std::optional<int> new_gold, new_atk_up_times;
+    std::optional<utils::Amount> new_gold;
+    std::optional<int> new_atk_up_times;
 
     ORBFATE_FIELDS(new_gold, new_atk_up_times)
   };
@@ -127,7 +128,7 @@ struct CollectLadderBox {
   struct Reply {
     /// What the box held.
     int bc_box = 0;
-    std::optional<int> new_bc;
+    std::optional<utils::Amount> new_bc;
 
     ORBFATE_FIELDS(bc_box, new_bc)
   };

@@ -1,9 +1,13 @@
 // The operation of fetching a category of the player's data, and what each category brings.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "protocol/Operation.hpp"
@@ -16,7 +20,7 @@ struct SynchronizeData {
   static constexpr bool kFetch = true;
   struct Request {
     Signed session;
-    /// The category's name: the kMode of one of the categories below.
+    /// The category's name: the kMode of one of AllCategories.
     Token mode;
     /// The game's version, for every category but the server settings.
     std::optional<int> ver;
@@ -40,7 +44,9 @@ struct SynchronizeData {
 /// The player record. A number that is absent keeps what the client holds.
 struct PlayerData {
   std::optional<std::string> nickname;
-  std::optional<int> bc, gold, fp, exp, level, bagexpand, fateexpand, friendexpand, energy;
+  std::optional<utils::Amount> bc, gold, fp, exp;
+  std::optional<int> level;
+  std::optional<utils::Amount> bagexpand, fateexpand, friendexpand, energy;
   /// "YYYY-MM-DD hh:mm:ss": the moment from which the next stamina point is counted.
   std::string energyupdatetime;
   /// Heroes' uids joined by ";", -1 for an empty slot.
@@ -49,7 +55,8 @@ struct PlayerData {
   Nullable<std::string> instanceid;
   /// Absent for a player who is no VIP.
   std::optional<std::string> vipexpiry;
-  std::optional<int> highest_normal, pvp_rank, mobilepoint, vteventpoint;
+  std::optional<int> highest_normal, pvp_rank;
+  std::optional<utils::Amount> mobilepoint, vteventpoint;
   int vtlinkstatus = 0;
   std::string vtusername, unlinkmobiletxid;
   int tutstep = 0;
@@ -244,6 +251,47 @@ struct CountdownCategory {
 struct FragmentCategory {
   static constexpr std::string_view kMode = "fragment";
   using Payload = std::vector<FragmentEntry>;
+};
+
+template <class... Categories>
+struct CategoryList {
+  static constexpr std::size_t kSize = sizeof...(Categories);
+  template <class Category>
+  static constexpr bool kHolds = (std::is_same_v<Category, Categories> || ...);
+  /// The category's place in the list.
+  template <class Category>
+  requires kHolds<Category>
+  static constexpr std::size_t IndexOf() {
+    constexpr std::array<bool, kSize> matches{std::is_same_v<Category, Categories>...};
+    return static_cast<std::size_t>(std::ranges::find(matches, true) - matches.begin());
+  }
+};
+
+/// Every category, in the order in which the game's pass fetches the stale ones.
+using AllCategories =
+    CategoryList<PlayerCategory, PetCategory, FriendCategory, FriendRequestCategory, FateCategory, MailCategory,
+                 ServerSettingCategory, ActivityCategory, CountdownCategory, FragmentCategory>;
+
+/// One of the declared categories, which is all that a request for the player's data may name.
+template <class Type>
+concept SyncCategory = AllCategories::kHolds<Type>;
+
+/// Some of the categories, which only their declarations make: `CategorySet::Of<PetCategory, FateCategory>()`.
+class CategorySet {
+ public:
+  template <SyncCategory... Categories>
+  static constexpr CategorySet Of() {
+    CategorySet set;
+    ((set.bits_ |= std::uint32_t{1} << AllCategories::IndexOf<Categories>()), ...);
+    return set;
+  }
+
+  /// By the category's place in AllCategories.
+  constexpr bool Holds(std::size_t index) const { return (bits_ >> index & 1) != 0; }
+
+ private:
+  static_assert(AllCategories::kSize <= 32);
+  std::uint32_t bits_ = 0;
 };
 
 template <class Category>

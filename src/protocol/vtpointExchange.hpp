@@ -2,6 +2,7 @@
 #pragma once
 
 #include "protocol/Operation.hpp"
+#include "rules/utils/Amount.hpp"
 
 namespace protocol {
 
@@ -43,7 +44,7 @@ struct TransferMobilePoints {
   };
   struct Reply {
     /// The points that the player has left.
-    std::optional<int> newmobilept;
+    std::optional<utils::Amount> newmobilept;
 
     ORBFATE_FIELDS(newmobilept)
   };

@@ -50,6 +50,36 @@ TEST(Adventure, TheNewestMissionIsWonWithAHelperAndOpensTheNext) {
   EXPECT_TRUE(player.Return().Sees("normal_001") && player.Return().Sees("team_pref"));
 }
 
+TEST(Adventure, BalancesBeyondThirtyTwoBitsComeThroughASyncAPurchaseAndAVictoryAsTheServerHoldsThem) {
+  constexpr utils::Amount kGold = (utils::Amount{1} << 32) + 7, kPremium = (utils::Amount{1} << 31) + 11;
+  Adventurer player(Veteran().WithGold(kGold).WithPremium(kPremium).With(
+      [](Account& account) { account.pvp.today.arena_times = 0; }));
+  const auto expectAsOnTheServer = [&](std::string_view after) {
+    const utils::PlayerRecord& held = player.OnServer().player;
+    EXPECT_EQ(player.Local().PlayerInv.gold, held.gold) << after;
+    EXPECT_EQ(player.Local().PlayerInv.bc, held.bc) << after;
+    EXPECT_THAT(player.VisibleTexts(), IsSupersetOf({std::to_string(held.gold), std::to_string(held.bc)})) << after;
+  };
+  expectAsOnTheServer("the login's sync");
+  EXPECT_EQ(player.Local().PlayerInv.gold, kGold);
+
+  player.Local().PvPTeam = player.Local().PlayerInv.GetTeam(1);
+  player.OpenTab(Tab::Battle).Tap("btn_arena0.png").Settle().Tap("btn_battle").Settle();
+  player.Tap("btn_battle").WaitFor("buy_arena_times_confirm").Confirm();
+  player.Tap("buy_one_time").WaitFor("buy_success").Confirm().ExpectInStep();
+  EXPECT_LT(player.OnServer().player.bc, kPremium);
+  expectAsOnTheServer("a purchase");
+
+  player.OpenTab(Tab::Battle);
+  player.OpenStory("normal_001").Prepare("normal_001_1", "not_friend").Start().Win().WatchTheResult();
+  player.Confirm().Cancel().WaitFor("normal_001_1").Settle().ExpectInStep();
+  EXPECT_GT(player.OnServer().player.gold, kGold);
+  expectAsOnTheServer("a victory");
+
+  player.Restart().ExpectInStep();
+  expectAsOnTheServer("a restart");
+}
+
 TEST(Adventure, ADefeatIsBoughtOffOnceAndThenAccepted) {
   Adventurer player(Veteran().With(FieldANovice).With([](server::World& world, Account& account) {
     account.player.highest_normal = 807;

@@ -3,11 +3,21 @@
 #include <map>
 #include <set>
 
+#include "core/httpHandler/Post.hpp"
 #include "protocol/Form.hpp"
+#include "protocol/Operations.hpp"
 #include "tests/core/CoreFixture.hpp"
 
 namespace test {
 namespace {
+
+/// Whether the request client can post the operation: the device's registration, which goes as JSON, cannot.
+template <class Op>
+concept Postable = requires(core::HttpHandler& http, typename Op::Request request) {
+  core::Post<Op>(
+      http, [] { return protocol::Signed{}; }, request);
+};
+static_assert(Postable<protocol::LockPet> && Postable<protocol::EasyLogIn> && !Postable<protocol::RegisterDevice>);
 
 class ServerClient : public CoreFixture {
  protected:

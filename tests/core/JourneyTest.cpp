@@ -157,7 +157,7 @@ TEST(Journey, AFetchWhoseRepliesWereLostIsAnsweredAfreshWhenItIsAskedForAgain) {
   constexpr const char* kNetworkNotice = "訊號不良，請重試";
   Player player;
   const auto fetchThePlayer = [&] {
-    player.Local().MarkDataDirty("player");
+    player.Local().MarkDataDirty<protocol::PlayerCategory>();
     player.Local().ResynchronizeData();
     player.Settle();
   };

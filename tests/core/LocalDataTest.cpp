@@ -13,6 +13,13 @@ using testing::ElementsAreArray;
 constexpr std::array kCategories{"player", "pet",           "friend",   "friendrequest", "fate",
                                  "mail",   "serversetting", "activity", "countdown",     "fragment"};
 
+/// Only a declared category can be marked stale.
+template <class Category>
+concept Markable = requires(core::LocalData& local) {
+  local.template MarkDataDirty<Category>();
+};
+static_assert(Markable<protocol::MailCategory> && !Markable<protocol::SynchronizeData> && !Markable<int>);
+
 class LocalData : public CoreFixture {
  protected:
   LocalData() { LogIn(); }
@@ -91,7 +98,7 @@ TEST_F(LocalData, AnotherPlayerInheritsNothingWithOrWithoutALogout) {
         protocol::PayloadOf<protocol::ActivityCategory>(J(R"({"record":{"activity_001_1":{"current_times":3}}})")));
     Local().HelperInv.InitInventory({{.unique_id = 9, .leadpetinfo = "1;1;-1"}});
     Refuse("mail");
-    Local().MarkDataDirty("mail");
+    Local().MarkDataDirty<protocol::MailCategory>();
     Synchronize();
     TakeSent();
 
@@ -125,11 +132,12 @@ TEST_F(LocalData, APassFetchesWhatIsStaleInOrderAndRunsOnlyTheLatestCompletion) 
 
   // With nothing stale the completion runs at once, and may start the next pass.
   Local().ResynchronizeData([&] {
-    Local().MarkDataDirty("no such category");
+    Local().MarkDataDirty<protocol::FragmentCategory, protocol::PlayerCategory>();
     Local().ResynchronizeData([&] { done = "inner"; });
   });
   EXPECT_THAT(TakeSent(), ElementsAre("player"));
   Wait();
+  EXPECT_THAT(TakeSent(), ElementsAre("fragment"));
   EXPECT_EQ(done, "inner");
 }
 
@@ -138,7 +146,7 @@ TEST_F(LocalData, AStoppedPassGoesOnWhereItStopped) {
   Synchronize([] { ADD_FAILURE() << "the pass did not reach its end"; });
   TakeSent();
   Refuse("");
-  Local().MarkDataDirty("pet");
+  Local().MarkDataDirty<protocol::PetCategory>();
   Synchronize();
   EXPECT_THAT(TakeSent(), ElementsAre("activity", "countdown", "fragment"));
   Synchronize();
@@ -170,7 +178,7 @@ TEST_F(LocalData, AnyNewdayButFalseCountsAndAReplyWithoutDataKeepsTheStore) {
   for (const auto& [field, isNew] :
        {std::pair(R"(,"newday":0)", true), {"", false}, {R"(,"newday":"")", true}, {R"(,"newday":false)", false}}) {
     AnswerWith(fmt::format(R"({{"ret":1{}}})", field));
-    Local().MarkDataDirty("player");
+    Local().MarkDataDirty<protocol::PlayerCategory>();
     Synchronize();
     EXPECT_EQ(Local().NewDayLogin, isNew) << field;
   }

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "protocol/Operations.hpp"
+#include "protocol/RequestKey.hpp"
 #include "server/Routes.hpp"
 
 namespace protocol {
@@ -130,6 +131,14 @@ TEST(Protocol, AMarkCountsUnlessFalseANullableGoesAsNullAndTheHashMayComeFirst) 
 
   static_assert(SignedRequest<HashFirst>);
   EXPECT_EQ(EncodeForm(HashFirst{.name = "a b", .session = {{.uid = 3, .pwd = {"h"}}}}), "name=a+b&pwd=h&uid=3");
+}
+
+TEST(Protocol, TheRequestKeyLeavesOutTheFieldsThatTheDeclarationsNameAsTheHashOrThePassword) {
+  EXPECT_EQ(FieldName(&Signed::pwd), "pwd");
+  EXPECT_EQ(FieldName(&BuyStamp::Request::countdown), "countdown");
+  EXPECT_EQ(repository::WithoutSessionHash("uid=3&pwd=h&pets=1;2&pwdx=1&pwd"), "uid=3&pets=1;2&pwdx=1&pwd");
+  const NewAccountUser::Request registration{.user = "a", .pwd = "secret", .email = "e"};
+  EXPECT_EQ(repository::WithoutSessionHash(EncodeForm(registration)), "user=a&email=e");
 }
 
 TEST(Protocol, TheServerAnswersEveryDeclaredOperationAndNothingElse) {

@@ -237,6 +237,8 @@ TEST_F(LocalServer, TurnsAwayAnOldBuildWithTheLink) {
   const Json reply = Post("login/get_patch_list.php", "ver=126&build_version=v126");
   EXPECT_EQ(reply["ret"].Int(), kTooOld);
   EXPECT_EQ(reply["link"].Text(), "https://example.org/new");
+  EXPECT_EQ(Signed(kSync, "ver=126&mode=player")["ret"].Int(), kTooOld);
+  EXPECT_EQ(Ret("login/get_patch_list.php", "ver=new&build_version=v126"), kRefused);
 }
 
 TEST_F(LocalServer, ANewcomerHasWhatTheTutorialNeedsAndItsStepOnlyRises) {

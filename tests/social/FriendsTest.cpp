@@ -65,7 +65,7 @@ TEST(Friends, ComputerPlayersAcceptOnceBothHaveRoomAndTheTutorialIsOver) {
   }));
   const auto friendsAfter = [&](const std::function<void(World&, Account&)>& edit) {
     player.EditOnServer(edit);
-    player.Local().MarkDataDirty("friend");
+    player.Local().MarkDataDirty<protocol::FriendCategory>();
     player.Local().ResynchronizeData();
     return player.Settle().ExpectInStep().OnServer().friends;
   };

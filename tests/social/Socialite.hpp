@@ -29,9 +29,11 @@ inline void Answer(Player& player, std::string_view pattern, std::string_view fi
 }
 
 /// Makes the game take a category's data from here instead of the server.
-inline void Synchronise(Player& player, const std::string& category, const platform::Json& data) {
-  player.wire.Inject("mode=" + category, fault::Edit([data](platform::Json& reply) { reply.Set("data", data); }));
-  player.Local().MarkDataDirty(category);
+template <protocol::SyncCategory Category>
+void Synchronise(Player& player, const platform::Json& data) {
+  player.wire.Inject(fmt::format("mode={}", Category::kMode),
+                     fault::Edit([data](platform::Json& reply) { reply.Set("data", data); }));
+  player.Local().MarkDataDirty<Category>();
   player.Local().ResynchronizeData();
   player.Settle();
 }

@@ -55,13 +55,13 @@ TEST(StampCard, CopesWithARefusalAnUnknownHeroAndAnEventThatIsOver) {
   // Another server's event of 20 days.
   Json event = *Json::Parse(R"({"id": 1, "startdate": "2031-02-20", "enddate": "2031-03-11",
                                 "award": {"1": {"pet": "9999"}}})");
-  Synchronise(player, "countdown", Json::Object({{"count_down", event}}));
+  Synchronise<protocol::CountdownCategory>(player, Json::Object({{"count_down", event}}));
   OpenSetting(player, "login_award").Tap(player.Locate("1日") - Point{0, 55}).Settle();
   EXPECT_THAT(SeenOf(player, {"15日", "16日", "unknown.png"}), ElementsAre("15日"));
   EXPECT_TRUE(player.Sees(Status(player, "0/20")));
 
   // Over for more than a day, it keeps its dates.
-  Synchronise(player, "countdown", Json::Object({{"count_down", event.Set("enddate", "2031-02-25")}}));
+  Synchronise<protocol::CountdownCategory>(player, Json::Object({{"count_down", event.Set("enddate", "2031-02-25")}}));
   EXPECT_THAT(SeenOf(OpenSetting(player, "login_award"), {"1日", "期間：02.20-02.25"}),
               ElementsAre("期間：02.20-02.25"));
   player.Tap("buy_stamp").WaitFor("confirm_buy_stamp_msg").Cancel();

@@ -19,11 +19,11 @@ Scenario& Scenario::WithStamina(int energy) {
   return With([=](Account& account) { account.player.energy = energy; });
 }
 
-Scenario& Scenario::WithPremium(int bc) {
+Scenario& Scenario::WithPremium(utils::Amount bc) {
   return With([=](Account& account) { account.player.bc = bc; });
 }
 
-Scenario& Scenario::WithGold(int gold) {
+Scenario& Scenario::WithGold(utils::Amount gold) {
   return With([=](Account& account) { account.player.gold = gold; });
 }
 

@@ -22,8 +22,8 @@ struct Scenario {
   Scenario& With(Edit edit);
   Scenario& With(std::function<void(server::Account&)> edit);
   Scenario& WithStamina(int energy);
-  Scenario& WithPremium(int bc);
-  Scenario& WithGold(int gold);
+  Scenario& WithPremium(utils::Amount bc);
+  Scenario& WithGold(utils::Amount gold);
   /// Mails of every kind and friend requests, so the game starts in the mailbox.
   Scenario& WithInbox();
   /// On a device account that has chosen its nickname.

@@ -1,6 +1,6 @@
 #include "tests/support/Wire.hpp"
 
-#include "rules/repository/setting/RequestKey.hpp"
+#include "protocol/RequestKey.hpp"
 #include "tests/support/Driver.hpp"
 
 namespace support {

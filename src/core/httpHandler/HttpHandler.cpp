@@ -7,7 +7,7 @@
 #include "platform/Log.hpp"
 #include "platform/Platform.hpp"
 #include "protocol/Replies.hpp"
-#include "rules/repository/setting/RequestKey.hpp"
+#include "protocol/RequestKey.hpp"
 #include "rules/repository/setting/returncode.hpp"
 
 namespace core {

@@ -1,35 +1,37 @@
-// Posting an operation of the protocol: its request goes as its declaration writes it, with the session filled in,
-// and its callback gets the reply or the refusal read by the same declaration.
+// Posting an operation of the protocol from the game's own code, with the session of the player's data; and the one
+// operation whose request goes as JSON, past the request client.
 #pragma once
 
 #include <functional>
+#include <string_view>
 
-#include "core/httpHandler/Answer.hpp"
-#include "core/httpHandler/HttpHandler.hpp"
+#include "core/httpHandler/Post.hpp"
 #include "core/localdata/LocalData.hpp"
+#include "platform/Network.hpp"
 
 namespace core {
 
-/// The form of a request, signed when its declaration says so.
-template <protocol::Operation Op>
-std::string FormOf(const LocalData& local, typename Op::Request request) {
-  if constexpr (protocol::SignedRequest<typename Op::Request>)
-    static_cast<protocol::Signed&>(request.session) = local.Session();
-  return protocol::EncodeForm(request);
-}
-
-template <protocol::Operation Op>
-constexpr HttpHandler::Repeat RepeatOf() {
-  return protocol::Fetch<Op> ? HttpHandler::Repeat::kNewKey : HttpHandler::Repeat::kSameKey;
-}
-
-/// False when another request is in flight; the request is then dropped, and never calls back.
-template <protocol::Operation Op>
+/// As Post, signed with the player's session.
+template <FormOperation Op>
 bool Send(HttpHandler& http, const LocalData& local, const typename Op::Request& request, OnAnswer<Op> onAnswer = {},
           bool alwaysRetry = false) {
-  HttpHandler::OnReply onReply;
-  if (onAnswer) onReply = [onAnswer = std::move(onAnswer)](const Reply& reply) { onAnswer(ReadAnswer<Op>(reply)); };
-  return http.SendRequest(Op::kPath, FormOf<Op>(local, request), std::move(onReply), alwaysRetry, RepeatOf<Op>());
+  return Post<Op>(
+      http, [&local] { return local.Session(); }, request, std::move(onAnswer), alwaysRetry);
+}
+
+/// An operation whose request goes as a JSON object, to the server at `address`: without a session, a key or a
+/// return code. The callback gets the reply as the declaration reads it; what cannot be read keeps its declared value.
+template <protocol::JsonRequest Op>
+platform::Task PostJson(platform::Network& network, std::string_view address, const typename Op::Request& request,
+                        std::function<void(const typename Op::Reply&)> onReply) {
+  return network.Send({.method = "POST",
+                       .url = std::string(address) + std::string(Op::kPath),
+                       .body = protocol::EncodeReply(request).Dump(),
+                       .headers = {{"Content-Type", "application/json"}, {"Accept-Language", "en-US"}}},
+                      [onReply = std::move(onReply)](const platform::HttpResponse& response) {
+                        const auto fields = platform::Json::Parse(response.body).value_or(platform::Json());
+                        onReply(protocol::DecodeReply<typename Op::Reply>(fields));
+                      });
 }
 
 }  // namespace core

@@ -15,6 +15,7 @@
 #include "core/localdata/petGalleryState.hpp"
 #include "platform/Scheduler.hpp"
 #include "protocol/login.hpp"
+#include "protocol/synchronize.hpp"
 
 namespace core {
 
@@ -53,8 +54,12 @@ class LocalData {
   /// What a login proves itself with, and tells the server the session code.
   protocol::LoginProof LoginProof() const;
 
-  /// An unknown name marks "player".
-  void MarkDataDirty(std::string_view category);
+  /// Marks the categories stale, for the next pass to fetch.
+  void MarkDataDirty(protocol::CategorySet categories);
+  template <protocol::SyncCategory... Categories>
+  void MarkDataDirty() {
+    MarkDataDirty(protocol::CategorySet::Of<Categories...>());
+  }
   /// Fetches the stale categories one by one. The completion replaces a pending one, and may run within this call.
   void ResynchronizeData(platform::Callback onDone = {});
   /// The same, as the pass of a login.
@@ -123,7 +128,7 @@ class LocalData {
   core::PvPInv PvPInv{context_, *this};
 
  private:
-  static constexpr std::size_t kCategoryCount = 10;
+  static constexpr std::size_t kCategoryCount = protocol::AllCategories::kSize;
   struct Category {
     bool loaded = false;
     platform::EpochSeconds loadedAt = 0;

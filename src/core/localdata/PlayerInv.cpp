@@ -19,7 +19,7 @@ bool IsTeamNumber(int team) { return team >= 1 && team <= utils::kTeamCount; }
 
 void PlayerInv::InitInventory(const protocol::PlayerData& payload, bool atLogin) {
   // A field that is missing or no number keeps what it had, rather than emptying the player's purse.
-  const auto take = [](const std::optional<int>& value, auto& field) {
+  const auto take = [](const auto& value, auto& field) {
     if (value) field = *value;
   };
   nickname = payload.nickname.value_or(nickname);

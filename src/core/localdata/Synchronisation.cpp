@@ -13,8 +13,10 @@ using platform::Json;
 
 constexpr platform::EpochSeconds kHour = utils::kSecondsPerHour;
 
+using protocol::AllCategories;
+
 struct CategoryRule {
-  std::string_view name;
+  std::string_view mode;
   /// None for what never goes stale by age.
   std::optional<platform::EpochSeconds> lasts;
   /// Null for the player record, which needs more than its payload.
@@ -27,29 +29,46 @@ void Fill(LocalData& local, const Json& data) {
   (local.*kStore).InitInventory(protocol::PayloadOf<Category>(data));
 }
 
-constexpr std::array<CategoryRule, 10> kRules{{
-    {protocol::PlayerCategory::kMode, kHour, nullptr},
-    {protocol::PetCategory::kMode, {}, Fill<protocol::PetCategory, &LocalData::PetsInv>},
-    {protocol::FriendCategory::kMode, kHour, Fill<protocol::FriendCategory, &LocalData::FriendsInv>},
-    {protocol::FriendRequestCategory::kMode, kHour,
-     Fill<protocol::FriendRequestCategory, &LocalData::FriendRequestInv>},
-    {protocol::FateCategory::kMode, {}, Fill<protocol::FateCategory, &LocalData::FateInv>},
-    {protocol::MailCategory::kMode, kHour, Fill<protocol::MailCategory, &LocalData::MailInv>},
-    {protocol::ServerSettingCategory::kMode, kHour,
-     [](LocalData& local, const Json& data) {
-       local.ServerSetting.UpdateSetting(protocol::PayloadOf<protocol::ServerSettingCategory>(data));
-     }},
-    {protocol::ActivityCategory::kMode, 2 * kHour, Fill<protocol::ActivityCategory, &LocalData::ActivityInv>},
-    {protocol::CountdownCategory::kMode, utils::kSecondsPerDay,
-     Fill<protocol::CountdownCategory, &LocalData::CountdownInv>},
-    {protocol::FragmentCategory::kMode, 2 * kHour, Fill<protocol::FragmentCategory, &LocalData::FragmentInv>},
+template <protocol::SyncCategory Category>
+constexpr CategoryRule RuleOf(std::optional<platform::EpochSeconds> lasts, void (*fill)(LocalData&, const Json&)) {
+  return {Category::kMode, lasts, fill};
+}
+
+template <protocol::SyncCategory Category>
+constexpr std::size_t kPlace = AllCategories::IndexOf<Category>();
+
+/// In the order of AllCategories.
+constexpr std::array<CategoryRule, AllCategories::kSize> kRules{{
+    RuleOf<protocol::PlayerCategory>(kHour, nullptr),
+    RuleOf<protocol::PetCategory>({}, Fill<protocol::PetCategory, &LocalData::PetsInv>),
+    RuleOf<protocol::FriendCategory>(kHour, Fill<protocol::FriendCategory, &LocalData::FriendsInv>),
+    RuleOf<protocol::FriendRequestCategory>(kHour, Fill<protocol::FriendRequestCategory, &LocalData::FriendRequestInv>),
+    RuleOf<protocol::FateCategory>({}, Fill<protocol::FateCategory, &LocalData::FateInv>),
+    RuleOf<protocol::MailCategory>(kHour, Fill<protocol::MailCategory, &LocalData::MailInv>),
+    RuleOf<protocol::ServerSettingCategory>(kHour,
+                                            [](LocalData& local, const Json& data) {
+                                              local.ServerSetting.UpdateSetting(
+                                                  protocol::PayloadOf<protocol::ServerSettingCategory>(data));
+                                            }),
+    RuleOf<protocol::ActivityCategory>(2 * kHour, Fill<protocol::ActivityCategory, &LocalData::ActivityInv>),
+    RuleOf<protocol::CountdownCategory>(utils::kSecondsPerDay,
+                                        Fill<protocol::CountdownCategory, &LocalData::CountdownInv>),
+    RuleOf<protocol::FragmentCategory>(2 * kHour, Fill<protocol::FragmentCategory, &LocalData::FragmentInv>),
 }};
+
+template <class... Categories>
+constexpr bool InTheirOrder(protocol::CategoryList<Categories...>) {
+  std::size_t place = 0;
+  return ((kRules[place++].mode == Categories::kMode) && ...);
+}
+static_assert(InTheirOrder(AllCategories{}), "a rule for each category, in the order of AllCategories");
 
 }  // namespace
 
-void LocalData::MarkDataDirty(std::string_view category) {
-  const auto rule = std::ranges::find(kRules, category, &CategoryRule::name);
-  categories_[rule == kRules.end() ? 0 : rule - kRules.begin()].loaded = false;
+void LocalData::MarkDataDirty(protocol::CategorySet categories) {
+  for (std::size_t i = 0; i < kCategoryCount; ++i) {
+    if (categories.Holds(i)) categories_[i].loaded = false;
+  }
 }
 
 void LocalData::ResynchronizeData(platform::Callback onDone) {
@@ -58,7 +77,7 @@ void LocalData::ResynchronizeData(platform::Callback onDone) {
 }
 
 void LocalData::SynchronizeAtLogin(platform::Callback onDone) {
-  loggingIn_ = !categories_.front().loaded;
+  loggingIn_ = !categories_[kPlace<protocol::PlayerCategory>].loaded;
   ResynchronizeData(std::move(onDone));
 }
 
@@ -69,9 +88,8 @@ void LocalData::Synchronize() {
     if (const platform::Callback onDone = std::exchange(onSynchronized_, {})) onDone();
     return;
   }
-  const std::string_view mode = kRules[cursor_].name;
-  protocol::SynchronizeData::Request request{.mode = {std::string(mode)}};
-  if (mode == protocol::ServerSettingCategory::kMode) {
+  protocol::SynchronizeData::Request request{.mode = {std::string(kRules[cursor_].mode)}};
+  if (cursor_ == kPlace<protocol::ServerSettingCategory>) {
     request.param = protocol::Token{ServerSetting.GetParams()};
   } else {
     request.ver = GAME_VERSION;
@@ -93,7 +111,7 @@ void LocalData::Receive(std::size_t category, bool newDay, const Json& data) {
     fill ? fill(*this, data) : PlayerInv.InitInventory(payload(data), std::exchange(loggingIn_, false));
     if (winnings_) {
       winnings_->player |= !fill;
-      winnings_->fragments |= kRules[category].name == "fragment";
+      winnings_->fragments |= category == kPlace<protocol::FragmentCategory>;
     }
   }
   categories_[category] = {true, context_.platform.clock.Now()};

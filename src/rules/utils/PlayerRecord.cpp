@@ -1,5 +1,7 @@
 #include "rules/utils/PlayerRecord.hpp"
 
+#include <cmath>
+
 #include "platform/Random.hpp"
 #include "rules/utils/stringtools.hpp"
 
@@ -91,6 +93,8 @@ std::string_view MobilePointFault(Amount amount, Amount balance) {
   if (amount < 1) return "mobilepoint_invalidnumber";
   return amount > balance ? "mobilepoint_exceedlimit" : "";
 }
+
+Amount SaleGold(double goldgain) { return std::isfinite(goldgain) ? static_cast<Amount>(std::floor(goldgain)) : 0; }
 
 bool MayHelpAgain(const GameData& data, platform::EpochSeconds helpedAt, platform::EpochSeconds now) {
   return now - helpedAt > data.WholeConstant("FRIEND_USE_INTERVAL");

@@ -1,16 +1,13 @@
 // The player's profile as both the client and the server hold it, with the limits that follow from it.
 #pragma once
 
-#include <cstdint>
-
 #include "platform/Clock.hpp"
+#include "rules/utils/Amount.hpp"
 #include "rules/utils/GameData.hpp"
 #include "rules/utils/Instances.hpp"
 
 namespace utils {
 
-/// Wide enough that no sum of the 32-bit amounts of replies can overflow.
-using Amount = std::int64_t;
 /// Hero uids, -1 for an empty slot; the first leads.
 using Team = std::vector<int>;
 
@@ -96,6 +93,8 @@ int StampCost(const GameData& data, const std::vector<std::string>& stamps);
 bool MayBuyStamp(std::size_t stamps, int daysPassed, int cardDays);
 /// The key of the text that says why this amount of mobile points cannot be sent; empty when it can.
 std::string_view MobilePointFault(Amount amount, Amount balance);
+/// The gold that a sale adds to the balance: its `goldgain` without the fraction.
+Amount SaleGold(double goldgain);
 /// Whether a friend who last helped at that moment may help again.
 bool MayHelpAgain(const GameData& data, platform::EpochSeconds helpedAt, platform::EpochSeconds now);
 

@@ -10,6 +10,11 @@
 
 namespace utils {
 
+/// The arena's and the ladder's attempts that each day brings, before any that are bought.
+constexpr int kFreeArenaAttempts = 10, kFreeLadderAttempts = 5;
+/// Each day the ladder pays this share of a position's weekly reward: a tenth.
+constexpr int kLadderDailyShare = 10;
+
 class PvPPrices {
  public:
   explicit PvPPrices(const GameData& data) : data_(data) {}

@@ -75,7 +75,7 @@ void screenLoot::OnEnter(const std::any& params) {
 
   ApplyLoot(result->loot);
   StartAnimation();
-  if (withMail_) Resynchronize({"mail"});
+  if (withMail_) Resynchronize<protocol::MailCategory>();
   // Not before now: data fetched afresh holds the winnings already.
   Local().CheckDataStatus();
 }
@@ -119,7 +119,7 @@ void screenLoot::ApplyLoot(const protocol::VictoryLoot& record) {
   expBefore_ = fetched.exp;
   shownLevel_ = fetched.level;
   if (!fetched.player) {
-    player.exp = record.newexp.value_or(static_cast<int>(player.exp + loot_.exp_gain));
+    player.exp = record.newexp.value_or(player.exp + loot_.exp_gain);
     // Every level is counted up on the screen, so one beyond the table would hold the player here.
     if (const int level = record.newlevel.value_or(0); Data().PlayerLevels().contains(level)) player.level = level;
     if (player.level > shownLevel_) player.energy = player.GetMaxEnergy();
@@ -284,7 +284,7 @@ void screenLoot::LeaveTutorialBattle(int step) {
     return;
   }
   // The reply was lost or refused. The next steps point at the gifts, so without those the battle is fought again.
-  Resynchronize({"pet", "fate"}, [=, this] {
+  Resynchronize<protocol::PetCategory, protocol::FateCategory>([=, this] {
     const auto resume = [this] { login::ResumeTutorial(app_); };
     HoldsTutorialGifts(Local(), first) ? SaveStep(step, resume) : resume();
   });

@@ -197,16 +197,17 @@ void CollectionPanel::ConfirmToSellCallBack(const Sale& sale) {
       Play("sellsuccess");
       for (const int uid : sold) RemoveSold(uid);
       const std::optional<double> gold = answer->goldgain;
-      if (gold) Player().gold += static_cast<int>(*gold);
+      if (gold) Player().gold += utils::SaleGold(*gold);
       RefreshStats();
-      if (!gold) Resynchronize({"player"});
+      if (!gold) Resynchronize<protocol::PlayerCategory>();
     }
     if (stillShown) ShowBag();
     if (answer.Succeeded()) return;
     // The bag was drawn from the store that the server has just found out of date.
-    Resynchronize({sale.category}, scope_.Guard([this] {
+    const Callback redraw = scope_.Guard([this] {
       if (IsShown()) Init();
-    }));
+    });
+    sale.heroes ? Resynchronize<protocol::PetCategory>(redraw) : Resynchronize<protocol::FateCategory>(redraw);
   };
   if (sale.heroes) {
     Post<protocol::SellPets>({.pets = {selection_}}, onSold);

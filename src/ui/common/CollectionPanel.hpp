@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/Widgets.hpp"
+#include "rules/utils/GrowthUtils.hpp"
 #include "ui/Frame.hpp"
 #include "ui/module/Bars.hpp"
 #include "ui/module/Dialogs.hpp"
@@ -48,11 +49,11 @@ class CollectionPanel : public Frame,
   struct Sale {
     /// Heroes, or else fate cards.
     bool heroes = true;
-    std::string_view question, category;
+    std::string_view question;
   };
 
   static constexpr int kSaleLimit = 999;
-  static constexpr int kFoodLimit = 5;
+  static constexpr int kFoodLimit = utils::kFoodSlots;
   static constexpr double kRowHeight = PORTRAIT_SIZE + 13;
 
   CollectionPanel(App& app, Layout layout, std::string sortKey)

@@ -141,7 +141,7 @@ void PanelFateList::OnSelectionChanged() {
 
 void PanelFateList::OnSelectButton() {
   if (mode_ == fatematerial) return HandOverSelection();
-  if (mode_ == sell) return OfferSale({false, "confirm_sell_fate_msg", "fate"}, GetTotalSellValue());
+  if (mode_ == sell) return OfferSale({false, "confirm_sell_fate_msg"}, GetTotalSellValue());
   if (selection_.empty()) return;
   Confirm(Text("confirm_window"),
           Text("confirm_decompose_fate_msg", {{"count", std::ssize(selection_)}, {"ash", GetTotalAshCount()}}),
@@ -178,7 +178,7 @@ void PanelFateList::ConfirmToDecomposeCallBack() {
                                    Notice(Text("decompose_fate_success"));
                                    if (IsShown()) CloseAndRefresh();
                                    if (ash) return;
-                                   Resynchronize({"fragment"}, [opener = GetPrevious()] {
+                                   Resynchronize<protocol::FragmentCategory>([opener = GetPrevious()] {
                                      if (opener && opener->IsShown()) opener->Init();
                                    });
                                  });

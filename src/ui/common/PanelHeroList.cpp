@@ -46,7 +46,7 @@ void PanelHeroList::Build(const Group& page) {
   if (!IsAnyOf({sell, material})) return;
   AddSelectionControls(page, true, [this] {
     if (mode_ == material) return HandOverSelection();
-    OfferSale({true, "confirm_sell_msg", "pet"}, GetTotalSellValue());
+    OfferSale({true, "confirm_sell_msg"}, GetTotalSellValue());
   });
   OnSelectionChanged();
 }

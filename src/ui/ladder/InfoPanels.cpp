@@ -1,6 +1,7 @@
 #include "ui/ladder/InfoPanels.hpp"
 
 #include "rules/utils/GameData.hpp"
+#include "rules/utils/PvPPrices.hpp"
 #include "ui/common/Kit.hpp"
 
 namespace ui::ladder {
@@ -23,9 +24,8 @@ void rulesFrame::Build(const Group& dialog) {
 
 void rewardsInfoFrame::Build(const Group& dialog) {
   constexpr Point kHalfPanel{146, 0}, kNoteAt{275, 640};
-  constexpr double kDailyShare = 10;
   Kit::Mask(dialog);
-  AddTable(dialog.AddGroup(kScreenCentre - kHalfPanel), "daily_rank", kDailyShare);
+  AddTable(dialog.AddGroup(kScreenCentre - kHalfPanel), "daily_rank", utils::kLadderDailyShare);
   AddTable(dialog.AddGroup(kScreenCentre + kHalfPanel), "weekly_rank", 1);
   AddUiImage(dialog, "ladder/ladder_week/note.png", {kScreenCentre.x, kNoteAt.y + 35});
   GenerateTextWG(dialog, kNoteAt, "獎勵將於每日結算後郵寄給玩家！", 30, true);

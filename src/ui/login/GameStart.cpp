@@ -39,7 +39,7 @@ class Router : public Module,
 
   bool ResumeTutorial() {
     if (TutorialStep() > TUT_STEP::FINAL) return false;
-    Resynchronize({"player", "pet", "fate"}, [this] {
+    Resynchronize<protocol::PlayerCategory, protocol::PetCategory, protocol::FateCategory>([this] {
       RemoveMask();
       Start();
     });

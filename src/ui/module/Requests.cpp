@@ -5,17 +5,13 @@
 
 namespace ui::requests {
 
-bool Post(App& app, std::string_view path, std::string body, std::function<void(const Reply&)> onReply, bool fetch) {
-  using Repeat = core::HttpHandler::Repeat;
-  return app.Services().HttpHandler.SendRequest(path, std::move(body), std::move(onReply), false,
-                                                fetch ? Repeat::kNewKey : Repeat::kSameKey);
-}
+core::HttpHandler& Http(App& app) { return app.Services().HttpHandler; }
 
 protocol::Signed Session(App& app) { return app.Services().LocalData.Session(); }
 
-void Resynchronize(App& app, std::initializer_list<std::string_view> categories, Callback onDone) {
+void Resynchronize(App& app, protocol::CategorySet categories, Callback onDone) {
   core::LocalData& local = app.Services().LocalData;
-  for (const std::string_view category : categories) local.MarkDataDirty(category);
+  local.MarkDataDirty(categories);
   local.ResynchronizeData(std::move(onDone));
 }
 

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <string_view>
 
-#include "core/httpHandler/Answer.hpp"
+#include "core/httpHandler/Post.hpp"
+#include "protocol/synchronize.hpp"
 #include "ui/Module.hpp"
 
 namespace ui {
@@ -15,34 +15,29 @@ using core::Reply;
 
 namespace requests {
 
-/// False when another request is in flight. The callback runs only for "success" and "user_input_error", and also
-/// when the page has been left meanwhile.
-/// A fetch goes with a new key each time; see `protocol::Fetch`.
-bool Post(App& app, std::string_view path, std::string body, std::function<void(const Reply&)> onReply, bool fetch);
+core::HttpHandler& Http(App& app);
 /// The fields that open a signed request.
 protocol::Signed Session(App& app);
 /// Marks the categories stale and fetches them.
-void Resynchronize(App& app, std::initializer_list<std::string_view> categories, Callback onDone = {});
+void Resynchronize(App& app, protocol::CategorySet categories, Callback onDone = {});
 
 }  // namespace requests
 
 template <class Self>
 class Requests {
  protected:
-  /// False when another request is in flight. The callback gets the reply or the refusal, and runs also when the page
-  /// has been left meanwhile.
-  template <protocol::Operation Op>
+  /// As core::Post: false when another request is in flight. The callback gets the reply or the refusal, and runs
+  /// also when the page has been left meanwhile.
+  template <core::FormOperation Op>
   bool Post(typename Op::Request request, core::OnAnswer<Op> onAnswer = {}) const {
-    if constexpr (protocol::SignedRequest<typename Op::Request>)
-      static_cast<protocol::Signed&>(request.session) = requests::Session(Self_().app());
-    std::function<void(const Reply&)> onReply;
-    if (onAnswer)
-      onReply = [onAnswer = std::move(onAnswer)](const Reply& reply) { onAnswer(core::ReadAnswer<Op>(reply)); };
-    return requests::Post(Self_().app(), Op::kPath, protocol::EncodeForm(request), std::move(onReply),
-                          protocol::Fetch<Op>);
+    App& app = Self_().app();
+    return core::Post<Op>(
+        requests::Http(app), [&app] { return requests::Session(app); }, std::move(request), std::move(onAnswer));
   }
-  void Resynchronize(std::initializer_list<std::string_view> categories, Callback onDone = {}) const {
-    requests::Resynchronize(Self_().app(), categories, std::move(onDone));
+  /// Such as `Resynchronize<protocol::PetCategory, protocol::FateCategory>()`.
+  template <protocol::SyncCategory... Categories>
+  void Resynchronize(Callback onDone = {}) const {
+    requests::Resynchronize(Self_().app(), protocol::CategorySet::Of<Categories...>(), std::move(onDone));
   }
 
  private:

@@ -47,7 +47,7 @@ void Draws::Send(const DrawMode& mode, bool takeFragments, std::function<void(co
   const protocol::DrawRequest request{.mode = {utils::DrawModeText(ChoiceOf(mode))}};
   const auto onAnswer = [=, this](const protocol::AnswerOf<protocol::DrawPets>& answer) {
     if (!answer.Succeeded()) {
-      if (!login::ResumeTutorial(app_)) Resynchronize({"player"});
+      if (!login::ResumeTutorial(app_)) Resynchronize<protocol::PlayerCategory>();
       return onDone({.mode = mode, .refused = true});
     }
     const Drawn& reply = *answer;

@@ -1,6 +1,7 @@
 #include "ui/pvp/pvpFrame.hpp"
 
 #include "core/localdata/LocalData.hpp"
+#include "rules/utils/PvPPrices.hpp"
 #include "ui/pvp/MyTeam.hpp"
 #include "ui/pvp/PvPKit.hpp"
 #include "ui/pvp/preparepvpFrame.hpp"
@@ -21,7 +22,6 @@ void pvpFrame::Build(const Group& page) {
 void pvpFrame::AddStanding(const Group& panel) const {
   constexpr Point kBadgeAt{110, 98}, kNameAt{110, 197}, kFirstFactAt{238, 40};
   constexpr double kFactPitch = 53, kFactWidth = 306;
-  constexpr std::int64_t kFreeAttempts = 10;
   AddUiImage(panel, "pvp/p1/standing.png", {}, Ref::TopLeft);
   pvpKit.RankBadge(panel, Player().pvp_rank, kBadgeAt, 1.3);
   if (const utils::PvPRank* rank = utils::Find(Data().PvPRanks(), Player().pvp_rank)) {
@@ -32,7 +32,7 @@ void pvpFrame::AddStanding(const Group& panel) const {
   const std::array<std::pair<std::string_view, std::string>, 4> facts{{
       {"pvp_honor", std::to_string(pvp.honor)},
       {"pvp_record", std::to_string(pvp.win_count) + Text("win")},
-      {"pvp_attempts", fmt::format("{}/{}", pvp.arena_times, pvp.arena_buy_times + kFreeAttempts)},
+      {"pvp_attempts", fmt::format("{}/{}", pvp.arena_times, pvp.arena_buy_times + utils::kFreeArenaAttempts)},
       {"pvp_win_points", std::to_string(pvp.win_point)},
   }};
   for (Point at = kFirstFactAt; const auto& [caption, value] : facts) {

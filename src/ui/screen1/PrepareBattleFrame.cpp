@@ -146,7 +146,7 @@ void PrepareBattleFrame::SendStartBattle(Callback onRefused) {
         if (answer.Succeeded()) return NetworkErrorNotice();
         // A start whose reply was lost may have opened a battle that this game knows nothing of. The player's record
         // names it, and the next start then clears it.
-        Resynchronize({"player"});
+        Resynchronize<protocol::PlayerCategory>();
         OnRefused(answer.Refused());
       });
 }

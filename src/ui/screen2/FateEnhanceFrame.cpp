@@ -126,7 +126,7 @@ void FateEnhanceFrame::Enhance() {
         EmptySlots();
         if (answer.Succeeded()) return OnEnhanced(*answer, target, foods);
         if (login::ResumeTutorial(app_)) return;
-        Resynchronize({"fate"});
+        Resynchronize<protocol::FateCategory>();
         Play("uiOK");
         if (IsShown()) reselectTarget();
       });

@@ -70,7 +70,7 @@ void FateLvlUpFrame::RankUp() {
 void FateLvlUpFrame::OnReply(const protocol::AnswerOf<protocol::RankUpFate>& answer, FateTarget target,
                              const std::vector<int>& materials) {
   if (!answer.Succeeded()) {
-    Resynchronize({"fate"});
+    Resynchronize<protocol::FateCategory>();
     if (IsShown()) reselectTarget();
     return;
   }

@@ -126,7 +126,7 @@ void FateTransferFrame::OnTransferPress() {
 void FateTransferFrame::Send(FateTarget source) {
   const auto onAnswer = [this, source, target = Target()](const protocol::Answer<protocol::Transferred>& answer) {
     if (answer.Succeeded()) return OnTransferred(*answer, source, target);
-    if (!login::ResumeTutorial(app_)) Resynchronize({"pet", "fate"});
+    if (!login::ResumeTutorial(app_)) Resynchronize<protocol::PetCategory, protocol::FateCategory>();
   };
   if (source.isfate) {
     Post<protocol::TransferFateFromCard>({{.topet = options_.targetid}, source.targetid}, onAnswer);

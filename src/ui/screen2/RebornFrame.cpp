@@ -101,7 +101,7 @@ void RebornFrame::Submit(const PetInstance& pet) {
 void RebornFrame::OnReply(const protocol::AnswerOf<protocol::ReincarnateHero>& answer, int uid,
                           const std::vector<int>& materials) {
   if (!answer.Succeeded()) {
-    Resynchronize({"pet"});
+    Resynchronize<protocol::PetCategory>();
     if (IsShown()) reselectTarget();
     return;
   }

@@ -162,7 +162,7 @@ void UpgradeFrame::Feed() {
       TUT_STEP::HERO_UPGRADE, {.petuid = options_.targetid, .food = {foods}},
       [this, uid = options_.targetid, foods](const protocol::AnswerOf<protocol::FeedHero>& answer) {
         if (answer.Succeeded()) return OnFed(*answer, uid, foods);
-        if (!login::ResumeTutorial(app_)) Resynchronize({"pet", "player"});
+        if (!login::ResumeTutorial(app_)) Resynchronize<protocol::PetCategory, protocol::PlayerCategory>();
       },
       [this] { login::ResumeTutorial(app_); });
   Play("uiOK");

@@ -52,7 +52,7 @@ void MainList::Offer(Goods goods, std::string_view title) {
 void MainList::Buy(Goods goods) {
   if (!Player().CheckBC(Data().WholeConstant(utils::PriceKey(goods)))) return;
   const auto onAnswer = [this, goods](const protocol::AnswerOf<protocol::BuyEnergy>& answer) {
-    if (!answer.Succeeded()) return Resynchronize({"player"});
+    if (!answer.Succeeded()) return Resynchronize<protocol::PlayerCategory>();
     Notice(Text(ListingOf(goods).bought));
     if (answer->newbc) Player().bc = *answer->newbc;
     utils::Deliver(Data(), Player(), goods, Now());

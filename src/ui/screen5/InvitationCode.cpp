@@ -55,7 +55,7 @@ void InvitationCode::TakeRewards(const protocol::CodeReward& data) {
   vipReceived_ = data.vipexpiry.has_value();
   mailReceived_ = data.mailsend.has_value();
   if (vipReceived_) Player().vipexpiry = utils::parseDateTime(*data.vipexpiry, Now());
-  if (mailReceived_) Resynchronize({"mail"});
+  if (mailReceived_) Resynchronize<protocol::MailCategory>();
 }
 
 void InvitationCode::RewardAlert() {

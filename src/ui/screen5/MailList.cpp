@@ -63,7 +63,7 @@ void MailList::Collect(int uid, bool vtreward) {
 
 void MailList::OnCollected(int uid, const protocol::Attachment& loottable) {
   const utils::Loot& loot = loottable.loot.value;
-  const int energy = static_cast<int>(loottable.new_energy.value_or(0));
+  const utils::Amount energy = loottable.new_energy.value_or(0);
   Local().MailInv.RemoveMailByUID(uid);
   if (IsShown()) Init();
   Local().AddLootItems(loot);
@@ -73,16 +73,16 @@ void MailList::OnCollected(int uid, const protocol::Attachment& loottable) {
   player.bc += std::max(0, loot.bc_gain);
   player.gold += std::max(0, loot.gold_gain);
   player.fp += std::max(0, loot.fp_gain);
-  player.vteventpoint += std::max(0, loottable.ep_gain.value_or(0));
+  player.vteventpoint += std::max<utils::Amount>(0, loottable.ep_gain.value_or(0));
   if (energy > 0) player.TakeEnergy(loottable.new_energy, loottable.energyupdatetime);
-  if (std::max({loot.bc_gain, loot.gold_gain, loot.fp_gain, energy}) > 0) RefreshStats();
+  if (std::max<utils::Amount>({loot.bc_gain, loot.gold_gain, loot.fp_gain, energy}) > 0) RefreshStats();
   if (IsShown()) RevealSpecialDraw(loottable.special_draw_type.value_or(""), loot);
 }
 
 void MailList::OnRefused(const std::string& why) {
   if (IsShown()) Init();
   Notice(Text(why == "mobilesrv_notavail" ? why : "collect_mail_fail"));
-  Resynchronize({"mail"});
+  Resynchronize<protocol::MailCategory>();
 }
 
 void MailList::RevealSpecialDraw(const std::string& type, const utils::Loot& loot) {

@@ -51,7 +51,7 @@ core::OnAnswer<protocol::LinkAccount> LinkMobileToVantora::OnChanged(std::string
     if (!answer.Succeeded()) return Notice(OutsideText(answer.Refused().why));
     Get<login::CredentialRules>().Tell(Text(successKey));
     // Guarded, since a pass that fails keeps its completion for the next one, long after this page has gone.
-    Resynchronize({"player"}, scope_.Guard([this] { GotoScene(scenes::BattleTab, {}); }));
+    Resynchronize<protocol::PlayerCategory>(scope_.Guard([this] { GotoScene(scenes::BattleTab, {}); }));
   };
 }
 

@@ -101,7 +101,7 @@ void LogInAward::OnStampBought(const protocol::AnswerOf<protocol::BuyStamp>& ans
   if (!answer.Succeeded()) return Notice(OutsideText(answer.Refused().reason));
   const bool awarded = answer->award.has_value();
   Notice(Text(awarded ? "stamp_award_received" : "buy_stamp_success"));
-  if (awarded) Resynchronize({"mail"});
+  if (awarded) Resynchronize<protocol::MailCategory>();
   if (answer->newbc) Player().bc = *answer->newbc;
   RefreshStats();
   if (answer->stamp) Local().CountdownInv.UpdateStamp(*answer->stamp);

@@ -69,7 +69,7 @@ void TransferMobilePrompt::ConfirmToTransferMobilePointCallBack(const std::strin
                                        [this](const protocol::AnswerOf<protocol::TransferMobilePoints>& answer) {
                                          if (!answer.Succeeded()) {
                                            Notice(OutsideText(answer.Refused().why));
-                                           return Resynchronize({"player"});
+                                           return Resynchronize<protocol::PlayerCategory>();
                                          }
                                          Notice(Text("mobilepoint_transfer_success"));
                                          if (answer->newmobilept) Player().mobilepoint = *answer->newmobilept;

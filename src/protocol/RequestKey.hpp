@@ -1,0 +1,37 @@
+// The header by which a server can tell a request that is posted again from a new one with the same fields, and what
+// of a request's form tells one operation from another.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "protocol/Fields.hpp"
+#include "protocol/Values.hpp"
+#include "protocol/login.hpp"
+
+namespace repository {
+
+constexpr const char* kRequestKeyHeader = "Idempotency-Key";
+
+/// What tells one operation from another: a form's body without the fields named `pwd`. In a signed request that is
+/// the session hash, which a new login in between changes although the player asks for the same thing again. In the
+/// form of login/new_account_user.php it is the password itself, so two registrations of one name that differ only in
+/// the password count as one operation.
+inline std::string WithoutSessionHash(std::string_view body) {
+  static const std::array kLeftOut{protocol::FieldName(&protocol::Signed::pwd),
+                                   protocol::FieldName(&protocol::NewAccountUser::Request::pwd)};
+  std::string kept;
+  while (!body.empty()) {
+    const std::string_view item = body.substr(0, body.find('&'));
+    body.remove_prefix(std::min(body.size(), item.size() + 1));
+    const std::string_view name = item.substr(0, item.find('='));
+    if (item.find('=') != item.npos && std::ranges::find(kLeftOut, name) != kLeftOut.end()) continue;
+    kept += kept.empty() ? "" : "&";
+    kept += item;
+  }
+  return kept;
+}
+
+}  // namespace repository
