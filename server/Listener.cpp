@@ -50,10 +50,10 @@ Response Respond(Server& server, Request request) {
   if (request.method() == http::verb::get || request.method() == http::verb::post) {
     const char* key = repository::kRequestKeyHeader;
     const platform::HttpResponse answer =
-        server.Answer({.method = std::string(request.method_string()),
-                       .url = "http://" + std::string(request[http::field::host]) + target,
-                       .body = request.method() == http::verb::post ? std::move(request.body()) : std::string(),
-                       .headers = {{key, std::string(request[key])}}});
+        server.Respond({.method = std::string(request.method_string()),
+                        .url = "http://" + std::string(request[http::field::host]) + target,
+                        .body = request.method() == http::verb::post ? std::move(request.body()) : std::string(),
+                        .headers = {{key, std::string(request[key])}}});
     response.result(static_cast<unsigned>(answer.status));
     response.body() = answer.body;
     response.set(http::field::content_type, ContentType(target.substr(0, target.find('?'))));
@@ -99,12 +99,12 @@ class Connection : public std::enable_shared_from_this<Connection> {
     http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code error, std::size_t) {
       if (error) return self->Failed(error);
       self->stream_.expires_never();
-      self->Answer();
+      self->Handle();
     });
   }
 
   /// No operation of the connection is pending meanwhile, so the answering thread has it to itself.
-  void Answer() {
+  void Handle() {
     asio::post(context_.answering, [self = shared_from_this()] {
       Response response;
       try {

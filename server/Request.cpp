@@ -17,7 +17,7 @@ std::optional<int> WholeNumber(std::string_view text, int base = 10) {
 }  // namespace
 
 void Require(bool condition) {
-  if (!condition) throw Refusal{};
+  if (!condition) throw Rejection{};
 }
 
 // Every signed operation has counted the stamina up to now, which sets the time.

@@ -13,7 +13,7 @@ using platform::Json;
 
 enum class ReturnCode { Success = 1, NoNetwork, DbBusy, AuthFail, InputError, VersionOld };
 
-struct Refusal {
+struct Rejection {
   /// The reply's fields besides `ret`.
   Json fields;
   ReturnCode code = ReturnCode::InputError;
@@ -24,7 +24,7 @@ void Require(bool condition);
 /// Refuses unless the condition holds, with the fields of the operation's declared refusal.
 template <protocol::Declared Fields>
 void Require(bool condition, const Fields& refusal) {
-  if (!condition) throw Refusal{protocol::EncodeReply(refusal)};
+  if (!condition) throw Rejection{protocol::EncodeReply(refusal)};
 }
 /// Refuses when the balance is short.
 void Pay(utils::Amount& balance, double price);

@@ -1,5 +1,5 @@
 // The table of operations. Each file under operations/ answers the operations that its protocol header of
-// src/protocol declares, and adds them here with Answer.
+// src/protocol declares, and adds them here with Serve.
 #pragma once
 
 #include <functional>
@@ -27,7 +27,7 @@ Fields Decode(const Request& request) {
   try {
     return protocol::DecodeForm<Fields>(request.Fields());
   } catch (const protocol::Malformed&) {
-    throw Refusal{};
+    throw Rejection{};
   }
 }
 
@@ -44,7 +44,7 @@ typename Op::Request DecodeRequest(const Request& request) {
 /// Adds the handler of an operation. One whose request is signed takes the account too, and runs only after the
 /// session hash has been checked.
 template <protocol::Operation Op, class Handler>
-void Answer(Routes& routes, Handler handler) {
+void Serve(Routes& routes, Handler handler) {
   using Request = typename Op::Request;
   constexpr bool isSigned = protocol::SignedRequest<Request>;
   routes[std::string(Op::kPath)] = {
@@ -60,7 +60,7 @@ void Answer(Routes& routes, Handler handler) {
 
 /// Adds the handler of an open operation that also takes the scheme and host that the client used.
 template <protocol::Operation Op, class Handler>
-void AnswerFrom(Routes& routes, Handler handler) {
+void ServeFrom(Routes& routes, Handler handler) {
   routes[std::string(Op::kPath)] = {
       false, [handler](World& world, const server::Request& form) -> Json {
         return protocol::EncodeReply<typename Op::Reply>(handler(world, form.Origin(), DecodeRequest<Op>(form)));

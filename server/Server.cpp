@@ -54,7 +54,7 @@ void CheckVersion(World& world, const Request& request) {
   if (*version >= switches.oldestVersion) return;
   protocol::VersionRefused refused;
   if (!switches.link.empty()) refused.link = switches.link;
-  throw Refusal{protocol::EncodeReply(refused), ReturnCode::VersionOld};
+  throw Rejection{protocol::EncodeReply(refused), ReturnCode::VersionOld};
 }
 
 /// The account whose current session hash the request carries, if any.
@@ -95,7 +95,7 @@ std::optional<PostMark> MarkOf(const platform::HttpRequest& post, bool isSigned,
 
 Account& SignedIn(World& world, const Request& request) {
   Account* account = Proven(world, request);
-  if (!account) throw Refusal{.code = ReturnCode::AuthFail};
+  if (!account) throw Rejection{.code = ReturnCode::AuthFail};
   account->TurnDay(world.Today());
   utils::RegenerateEnergy(world.data, account->player, world.now);
   return *account;
@@ -165,7 +165,7 @@ struct Server::State {
         if (mark) Keep(world, *mark, answer());
       });
       if (kept) return {kOk, *kept};
-    } catch (const Refusal& refusal) {
+    } catch (const Rejection& refusal) {
       reply = refusal.fields;
       code = refusal.code;
       // What was done is undone, and the refusal is kept on its own.
@@ -212,7 +212,7 @@ Server::Server(ServerOptions options) : state_(new State{std::move(options)}) {
 
 Server::~Server() = default;
 
-HttpResponse Server::Answer(const platform::HttpRequest& request) {
+HttpResponse Server::Respond(const platform::HttpRequest& request) {
   const std::scoped_lock lock(state_->mutex);
   const Address address = SplitAddress(request.url);
   if (request.method != "POST") return state_->Get(address.path);

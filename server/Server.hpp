@@ -36,7 +36,7 @@ class Server {
   explicit Server(ServerOptions options);
   ~Server();
 
-  platform::HttpResponse Answer(const platform::HttpRequest& request);
+  platform::HttpResponse Respond(const platform::HttpRequest& request);
   /// Reads or changes the state in one transaction, as an operator would.
   void Edit(const std::function<void(World&)>& work);
   /// Makes the device's account that of a seasoned player (see Players.hpp), and answers its uid.

@@ -57,8 +57,8 @@ protocol::CodeRewards AcceptInviteCode(World& world, Account& account, const pro
 }  // namespace
 
 void AddActivityCode(Routes& routes) {
-  Answer<protocol::RedeemActivityCode>(routes, RedeemActivityCode);
-  Answer<protocol::AcceptInviteCode>(routes, AcceptInviteCode);
+  Serve<protocol::RedeemActivityCode>(routes, RedeemActivityCode);
+  Serve<protocol::AcceptInviteCode>(routes, AcceptInviteCode);
 }
 
 }  // namespace server

@@ -113,7 +113,7 @@ protocol::StartBattle::Reply StartBattle(World& world, Account& account,
   RequireAdmission(world, account, mission, event);
   Require(row.vtLootChance <= 0 || player.vtlinkstatus == 1, Because("vtaccount_not_linked"));
   const int cost = utils::StaminaCost(row, utils::HalvesStamina(event["type"].Text()));
-  if (player.energy < cost) throw Refusal{protocol::EncodeReply(StartRefusal{.stamina = {StaminaOf(player)}})};
+  if (player.energy < cost) throw Rejection{protocol::EncodeReply(StartRefusal{.stamina = {StaminaOf(player)}})};
   player.energy -= cost;
 
   const auto isLeader = [&](const auto& pet) { return pet.second.ToLeaderText() == request.leader.text; };
@@ -213,10 +213,10 @@ protocol::ContinueGame::Reply ContinueGame(World& world, Account& account, const
 }  // namespace
 
 void AddBattle(Routes& routes) {
-  Answer<protocol::StartBattle>(routes, StartBattle);
-  Answer<protocol::EndBattle>(routes, EndBattle);
-  Answer<protocol::LoseBattle>(routes, LoseBattle);
-  Answer<protocol::ContinueGame>(routes, ContinueGame);
+  Serve<protocol::StartBattle>(routes, StartBattle);
+  Serve<protocol::EndBattle>(routes, EndBattle);
+  Serve<protocol::LoseBattle>(routes, LoseBattle);
+  Serve<protocol::ContinueGame>(routes, ContinueGame);
 }
 
 }  // namespace server

@@ -59,11 +59,11 @@ protocol::Nothing LockFate(World&, Account& account, const protocol::LockFate::R
 }  // namespace
 
 void AddCollection(Routes& routes) {
-  Answer<protocol::SellPets>(routes, SellPet);
-  Answer<protocol::LockPet>(routes, LockPet);
-  Answer<protocol::SellFates>(routes, SellFate);
-  Answer<protocol::LockFate>(routes, LockFate);
-  Answer<protocol::DecomposeFates>(routes, DecomposeFate);
+  Serve<protocol::SellPets>(routes, SellPet);
+  Serve<protocol::LockPet>(routes, LockPet);
+  Serve<protocol::SellFates>(routes, SellFate);
+  Serve<protocol::LockFate>(routes, LockFate);
+  Serve<protocol::DecomposeFates>(routes, DecomposeFate);
 }
 
 }  // namespace server

@@ -32,6 +32,6 @@ protocol::BuyStamp::Reply BuyStamp(World& world, Account& account, const protoco
 
 }  // namespace
 
-void AddCountdown(Routes& routes) { Answer<protocol::BuyStamp>(routes, BuyStamp); }
+void AddCountdown(Routes& routes) { Serve<protocol::BuyStamp>(routes, BuyStamp); }
 
 }  // namespace server

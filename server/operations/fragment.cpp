@@ -69,9 +69,9 @@ protocol::DecomposePet::Reply DecomposePet(World& world, Account& account,
 }  // namespace
 
 void AddFragments(Routes& routes) {
-  Answer<protocol::CombineFragment>(routes, CombineFragment);
-  Answer<protocol::CombineAsh>(routes, CombineAsh);
-  Answer<protocol::DecomposePet>(routes, DecomposePet);
+  Serve<protocol::CombineFragment>(routes, CombineFragment);
+  Serve<protocol::CombineAsh>(routes, CombineAsh);
+  Serve<protocol::DecomposePet>(routes, DecomposePet);
 }
 
 }  // namespace server

@@ -55,11 +55,11 @@ protocol::Nothing DeleteFriend(World& world, Account& account, const protocol::F
 }  // namespace
 
 void AddFriend(Routes& routes) {
-  Answer<protocol::SearchFriend>(routes, SearchFriend);
-  Answer<protocol::NewRequest>(routes, NewRequest);
-  Answer<protocol::AcceptRequest>(routes, AcceptRequest);
-  Answer<protocol::RejectRequest>(routes, RejectRequest);
-  Answer<protocol::DeleteFriend>(routes, DeleteFriend);
+  Serve<protocol::SearchFriend>(routes, SearchFriend);
+  Serve<protocol::NewRequest>(routes, NewRequest);
+  Serve<protocol::AcceptRequest>(routes, AcceptRequest);
+  Serve<protocol::RejectRequest>(routes, RejectRequest);
+  Serve<protocol::DeleteFriend>(routes, DeleteFriend);
 }
 
 }  // namespace server

@@ -44,7 +44,7 @@ void RequireKinds(const std::vector<Item>& items, int Item::*kind, std::vector<i
   Require(std::ranges::is_permutation(given, wanted));
 }
 
-protocol::FeedHero::Reply UpgradePet(World& world, Account& account, const protocol::FeedHero::Request& request) {
+protocol::FeedPet::Reply UpgradePet(World& world, Account& account, const protocol::FeedPet::Request& request) {
   const GrowthUtils growth(world.data);
   const utils::PetUtils pets(world.data);
   const std::vector<PetInstance> foods = TakeFoods(account.pets, request.food);
@@ -65,8 +65,8 @@ protocol::FeedHero::Reply UpgradePet(World& world, Account& account, const proto
           .newgold = account.player.gold};
 }
 
-protocol::ReincarnateHero::Reply ReincarPet(World& world, Account& account,
-                                            const protocol::ReincarnateHero::Request& request) {
+protocol::ReincarnatePet::Reply ReincarPet(World& world, Account& account,
+                                           const protocol::ReincarnatePet::Request& request) {
   const GrowthUtils growth(world.data);
   const std::vector<PetInstance> materials = TakeOut(account.pets, request.material.items);
   PetInstance& pet = Existing(account.pets, request.petuid);
@@ -177,13 +177,13 @@ protocol::Nothing SetTeamAll(World&, Account& account, const protocol::SetTeam::
 }  // namespace
 
 void AddGrowth(Routes& routes) {
-  Answer<protocol::FeedHero>(routes, UpgradePet);
-  Answer<protocol::ReincarnateHero>(routes, ReincarPet);
-  Answer<protocol::EnhanceFate>(routes, FateEnhance);
-  Answer<protocol::RankUpFate>(routes, UpgradeFate);
-  Answer<protocol::TransferFateFromCard>(routes, TransferFromCard);
-  Answer<protocol::TransferFateFromPet>(routes, TransferFromPet);
-  Answer<protocol::SetTeam>(routes, SetTeamAll);
+  Serve<protocol::FeedPet>(routes, UpgradePet);
+  Serve<protocol::ReincarnatePet>(routes, ReincarPet);
+  Serve<protocol::EnhanceFate>(routes, FateEnhance);
+  Serve<protocol::RankUpFate>(routes, UpgradeFate);
+  Serve<protocol::TransferFateFromCard>(routes, TransferFromCard);
+  Serve<protocol::TransferFateFromPet>(routes, TransferFromPet);
+  Serve<protocol::SetTeam>(routes, SetTeamAll);
 }
 
 }  // namespace server

@@ -62,11 +62,11 @@ protocol::LoggedIn AccountLogIn(World& world, const protocol::AccountLogIn::Requ
 }  // namespace
 
 void AddLogin(Routes& routes) {
-  AnswerFrom<protocol::GetPatchList>(routes, GetPatchList);
-  Answer<protocol::NewEasyUser>(routes, NewEasyUser);
-  Answer<protocol::NewAccountUser>(routes, NewAccountUser);
-  Answer<protocol::EasyLogIn>(routes, EasyLogIn);
-  Answer<protocol::AccountLogIn>(routes, AccountLogIn);
+  ServeFrom<protocol::GetPatchList>(routes, GetPatchList);
+  Serve<protocol::NewEasyUser>(routes, NewEasyUser);
+  Serve<protocol::NewAccountUser>(routes, NewAccountUser);
+  Serve<protocol::EasyLogIn>(routes, EasyLogIn);
+  Serve<protocol::AccountLogIn>(routes, AccountLogIn);
 }
 
 }  // namespace server

@@ -50,6 +50,6 @@ protocol::GetMailAttachment::Reply GetMailAttachment(World& world, Account& acco
 
 }  // namespace
 
-void AddMail(Routes& routes) { Answer<protocol::GetMailAttachment>(routes, GetMailAttachment); }
+void AddMail(Routes& routes) { Serve<protocol::GetMailAttachment>(routes, GetMailAttachment); }
 
 }  // namespace server

@@ -15,6 +15,6 @@ protocol::RegisterDevice::Reply RegisterDevice(World&, const protocol::RegisterD
 
 }  // namespace
 
-void AddNotification(Routes& routes) { Answer<protocol::RegisterDevice>(routes, RegisterDevice); }
+void AddNotification(Routes& routes) { Serve<protocol::RegisterDevice>(routes, RegisterDevice); }
 
 }  // namespace server

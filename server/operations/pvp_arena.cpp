@@ -142,13 +142,13 @@ protocol::GetPvPData::Reply GetPvPData(World& world, Account& account, const pro
 }  // namespace
 
 void AddArena(Routes& routes) {
-  Answer<protocol::ArenaBattle>(routes, ArenaBattle);
-  Answer<protocol::ReportSimulationError>(routes, SimulationError);
-  Answer<protocol::BuyArenaTimes>(routes, BuyArenaTimes);
-  Answer<protocol::UpgradeRank>(routes, UpgradeRank);
-  Answer<protocol::CollectDailyRankReward>(routes, DailyRankReward);
-  Answer<protocol::CollectWinPointReward>(routes, WinpointReward);
-  Answer<protocol::GetPvPData>(routes, GetPvPData);
+  Serve<protocol::ArenaBattle>(routes, ArenaBattle);
+  Serve<protocol::ReportSimulationError>(routes, SimulationError);
+  Serve<protocol::BuyArenaTimes>(routes, BuyArenaTimes);
+  Serve<protocol::UpgradeRank>(routes, UpgradeRank);
+  Serve<protocol::CollectDailyRankReward>(routes, DailyRankReward);
+  Serve<protocol::CollectWinPointReward>(routes, WinpointReward);
+  Serve<protocol::GetPvPData>(routes, GetPvPData);
 }
 
 }  // namespace server

@@ -118,13 +118,13 @@ protocol::GetReplayDetail::Reply ReplayDetail(World&, Account& account,
 }  // namespace
 
 void AddLadder(Routes& routes) {
-  Answer<protocol::LadderBattle>(routes, LadderBattle);
-  Answer<protocol::LadderTodayInfo>(routes, TodayInfo);
-  Answer<protocol::LadderPastInfo>(routes, PastInfo);
-  Answer<protocol::LadderTargetDetail>(routes, TargetDetail);
-  Answer<protocol::PrayForAttack>(routes, AttackUp);
-  Answer<protocol::CollectLadderBox>(routes, CollectBox);
-  Answer<protocol::GetReplayDetail>(routes, ReplayDetail);
+  Serve<protocol::LadderBattle>(routes, LadderBattle);
+  Serve<protocol::LadderTodayInfo>(routes, TodayInfo);
+  Serve<protocol::LadderPastInfo>(routes, PastInfo);
+  Serve<protocol::LadderTargetDetail>(routes, TargetDetail);
+  Serve<protocol::PrayForAttack>(routes, AttackUp);
+  Serve<protocol::CollectLadderBox>(routes, CollectBox);
+  Serve<protocol::GetReplayDetail>(routes, ReplayDetail);
 }
 
 }  // namespace server

@@ -103,13 +103,13 @@ protocol::Charged BuyGoods(World& world, Account& account, const protocol::Sessi
 }  // namespace
 
 void AddShop(Routes& routes) {
-  Answer<protocol::DrawPets>(routes, DrawOfSide<Side::Pet>);
-  Answer<protocol::DrawFates>(routes, DrawOfSide<Side::Fate>);
-  Answer<protocol::DrawWithEventPoints>(routes, DrawWithEventPoints);
-  Answer<protocol::BuyEnergy>(routes, BuyGoods<utils::Goods::Energy>);
-  Answer<protocol::BuyPetBag>(routes, BuyGoods<utils::Goods::HeroBag>);
-  Answer<protocol::BuyFriendBag>(routes, BuyGoods<utils::Goods::FriendBag>);
-  Answer<protocol::BuyFateBag>(routes, BuyGoods<utils::Goods::FateBag>);
+  Serve<protocol::DrawPets>(routes, DrawOfSide<Side::Pet>);
+  Serve<protocol::DrawFates>(routes, DrawOfSide<Side::Fate>);
+  Serve<protocol::DrawWithEventPoints>(routes, DrawWithEventPoints);
+  Serve<protocol::BuyEnergy>(routes, BuyGoods<utils::Goods::Energy>);
+  Serve<protocol::BuyPetBag>(routes, BuyGoods<utils::Goods::HeroBag>);
+  Serve<protocol::BuyFriendBag>(routes, BuyGoods<utils::Goods::FriendBag>);
+  Serve<protocol::BuyFateBag>(routes, BuyGoods<utils::Goods::FateBag>);
 }
 
 }  // namespace server

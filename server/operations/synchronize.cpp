@@ -191,6 +191,6 @@ SynchronizeData::Reply Synchronize(World& world, Account& account, const Synchro
 
 }  // namespace
 
-void AddSynchronization(Routes& routes) { Answer<SynchronizeData>(routes, Synchronize); }
+void AddSynchronization(Routes& routes) { Serve<SynchronizeData>(routes, Synchronize); }
 
 }  // namespace server

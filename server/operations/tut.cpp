@@ -17,7 +17,7 @@ protocol::Nothing StepComplete(World&, Account& account, const protocol::StepCom
 }
 
 // Only once, and only before the tutorial has begun: the chosen hero takes the lead of the first team.
-protocol::ChooseHero::Reply ChooseHero(World&, Account& account, const protocol::ChooseHero::Request& request) {
+protocol::ChoosePet::Reply ChoosePet(World&, Account& account, const protocol::ChoosePet::Request& request) {
   const int petid = request.petid;
   Require(account.tutstep == TUT_STEP::WELCOME1 && std::ranges::count(utils::kFirstHeroes, petid) > 0);
   account.tutstep = TUT_STEP::LEAD_BATTLE_1;
@@ -31,8 +31,8 @@ protocol::ChooseHero::Reply ChooseHero(World&, Account& account, const protocol:
 }  // namespace
 
 void AddTutorial(Routes& routes) {
-  Answer<protocol::StepComplete>(routes, StepComplete);
-  Answer<protocol::ChooseHero>(routes, ChooseHero);
+  Serve<protocol::StepComplete>(routes, StepComplete);
+  Serve<protocol::ChoosePet>(routes, ChoosePet);
 }
 
 }  // namespace server

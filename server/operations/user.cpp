@@ -70,11 +70,11 @@ protocol::GetRandomHelper::Reply GetRandomHelper(World& world, Account& account,
 }  // namespace
 
 void AddUser(Routes& routes) {
-  Answer<protocol::BindEasyAccount>(routes, BindEasyAccount);
-  Answer<protocol::ChangeAccountPassword>(routes, ChangeAccountPassword);
-  Answer<protocol::ChangeNickname>(routes, ChangeNickname);
-  Answer<protocol::DeleteAccount>(routes, DeleteAccount);
-  Answer<protocol::GetRandomHelper>(routes, GetRandomHelper);
+  Serve<protocol::BindEasyAccount>(routes, BindEasyAccount);
+  Serve<protocol::ChangeAccountPassword>(routes, ChangeAccountPassword);
+  Serve<protocol::ChangeNickname>(routes, ChangeNickname);
+  Serve<protocol::DeleteAccount>(routes, DeleteAccount);
+  Serve<protocol::GetRandomHelper>(routes, GetRandomHelper);
 }
 
 }  // namespace server

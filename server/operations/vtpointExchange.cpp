@@ -67,9 +67,9 @@ protocol::TransferMobilePoints::Reply TransferPoints(World& world, Account& acco
 }  // namespace
 
 void AddPointExchange(Routes& routes) {
-  Answer<protocol::LinkAccount>(routes, LinkAccount);
-  Answer<protocol::UnlinkAccount>(routes, UnlinkAccount);
-  Answer<protocol::TransferMobilePoints>(routes, TransferPoints);
+  Serve<protocol::LinkAccount>(routes, LinkAccount);
+  Serve<protocol::UnlinkAccount>(routes, UnlinkAccount);
+  Serve<protocol::TransferMobilePoints>(routes, TransferPoints);
 }
 
 }  // namespace server

@@ -11,7 +11,7 @@
 namespace protocol {
 
 /// Heroes fed to a hero.
-struct FeedHero {
+struct FeedPet {
   static constexpr std::string_view kPath = "pets/upgrade_pet.php";
   struct Request {
     Signed session;
@@ -36,7 +36,7 @@ struct FeedHero {
 };
 
 /// A hero at its top level into its next form, for one hero of each material kind.
-struct ReincarnateHero {
+struct ReincarnatePet {
   static constexpr std::string_view kPath = "pets/reincar_pet.php";
   struct Request {
     Signed session;
@@ -151,7 +151,7 @@ struct SetTeam {
   using Refusal = Reason;
 };
 
-using GrowthOperations = OperationList<FeedHero, ReincarnateHero, EnhanceFate, RankUpFate, TransferFateFromCard,
-                                       TransferFateFromPet, SetTeam>;
+using GrowthOperations =
+    OperationList<FeedPet, ReincarnatePet, EnhanceFate, RankUpFate, TransferFateFromCard, TransferFateFromPet, SetTeam>;
 
 }  // namespace protocol

@@ -80,7 +80,7 @@ struct FriendRequestList {
   ORBFATE_FIELDS(list)
 };
 
-struct LabelledHero {
+struct LabelledPet {
   int petid = utils::kNone;
 
   ORBFATE_FIELDS(petid)
@@ -99,7 +99,7 @@ struct MailLabel {
   std::optional<Flag> vtreward;
   /// "pet" or "fate" for a draw ticket.
   std::optional<std::string> special_draw;
-  std::optional<std::vector<LabelledHero>> pet;
+  std::optional<std::vector<LabelledPet>> pet;
   std::optional<std::vector<LabelledFate>> fate;
   std::optional<std::vector<FragmentEntry>> fragment;
 

@@ -19,7 +19,7 @@ struct StepComplete {
   using Refusal = Reason;
 };
 
-struct ChooseHero {
+struct ChoosePet {
   static constexpr std::string_view kPath = "tut/choose_hero.php";
   struct Request {
     Signed session;
@@ -36,6 +36,6 @@ struct ChooseHero {
   using Refusal = Reason;
 };
 
-using TutorialOperations = OperationList<StepComplete, ChooseHero>;
+using TutorialOperations = OperationList<StepComplete, ChoosePet>;
 
 }  // namespace protocol

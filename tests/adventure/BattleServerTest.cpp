@@ -20,9 +20,9 @@ class Caller : public Player {
 
   Json Post(const std::string& path, const std::string& fields) {
     return Json::Parse(Server()
-                           .Answer({.method = "POST",
-                                    .url = "http://host/vtmob_ios127/" + path + ".php",
-                                    .body = SignedBody(fields)})
+                           .Respond({.method = "POST",
+                                     .url = "http://host/vtmob_ios127/" + path + ".php",
+                                     .body = SignedBody(fields)})
                            .body)
         .value();
   }

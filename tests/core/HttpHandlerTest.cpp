@@ -24,7 +24,7 @@ class ServerClient : public CoreFixture {
   ServerClient() { LogIn(); }
 
   bool Send(const std::string& path = "shop/buy.php", bool alwaysRetry = false) {
-    const auto hear = [this, path](const core::Reply& reply) {
+    const auto hear = [this, path](const core::RawReply& reply) {
       heard_.push_back(path + (reply.Succeeded() ? "" : " refused"));
     };
     return Http().SendRequest(path, SignedBody(), hear, alwaysRetry);
@@ -41,7 +41,7 @@ class ServerClient : public CoreFixture {
 
 TEST_F(ServerClient, DropsARequestWhileBusyAndIsFreeInsideTheCallback) {
   const std::string form = "uid=7&name=%E6%98%9F+%26&pets=1;-1";
-  EXPECT_TRUE(Http().SendRequest("a/b.php", form, [this](const core::Reply&) { EXPECT_TRUE(Send("next")); }));
+  EXPECT_TRUE(Http().SendRequest("a/b.php", form, [this](const core::RawReply&) { EXPECT_TRUE(Send("next")); }));
   EXPECT_FALSE(Send("dropped"));
   EXPECT_TRUE(shell_.waiting);
   Wait();
@@ -82,7 +82,7 @@ TEST_F(ServerClient, NoTwoDevicesShareARequestKeyAndARetryKeepsItsOwn) {
   std::vector<int> heard;
   const auto send = [&] {
     Http().SendRequest("shop/buy.php", SignedBody(),
-                       [&](const core::Reply& reply) { heard.push_back(reply["uid"].Int()); });
+                       [&](const core::RawReply& reply) { heard.push_back(reply["uid"].Int()); });
     Wait(1500);
   };
   send();

@@ -91,9 +91,9 @@ TEST_F(OnAPort, ClientsThatTrickleTheirHeadersHoldUpNoSync) {
   const int uid = server.StockVeteran("phone");
   const std::string session = fmt::format("uid={}&pwd={}", uid, utils::SessionHash("phone", kCode));
   ASSERT_EQ(Json::Parse(server
-                            .Answer({.method = "POST",
-                                     .url = "http://here/vtmob_ios127/login/easy_login.php",
-                                     .body = fmt::format("{}&code={}&ver=127", session, kCode)})
+                            .Respond({.method = "POST",
+                                      .url = "http://here/vtmob_ios127/login/easy_login.php",
+                                      .body = fmt::format("{}&code={}&ver=127", session, kCode)})
                             .body)
                 .value()["ret"]
                 .Int(),

@@ -44,18 +44,18 @@ class LocalServer : public testing::Test {
                                          .now = [this] { return now; }});
   }
 
-  platform::HttpResponse Get(const std::string& url) { return server->Answer({.url = url}); }
+  platform::HttpResponse Get(const std::string& url) { return server->Respond({.url = url}); }
   Json Post(const std::string& path, const std::string& body) {
-    const auto response = server->Answer({.method = "POST", .url = "http://host/vtmob_ios127/" + path, .body = body});
+    const auto response = server->Respond({.method = "POST", .url = "http://host/vtmob_ios127/" + path, .body = body});
     return Json::Parse(response.body).value();
   }
   Json Signed(const std::string& path, const std::string& fields = "") { return Post(path, session + "&" + fields); }
   /// A post with its `Idempotency-Key`.
   Json Keyed(const std::string& key, const std::string& path, const std::string& body) {
-    const auto response = server->Answer({.method = "POST",
-                                          .url = "http://host/vtmob_ios127/" + path,
-                                          .body = body,
-                                          .headers = {{"Idempotency-Key", key}}});
+    const auto response = server->Respond({.method = "POST",
+                                           .url = "http://host/vtmob_ios127/" + path,
+                                           .body = body,
+                                           .headers = {{"Idempotency-Key", key}}});
     return Json::Parse(response.body).value();
   }
   int Ret(const std::string& path, const std::string& fields = "") { return Signed(path, fields)["ret"].Int(); }
@@ -229,7 +229,7 @@ TEST_F(LocalServer, AMalformedRequestIsRefusedAndChangesNothing) {
       {"notification/registerDevice.php", "{"}};
   for (const auto& [path, fields] : cases) EXPECT_EQ(Ret(path, fields), kRefused) << path << " " << fields;
   EXPECT_TRUE(snapshot() == before);
-  EXPECT_EQ(server->Answer({.method = "POST", .url = "http://host/vtmob_ios127/user/none.php"}).status, 404);
+  EXPECT_EQ(server->Respond({.method = "POST", .url = "http://host/vtmob_ios127/user/none.php"}).status, 404);
 }
 
 TEST_F(LocalServer, TurnsAwayAnOldBuildWithTheLink) {

@@ -63,7 +63,7 @@ class Fuzzer {
 };
 
 platform::HttpResponse Ask(Player& player, std::string_view path, const std::string& body) {
-  return player.Server().Answer(
+  return player.Server().Respond(
       {.method = "POST", .url = player.Services().gameConfig.SERVER_IP + std::string(path), .body = body});
 }
 

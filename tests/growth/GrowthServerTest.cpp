@@ -14,7 +14,7 @@ TEST(GrowthServer, RefusesWhatIsNotThePlayersToSpendAndChangesNothing) {
             account.fragments = {{"P1", 10}, {"F2", 6}, {"fateallfit", 50}, {"petallfitash", 99}};
           }));
   const auto ret = [&](const std::string& path, const std::string& fields) {
-    const auto response = player.Server().Answer(
+    const auto response = player.Server().Respond(
         {.method = "POST", .url = "http://host/vtmob_ios127/" + path + ".php", .body = player.SignedBody(fields)});
     return platform::Json::Parse(response.body).value()["ret"].Int();
   };

@@ -45,7 +45,7 @@ bool Shows(const App& app) {
 
 Session::Session(const Scenario& scenario)
     : wire([this, local = scenario.serverUrl.empty()](const platform::HttpRequest& request) {
-        return local ? server_.Answer(request) : AskOverHttp(request);
+        return local ? server_.Respond(request) : AskOverHttp(request);
       }),
       startTime_(scenario.startTime),
       secretKey_(KeyFor(scenario)),

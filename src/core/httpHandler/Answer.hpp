@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "core/httpHandler/Reply.hpp"
+#include "core/httpHandler/RawReply.hpp"
 #include "protocol/Operation.hpp"
 
 namespace core {
@@ -12,7 +12,7 @@ template <protocol::Operation Op>
 using OnAnswer = std::function<void(const protocol::AnswerOf<Op>&)>;
 
 template <protocol::Operation Op>
-protocol::AnswerOf<Op> ReadAnswer(const Reply& reply) {
+protocol::AnswerOf<Op> ReadAnswer(const RawReply& reply) {
   using Answer = protocol::AnswerOf<Op>;
   return reply.Succeeded() ? Answer(protocol::DecodeReply<typename Op::Reply>(reply))
                            : Answer(protocol::DecodeReply<typename Op::Refusal>(reply));

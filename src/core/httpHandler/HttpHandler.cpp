@@ -105,7 +105,7 @@ void HttpHandler::OnResponse(const platform::HttpResponse& response) {
       relogins_ = 0;
       // Read at last: asked for again, it is a new operation.
       std::erase_if(unread_, [this](const Unread& unread) { return unread.key == key_; });
-      if (callback) callback(Reply(reply, code == ReturnCode::success));
+      if (callback) callback(RawReply(reply, code == ReturnCode::success));
       return;
     case ReturnCode::version_old:
       return OnVersionOld(protocol::DecodeReply<protocol::VersionRefused>(reply).link.value_or(""));

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/httpHandler/Reply.hpp"
+#include "core/httpHandler/RawReply.hpp"
 #include "platform/Scheduler.hpp"
 
 namespace platform {
@@ -23,7 +23,7 @@ struct Globals;
 
 class HttpHandler {
  public:
-  using OnReply = std::function<void(const Reply&)>;
+  using OnReply = std::function<void(const RawReply&)>;
 
   HttpHandler(platform::Platform& platform, std::string baseAddress, const Globals& globals, Shell& shell,
               LocalData& localData);

@@ -26,7 +26,7 @@ bool Post(HttpHandler& http, const Session& session, typename Op::Request reques
     static_cast<protocol::Signed&>(request.session) = session();
   }
   HttpHandler::OnReply onReply;
-  if (onAnswer) onReply = [onAnswer = std::move(onAnswer)](const Reply& reply) { onAnswer(ReadAnswer<Op>(reply)); };
+  if (onAnswer) onReply = [onAnswer = std::move(onAnswer)](const RawReply& reply) { onAnswer(ReadAnswer<Op>(reply)); };
   constexpr auto repeat = protocol::Fetch<Op> ? HttpHandler::Repeat::kNewKey : HttpHandler::Repeat::kSameKey;
   return http.SendRequest(Op::kPath, protocol::EncodeForm(request), std::move(onReply), alwaysRetry, repeat);
 }

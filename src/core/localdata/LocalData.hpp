@@ -19,7 +19,7 @@
 
 namespace core {
 
-class Reply;
+class RawReply;
 
 /// Values of `Account_Type`, besides -1 for none.
 constexpr int kDeviceAccount = 0;

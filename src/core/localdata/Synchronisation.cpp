@@ -128,7 +128,7 @@ void LocalData::CheckAndResynchronize() {
 void LocalData::CheckDataStatus() {
   if (UserID == kNone) return;
   if (!IsCodeExpired()) return CheckAndResynchronize();
-  context_.http.UpdatePubCode({}, [this](const Reply&) { CheckAndResynchronize(); });
+  context_.http.UpdatePubCode({}, [this](const RawReply&) { CheckAndResynchronize(); });
 }
 
 }  // namespace core

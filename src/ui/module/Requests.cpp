@@ -1,7 +1,7 @@
 #include "ui/module/Requests.hpp"
 
 #include "core/Services.hpp"
-#include "core/httpHandler/Reply.hpp"
+#include "core/httpHandler/RawReply.hpp"
 
 namespace ui::requests {
 

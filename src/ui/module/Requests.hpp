@@ -11,7 +11,7 @@
 
 namespace ui {
 
-using core::Reply;
+using core::RawReply;
 
 namespace requests {
 

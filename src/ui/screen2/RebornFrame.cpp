@@ -90,15 +90,15 @@ void RebornFrame::Submit(const PetInstance& pet) {
     return Play("uiCancel");
   }
   if (!Player().CheckGold(Growth().ReincarnationCost(pet))) return;
-  Post<protocol::ReincarnateHero>(
+  Post<protocol::ReincarnatePet>(
       {.petuid = pet.uid, .material = {materials_}},
-      [this, uid = pet.uid, used = materials_](const protocol::AnswerOf<protocol::ReincarnateHero>& answer) {
+      [this, uid = pet.uid, used = materials_](const protocol::AnswerOf<protocol::ReincarnatePet>& answer) {
         OnReply(answer, uid, used);
       });
   Play("uiOK");
 }
 
-void RebornFrame::OnReply(const protocol::AnswerOf<protocol::ReincarnateHero>& answer, int uid,
+void RebornFrame::OnReply(const protocol::AnswerOf<protocol::ReincarnatePet>& answer, int uid,
                           const std::vector<int>& materials) {
   if (!answer.Succeeded()) {
     Resynchronize<protocol::PetCategory>();

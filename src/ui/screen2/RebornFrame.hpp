@@ -29,7 +29,7 @@ class RebornFrame : public WithOptions<RebornOptions, EvolutionPage>, public Dia
   bool IsAtMaxLevel(const PetInstance& pet) const { return Growth().AtTopLevel(pet); }
   void reselectTarget();
   void Submit(const PetInstance& pet);
-  void OnReply(const protocol::AnswerOf<protocol::ReincarnateHero>& answer, int uid, const std::vector<int>& materials);
+  void OnReply(const protocol::AnswerOf<protocol::ReincarnatePet>& answer, int uid, const std::vector<int>& materials);
 };
 
 }  // namespace ui::screen2

@@ -158,9 +158,9 @@ void UpgradeFrame::Feed() {
   // Until the page is rebuilt: a request whose reply was lost may have fed the hero already. Under the spotlight
   // there is no rebuilding, so the tutorial starts again from the server's data.
   SetUsable(feedButton_, false);
-  PostInStep<protocol::FeedHero>(
+  PostInStep<protocol::FeedPet>(
       TUT_STEP::HERO_UPGRADE, {.petuid = options_.targetid, .food = {foods}},
-      [this, uid = options_.targetid, foods](const protocol::AnswerOf<protocol::FeedHero>& answer) {
+      [this, uid = options_.targetid, foods](const protocol::AnswerOf<protocol::FeedPet>& answer) {
         if (answer.Succeeded()) return OnFed(*answer, uid, foods);
         if (!login::ResumeTutorial(app_)) Resynchronize<protocol::PetCategory, protocol::PlayerCategory>();
       },
@@ -168,7 +168,7 @@ void UpgradeFrame::Feed() {
   Play("uiOK");
 }
 
-void UpgradeFrame::OnFed(const protocol::FeedHero::Reply& reply, int uid, const std::vector<int>& foods) {
+void UpgradeFrame::OnFed(const protocol::FeedPet::Reply& reply, int uid, const std::vector<int>& foods) {
   const PetInstance before = Local().PetsInv.HeroesOf({uid}).front();
   PetInstance after = before;
   after.level = reply.newlevel.value_or(after.level);

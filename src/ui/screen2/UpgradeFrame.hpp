@@ -51,7 +51,7 @@ class UpgradeFrame : public WithOptions<UpgradeOptions, FeedingPage>, public Sce
   void reselectTarget();
 
   void Feed();
-  void OnFed(const protocol::FeedHero::Reply& reply, int uid, const std::vector<int>& foods);
+  void OnFed(const protocol::FeedPet::Reply& reply, int uid, const std::vector<int>& foods);
   void StartRuns(const PetInstance& before, const PetInstance& after);
   void NextAnimation();
   void OnUpgradeSuccess();

@@ -50,7 +50,7 @@ void chooseHeroConfirm::Build(const Group& dialog) {
 }
 
 void chooseHeroConfirm::Choose() {
-  Post<protocol::ChooseHero>({.petid = options_}, [this](const protocol::AnswerOf<protocol::ChooseHero>& answer) {
+  Post<protocol::ChoosePet>({.petid = options_}, [this](const protocol::AnswerOf<protocol::ChoosePet>& answer) {
     if (!answer.Succeeded()) return;
     Globals().nTutorialStep = TUT_STEP::LEAD_BATTLE_1;
     for (int slot = 1; const PetInstance& pet : answer->pets) {

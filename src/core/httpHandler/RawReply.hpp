@@ -5,9 +5,9 @@
 
 namespace core {
 
-class Reply : public platform::Json {
+class RawReply : public platform::Json {
  public:
-  Reply(const platform::Json& fields, bool succeeded) : Json(fields), succeeded_(succeeded) {}
+  RawReply(const platform::Json& fields, bool succeeded) : Json(fields), succeeded_(succeeded) {}
 
   bool Succeeded() const { return succeeded_; }
 
