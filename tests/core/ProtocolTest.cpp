@@ -141,6 +141,17 @@ TEST(Protocol, TheRequestKeyLeavesOutTheFieldsThatTheDeclarationsNameAsTheHashOr
   EXPECT_EQ(repository::WithoutSessionHash(EncodeForm(registration)), "user=a&email=e");
 }
 
+// The server's version gate reads the version by its own declaration, so each request that carries it must name it
+// alike; renaming it in one of them breaks this test's build.
+TEST(Protocol, EveryRequestThatCarriesTheVersionNamesItAsTheGateReadsIt) {
+  const std::string_view gate = FieldName(&GameVersion::ver);
+  EXPECT_EQ(gate, "ver");
+  for (const std::string_view name : {FieldName(&GetPatchList::Request::ver), FieldName(&NewEasyUser::Request::ver),
+                                      FieldName(&LoginProof::ver), FieldName(&SynchronizeData::Request::ver)}) {
+    EXPECT_EQ(name, gate);
+  }
+}
+
 TEST(Protocol, TheServerAnswersEveryDeclaredOperationAndNothingElse) {
   server::Routes undeclared = server::AllRoutes();
   std::vector<std::string> unanswered;
