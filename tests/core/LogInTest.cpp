@@ -1,5 +1,6 @@
 // The login page, the account forms and the nickname dialog, off the main road.
 
+#include "rules/utils/DateTimeParser.hpp"
 #include "tests/core/AccountPages.hpp"
 #include "ui/login/LogIn.hpp"
 
@@ -86,6 +87,42 @@ TEST(LogIn, AccountButtonStillWorksAfterAStoppedSynchronisation) {
   Dismiss(LogInAs(player.Tap("click_to_start"), "amelia", "orchid7"), kNetworkNotice);
   player.Tap("account_login.png").FinishLogIn();
   EXPECT_EQ(player.ExpectInStep().Scene(), scenes::BattleTab.name);
+}
+
+TEST(LogIn, FetchesEveryCategoryAfreshWhateverWasFetchedBeforeIt) {
+  struct Case {
+    std::string_view name;
+    Scenario scenario;
+    /// Ends at the title, with the game's copy of some categories fetched or kept from before.
+    std::function<void(Player&)> toTheTitle;
+  };
+  const auto refusedAtResume = [](std::string_view pattern) {
+    return [pattern = std::string(pattern)](Player& player) {
+      player.wire.Inject(pattern, fault::Ret(6));
+      player.Suspend().SkipSeconds(utils::kSecondsPerHour + 1).Resume();
+      Dismiss(player, "version_old");
+    };
+  };
+  const std::vector<Case> cases{
+      {"an old version refused at the renewal of the session", Veteran(), refusedAtResume("easy_login.php")},
+      {"an old version refused in the middle of a synchronisation", Veteran(), refusedAtResume("mode=friend&")},
+      {"a check of stale data at the title, before any login", Veteran().From(StartAt::Title),
+       [](Player& player) { player.Suspend().SkipSeconds(utils::kSecondsPerHour + 1).Resume().Settle(); }},
+  };
+  for (const auto& [name, scenario, toTheTitle] : cases) {
+    SCOPED_TRACE(name);
+    Player player(scenario);
+    toTheTitle(player);
+    ASSERT_EQ(player.Scene(), scenes::Title.name);
+    player.EditOnServer([](server::Account& account) { account.player.gold += 1234; });
+    player.wire.Forget();
+    player.LogIn();
+    std::vector<std::string> modes;
+    for (const Exchange& sync : player.wire.Requests("synchronize_data.php")) modes.push_back(*sync.Field("mode"));
+    EXPECT_THAT(modes, ElementsAre("player", "pet", "friend", "friendrequest", "fate", "mail", "serversetting",
+                                   "activity", "countdown", "fragment"));
+    player.ExpectInStep();
+  }
 }
 
 TEST(LogIn, NewVersionIsOfferedAndOnlyAWebAddressIsOpened) {

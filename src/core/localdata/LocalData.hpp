@@ -62,7 +62,7 @@ class LocalData {
   }
   /// Fetches the stale categories one by one. The completion replaces a pending one, and may run within this call.
   void ResynchronizeData(platform::Callback onDone = {});
-  /// The same, as the pass of a login.
+  /// The same, as the pass of a login, which fetches all ten whatever was loaded before it.
   void SynchronizeAtLogin(platform::Callback onDone);
   void CheckAndResynchronize();
   /// Renews an expired session code, then fetches what has grown old.

@@ -77,7 +77,11 @@ void LocalData::ResynchronizeData(platform::Callback onDone) {
 }
 
 void LocalData::SynchronizeAtLogin(platform::Callback onDone) {
-  loggingIn_ = !categories_[kPlace<protocol::PlayerCategory>].loaded;
+  // A login fetches all ten afresh: what is loaded before it was fetched at the title, by a check on resume, or kept
+  // from a session that was sent back there without forgetting the account, and the server may have moved on since.
+  categories_ = {};
+  cursor_ = 0;
+  loggingIn_ = true;
   ResynchronizeData(std::move(onDone));
 }
 
