@@ -1,6 +1,8 @@
 // The spotlight, the guide's dialogue, the step report and the first-hero pages, each by itself.
 
 #include "core/Services.hpp"
+#include "rules/utils/DateTimeParser.hpp"
+#include "server/Events.hpp"
 #include "tests/support/Player.hpp"
 #include "tests/support/TutorialFollower.hpp"
 #include "ui/bottomOverlay.hpp"
@@ -195,6 +197,29 @@ TEST(Spotlight, ComesBackOnAPageThatThePlayerReturnsTo) {
     EXPECT_EQ(SpotlightHole(player.Wait(500)), hole);
     FollowTheGuideUntil(player, [&] { return Step(player) > step; });
   }
+}
+
+TEST(Spotlight, LeadsThroughTheStoryListAloneAndNeverToAnEvent) {
+  // An event's battles may ask for what a new player does not have, such as a linked account.
+  Player player(Newcomer()
+                    .AtTutorialStep(TUT_STEP::LEAD_BATTLE_1)
+                    .With([](server::World& world, server::Account&) {
+                      world.store.Shared<server::Calendar>().special["activity_003"] = {
+                          world.now - utils::kSecondsPerHour, world.now + utils::kSecondsPerHour,
+                          platform::Json::Parse(R"({"type": "normal"})").value()};
+                    })
+                    .From(StartAt::Game));
+  FollowTheGuideUntil(
+      player, [&] { return Shows<ui::screen1::InstanceList>(player) && SpotlightHole(player.Wait(500)).has_value(); });
+  // However the spotlight was lost, the event list that the player turns to takes none.
+  ui::tutorial::RemoveMask(player.Game());
+  player.Tap("sortbtn.png").Settle();
+  ASSERT_TRUE(player.Sees("activity_003"));
+  EXPECT_EQ(SpotlightHole(player), std::nullopt);
+  // Back on the story list, the guide leads on.
+  player.Tap("sortbtn.png").Settle();
+  EXPECT_TRUE(SpotlightHole(player).has_value());
+  FollowTheGuideUntil(player, [&] { return Step(player) > TUT_STEP::LEAD_BATTLE_1; });
 }
 
 TEST(Spotlight, ComesBackOnThePageUnderAChooserThatIsClosedBesideIt) {
