@@ -189,6 +189,20 @@ TEST(Tutorial, TheThirdBattleTakesNoTouchBetweenTheGuidesLinesAndTheMoveSheOpens
   }
 }
 
+TEST(Tutorial, AStepThatTheServerHasGoneAheadToIsNeverLoweredOnTheDevice) {
+  Player player(Named());
+  FollowToStep(player, TUT_STEP::TEAM_FORMATION);
+  // Another device has played on; the sync after a long suspend brings that step, and the page on show keeps its own.
+  player.EditOnServer([](server::Account& account) { account.tutstep = TUT_STEP::LEAD_BATTLE_2; });
+  player.Suspend().SkipSeconds(utils::kSecondsPerDay).Resume().Settle();
+  ASSERT_EQ(Step(player), TUT_STEP::TEAM_FORMATION);
+  ASSERT_EQ(player.Local().tutstep, TUT_STEP::LEAD_BATTLE_2);
+  FollowToStep(player, TUT_STEP::HERO_UPGRADE);
+  EXPECT_EQ(player.Local().tutstep, TUT_STEP::LEAD_BATTLE_2) << "the team's save must not lower the stored step";
+  player.Restart();
+  EXPECT_EQ(Step(player.Settle()), TUT_STEP::LEAD_BATTLE_2) << "the next login resumes the server's step";
+}
+
 TEST(Tutorial, AResumeAfterAnHourDoesNotUndoTheWelcome) {
   Player player(Named());
   FollowToStep(player, TUT_STEP::LEAD_BATTLE_1).Suspend().SkipSeconds(4000).Resume().Settle();

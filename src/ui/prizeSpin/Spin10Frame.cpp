@@ -280,7 +280,7 @@ void Spin10Frame::AllFlipped() {
     });
   }
   AttachMaskTo(TUT_STEP::DRAW_HERO, pictures_.front(), {.noDim = true});
-  Local().tutstep = TutorialStep();
+  Local().tutstep = std::max(Local().tutstep, TutorialStep());
   Local().SaveAccountInfo();
 }
 

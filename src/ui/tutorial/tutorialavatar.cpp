@@ -50,13 +50,15 @@ void tutorialavatar::DoRemove() {
 
 void tutorialavatar::SaveStep(Callback onSaved) {
   onSaved_ = std::move(onSaved);
-  Local().tutstep = ++Globals().nTutorialStep;
+  // A sync may have stored a later step that the server holds; the page on show still saves its own, and the stored
+  // one is never lowered.
+  const int step = ++Globals().nTutorialStep;
+  Local().tutstep = std::max(Local().tutstep, step);
   Local().SaveAccountInfo();
-  Post<protocol::StepComplete>({.step = Local().tutstep},
-                               [this](const protocol::AnswerOf<protocol::StepComplete>& answer) {
-                                 if (!answer.Succeeded()) return;
-                                 if (const Callback waiting = std::exchange(onSaved_, {})) waiting();
-                               });
+  Post<protocol::StepComplete>({.step = step}, [this](const protocol::AnswerOf<protocol::StepComplete>& answer) {
+    if (!answer.Succeeded()) return;
+    if (const Callback waiting = std::exchange(onSaved_, {})) waiting();
+  });
 }
 
 }  // namespace ui::tutorial
