@@ -120,11 +120,21 @@ class Connection : public std::enable_shared_from_this<Connection> {
   }
 
   void Write(const std::shared_ptr<Response>& reply) {
+    WriteSome(reply, std::make_shared<http::response_serializer<http::string_body>>(*reply));
+  }
+
+  /// The deadline runs from the latest bytes that the client took, not from the start of the reply: a patch file takes
+  /// long on a slow link, while a client that takes nothing is cut off.
+  void WriteSome(const std::shared_ptr<Response>& reply,
+                 const std::shared_ptr<http::response_serializer<http::string_body>>& serializer) {
     stream_.expires_after(context_.limits.deadline);
-    http::async_write(stream_, *reply, [self = shared_from_this(), reply](beast::error_code error, std::size_t) {
-      if (error || !reply->keep_alive()) return self->Close();
-      self->ReadHeader();
-    });
+    http::async_write_some(stream_, *serializer,
+                           [self = shared_from_this(), reply, serializer](beast::error_code error, std::size_t) {
+                             if (error) return self->Close();
+                             if (!serializer->is_done()) return self->WriteSome(reply, serializer);
+                             if (!reply->keep_alive()) return self->Close();
+                             self->ReadHeader();
+                           });
   }
 
   void Failed(beast::error_code error) {

@@ -23,8 +23,9 @@ constexpr std::string_view kAnnouncementPath = "VTM/mobile/news_list.aspx";
 constexpr const char* kDamagedReason = "server_data_damaged";
 /// How long a reply is kept for a repeat of its post: a day, as payment services keep their keys.
 constexpr EpochSeconds kRepliesKeptFor = 24 * 60 * 60;
-/// Replies older than that are forgotten at most this often.
-constexpr EpochSeconds kForgetEvery = 60;
+/// Each new reply forgets at most this many older than that, the oldest first: no post pays for a long backlog, such
+/// as a day's worth after the server was down, and still far more go than come.
+constexpr int kForgottenAtOnce = 64;
 
 struct Address {
   std::string origin;
@@ -118,8 +119,6 @@ struct Server::State {
   Store store{options.data.empty() ? options.data : options.data / "server.sqlite"};
   platform::Random random{options.seed};
   Routes routes = AllRoutes();
-  /// When the old replies were last forgotten.
-  std::optional<EpochSeconds> forgotten;
 
   void Transact(const std::function<void(World&)>& work) {
     World world{store, content, data, random, options.secretKey, options.now(), options.resendsOpenBattle};
@@ -135,9 +134,7 @@ struct Server::State {
   /// Keeps a settled reply within the transaction that settled it, so that a crash keeps both or neither.
   void Keep(World& world, const PostMark& mark, const std::string& reply) {
     world.store.KeepReply(mark, reply, world.now);
-    if (forgotten && world.now >= *forgotten && world.now < *forgotten + kForgetEvery) return;
-    world.store.ForgetReplies(world.now - kRepliesKeptFor);
-    forgotten = world.now;
+    world.store.ForgetReplies(world.now - kRepliesKeptFor, kForgottenAtOnce);
   }
 
   /// A repeat of a post that has been answered with a success or a refusal gets that reply again: the very same post,

@@ -137,9 +137,11 @@ void Store::KeepReply(const PostMark& mark, const std::string& reply, EpochSecon
   insert.exec();
 }
 
-void Store::ForgetReplies(EpochSeconds before) {
-  SQLite::Statement erase(*database_, "DELETE FROM replies WHERE at < ?");
+void Store::ForgetReplies(EpochSeconds before, int most) {
+  SQLite::Statement erase(
+      *database_, "DELETE FROM replies WHERE rowid IN (SELECT rowid FROM replies WHERE at < ? ORDER BY at LIMIT ?)");
   erase.bind(1, before);
+  erase.bind(2, most);
   erase.exec();
 }
 

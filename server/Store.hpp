@@ -56,8 +56,8 @@ class Store {
   /// when `proves` says that the sender proves the account now.
   std::optional<std::string> KeptReply(const PostMark& mark, EpochSeconds since, const std::function<bool()>& proves);
   void KeepReply(const PostMark& mark, const std::string& reply, EpochSeconds at);
-  /// Forgets the replies kept before the time.
-  void ForgetReplies(EpochSeconds before);
+  /// Forgets the oldest of the replies kept before the time, at most `most` of them.
+  void ForgetReplies(EpochSeconds before, int most);
   std::int64_t KeptReplies();
 
   /// The one record of a type that belongs to no account, stored under the type's `kName`.

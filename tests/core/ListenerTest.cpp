@@ -27,7 +27,9 @@ constexpr const char* kNews = "GET /VTM/mobile/news_list.aspx?1 HTTP/1.1\r\nHost
 /// A client that writes raw bytes, as slowly or as much as it likes.
 class RawClient {
  public:
-  explicit RawClient(const std::string& address) {
+  /// A small `receiveBuffer` lets the server run ahead of what the client has read by less.
+  explicit RawClient(const std::string& address, int receiveBuffer = 0) {
+    if (receiveBuffer > 0) setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     const int port = std::stoi(address.substr(address.rfind(':') + 1));
     sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
     inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
@@ -45,6 +47,15 @@ class RawClient {
       bytes.remove_prefix(static_cast<std::size_t>(sent));
     }
     return true;
+  }
+
+  /// What the server sends before it closes the connection, taken at most `bytes` each `every`.
+  std::string Slowly(std::size_t bytes, std::chrono::milliseconds every) {
+    std::string received, taken(bytes, '\0');
+    for (ssize_t count = 0; (count = recv(socket_, taken.data(), bytes, 0)) > 0; std::this_thread::sleep_for(every)) {
+      received.append(taken, 0, static_cast<std::size_t>(count));
+    }
+    return received;
   }
 
   /// What the server sends before it closes the connection or `patience` runs out; nothing if it stays open.
@@ -194,6 +205,35 @@ TEST_F(OnAPort, HeadersBeyondTheCapAreRefused) {
     client.Send(kNews + one.headers + "Connection: close\r\n\r\n");
     EXPECT_EQ(Status(client.UntilClosed(5s)), one.status) << one.name;
   }
+}
+
+TEST_F(OnAPort, AReplyComesWholeToAClientThatTakesItSlowlyButNotToOneThatStops) {
+  // Far more than the socket's buffers hold, and far more than the client takes within the deadline.
+  constexpr std::size_t kFileBytes = std::size_t{12} << 20, kTaken = std::size_t{40} << 10;
+  constexpr std::chrono::milliseconds kDeadline = 1s, kEvery = 10ms;
+  constexpr int kReceiveBuffer = 64 << 10;
+  const platform::TemporaryDirectory patches;
+  platform::Directory(patches.Path()).Write("v128/big.bin", std::string(kFileBytes, 'p'));
+  server::Server patched{server::ServerOptions{
+      .resources = platform::DefaultResourceDirectory(), .patches = patches.Path(), .secretKey = "key"}};
+  const server::Listener listener(patched, "127.0.0.1", 0, {.deadline = kDeadline});
+  const std::string get = "GET /patches/v128/resource/big.bin HTTP/1.1\r\nHost: here\r\nConnection: close\r\n\r\n";
+  const auto bodyBytes = [](const std::string& reply) { return reply.size() - reply.find("\r\n\r\n") - 4; };
+
+  RawClient steady(listener.Address(), kReceiveBuffer);
+  steady.Send(get);
+  const auto start = Clock::now();
+  const std::string whole = steady.Slowly(kTaken, kEvery);
+  EXPECT_EQ(Status(whole), "HTTP/1.1 200 OK");
+  EXPECT_EQ(bodyBytes(whole), kFileBytes) << "a client that takes a little at a time gets it all";
+  EXPECT_GT(Clock::now() - start, kDeadline) << "and took longer than the deadline";
+
+  RawClient stopped(listener.Address(), kReceiveBuffer);
+  stopped.Send(get);
+  std::this_thread::sleep_for(2 * kDeadline);
+  const auto cut = stopped.UntilClosed(5s);
+  ASSERT_TRUE(cut) << "a client that takes nothing is cut off";
+  EXPECT_LT(bodyBytes(*cut), kFileBytes);
 }
 
 TEST_F(OnAPort, SwollenHeadersLeaveTheMemoryFlat) {

@@ -177,7 +177,15 @@ TEST_F(LocalServer, KeepsEachReplyForADayAcrossRestartsAndCrowds) {
   now += 1;
   EXPECT_EQ(buy("bought")["ret"].Int(), kSuccess) << "after a day a post is new";
   server->Edit([&](World& world) { kept = world.store.KeptReplies(); });
-  EXPECT_EQ(kept, 1) << "the older replies are gone";
+  EXPECT_GT(kept, 1) << "no one post pays for forgetting all the older replies";
+  constexpr int kMorePosts = 20;
+  for (int post = 0; post < kMorePosts; ++post) {
+    ASSERT_EQ(Keyed(fmt::format("later{}", post), "pets/lock_pet.php", fmt::format("{}&petuid={}", session, pet))["ret"]
+                  .Int(),
+              kSuccess);
+  }
+  server->Edit([&](World& world) { kept = world.store.KeptReplies(); });
+  EXPECT_EQ(kept, kMorePosts + 1) << "but a few posts more have forgotten them all";
 }
 
 TEST_F(LocalServer, BindingKeepsThePlayerAndFreesTheDevice) {
