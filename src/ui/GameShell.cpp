@@ -1,6 +1,7 @@
 #include "ui/GameShell.hpp"
 
 #include "core/gameConfig.hpp"
+#include "core/localdata/LocalData.hpp"
 #include "platform/Platform.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/bottomOverlay.hpp"
@@ -52,6 +53,7 @@ void GameShell::ReturnToTitle() {
   // post for the session that is lost (the battle tab asks for the arena's data, the result checks the data), and a
   // refusal or a failure of that post would show its notice in place of the one that says why.
   app_.Platform().scenes.GotoScene(scenes::Title.name, {.interrupts = true});
+  records::Local(app_).StopCodeTimer();
   // After the change of scene, since a page that is left may bring the bars back.
   bars::ShowBars(app_, false);
   tutorial::RemoveMask(app_);

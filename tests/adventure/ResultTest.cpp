@@ -196,8 +196,6 @@ TEST(BattleResult, AClearedInstanceSendsMailAndAtTheEighthAQuickAccountIsReminde
   }
 }
 
-}  // namespace
-
 TEST(BattleEnd, AVersionRefusalOnTheWayOutLeavesItsNoticeOverATitleThatSendsNothing) {
   using Way = std::function<void(Adventurer&)>;
   constexpr std::string_view kLink = "https://example.org/orbfate";
@@ -242,7 +240,8 @@ TEST(BattleEnd, AVersionRefusalOnTheWayOutLeavesItsNoticeOverATitleThatSendsNoth
     Adventurer player(Veteran());
     player.OpenStory("normal_001").Prepare("normal_001_1");
     toTheRefusal(player);
-    player.Wait(5000).Settle();
+    // Longer than a session's code lasts.
+    player.Wait(20 * 60000).Settle();
     EXPECT_EQ(player.Scene(), scenes::Title.name);
     EXPECT_TRUE(player.Sees("version_old")) << player.Dump();
     EXPECT_EQ(player.wire.Last().Reply()["ret"].Int(), 6) << "sent after the refusal: " << player.wire.Last().path;
@@ -250,3 +249,5 @@ TEST(BattleEnd, AVersionRefusalOnTheWayOutLeavesItsNoticeOverATitleThatSendsNoth
     EXPECT_THAT(player.Platform().native.openedUrls, ElementsAre(kLink));
   }
 }
+
+}  // namespace
