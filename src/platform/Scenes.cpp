@@ -32,6 +32,8 @@ struct Scenes::State {
   void Begin(const std::string& name, const SceneChange& change);
   void Play(const SceneChange& change, const Group& to);
   void Finish();
+  /// Ends the change under way where it stands, without entering its scene.
+  void Abandon();
 
   Display::State& display;
   Group layer;
@@ -60,7 +62,7 @@ void Scenes::State::Dispatch(const Callback& event) {
 void Scenes::State::Begin(const std::string& name, const SceneChange& change) {
   Scene* scene = finder ? finder(name) : nullptr;
   if (!scene) return log::Warn("there is no scene named {}", name);
-  Finish();
+  change.interrupts ? Abandon() : Finish();
   const auto old = scenes.find(current);
   leaving = old == scenes.end() ? Group() : old->second.view;
   if (old != scenes.end()) old->second.scene->OnExit();
@@ -107,6 +109,13 @@ void Scenes::State::Finish() {
   const auto [scene, view] = entered->second;
   ShowAtRest(view);
   scene->OnEnter(params);
+}
+
+void Scenes::State::Abandon() {
+  if (!std::exchange(entering, std::nullopt)) return;
+  effect.Cancel();
+  display.touchesBlocked = false;
+  leaving.SetVisible(false);
 }
 
 Scenes::Scenes(Display& display, Scheduler& scheduler) : state_(std::make_unique<State>(display, scheduler)) {}

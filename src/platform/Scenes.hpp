@@ -36,6 +36,9 @@ struct SceneChange {
   SceneEffect effect = SceneEffect::None;
   double time = 0;
   std::any params;
+  /// Cuts a change that is still under way short instead of finishing it: the scene that it was entering exits without
+  /// having been entered.
+  bool interrupts = false;
 };
 
 class Scenes {
@@ -48,7 +51,8 @@ class Scenes {
 
   /// The old scene exits, then the new one is created if need be, and entered; without an effect all within this call.
   /// The scene already shown exits and enters again. A request made inside a scene's event runs once that change has
-  /// got as far as it can, and one made during an effect finishes that change first. An effect blocks all touches.
+  /// got as far as it can, and one made during an effect finishes that change first, unless it interrupts it. An effect
+  /// blocks all touches.
   void GotoScene(std::string_view name, SceneChange change = {});
   /// Destroys the scene's view, also in the middle of a fade.
   void RemoveScene(std::string_view name);

@@ -1,6 +1,8 @@
 #include "ui/GameShell.hpp"
 
 #include "core/gameConfig.hpp"
+#include "core/localdata/LocalData.hpp"
+#include "platform/Platform.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/bottomOverlay.hpp"
 #include "ui/common/PanelNoticeSmall.hpp"
@@ -47,7 +49,11 @@ void GameShell::ShowPatchStatus(core::PatchStatus status, std::string_view progr
 
 void GameShell::ReturnToTitle() {
   if (!records::Globals(app_).LOADING_COMPLETE) return;
-  scenes::GotoScene(app_, scenes::Title);
+  // A fade that is still under way, out of a battle or into one, enters nothing: the scene that it was entering would
+  // post for the session that is lost (the battle tab asks for the arena's data, the result checks the data), and a
+  // refusal or a failure of that post would show its notice in place of the one that says why.
+  app_.Platform().scenes.GotoScene(scenes::Title.name, {.interrupts = true});
+  records::Local(app_).StopCodeTimer();
   // After the change of scene, since a page that is left may bring the bars back.
   bars::ShowBars(app_, false);
   tutorial::RemoveMask(app_);

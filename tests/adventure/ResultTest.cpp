@@ -196,4 +196,58 @@ TEST(BattleResult, AClearedInstanceSendsMailAndAtTheEighthAQuickAccountIsReminde
   }
 }
 
+TEST(BattleEnd, AVersionRefusalOnTheWayOutLeavesItsNoticeOverATitleThatSendsNothing) {
+  using Way = std::function<void(Adventurer&)>;
+  constexpr std::string_view kLink = "https://example.org/orbfate";
+  const Fault refusal = fault::Reply(Json::Object({{"ret", 6}, {"link", std::string(kLink)}}));
+  // The phone is put away while the screen fades, and the session is renewed when it comes back.
+  const auto inTheFadeAfter = [&](Way begin) {
+    return [=](Adventurer& player) {
+      begin(player);
+      player.WaitUntil([&] { return player.Platform().scenes.Changing(); }, "the fade");
+      player.wire.Inject("easy_login.php", refusal);
+      player.Suspend().SkipSeconds(kHour).Resume();
+    };
+  };
+  const auto win = [](Adventurer& player) {
+    EXPECT_EQ(player.Start().fighter.FightToTheEnd(), Fighter::Outcome::Won);
+    player.Tap("gamewon_cat.png");
+  };
+  const std::vector<std::pair<std::string, Way>> cases{
+      {"the report refused, after a fight long enough for the session to lapse",
+       [&](Adventurer& player) {
+         player.Start().SkipSeconds(kHour);
+         player.wire.Inject("endbattle.php", refusal);
+         while (player.wire.Count("endbattle.php") == 0) {
+           if (player.fighter.BoardOpen()) player.fighter.MakeGoodMove();
+           if (player.Sees("confirm/fr_confirm.png")) player.Tap(Point{400, 800});
+           player.Wait(100);
+         }
+       }},
+      {"a return in the fade into the battle", inTheFadeAfter([](Adventurer& player) { player.Tap("btn_battle"); })},
+      {"a return in the fade into the result", inTheFadeAfter(win)},
+      {"a return in the fade into the result of a refused report", inTheFadeAfter([&](Adventurer& player) {
+         player.wire.Inject("endbattle.php", fault::Reply(Json::Object({{"ret", 5}, {"reason", "battle_over"}})));
+         win(player);
+       })},
+      {"a return in the fade into the battle tab after giving up", inTheFadeAfter([](Adventurer& player) {
+         player.Start().fighter.AwaitTurn();
+         player.Tap("config.png").Tap("quitgame.png").Tap("btn_confirm");
+       })},
+  };
+  for (const auto& [name, toTheRefusal] : cases) {
+    SCOPED_TRACE(name);
+    Adventurer player(Veteran());
+    player.OpenStory("normal_001").Prepare("normal_001_1");
+    toTheRefusal(player);
+    // Longer than a session's code lasts.
+    player.Wait(20 * 60000).Settle();
+    EXPECT_EQ(player.Scene(), scenes::Title.name);
+    EXPECT_TRUE(player.Sees("version_old")) << player.Dump();
+    EXPECT_EQ(player.wire.Last().Reply()["ret"].Int(), 6) << "sent after the refusal: " << player.wire.Last().path;
+    player.Confirm();
+    EXPECT_THAT(player.Platform().native.openedUrls, ElementsAre(kLink));
+  }
+}
+
 }  // namespace

@@ -156,5 +156,14 @@ TEST_F(SceneChanges, AChangeDuringASlideFinishesTheSlideFirst) {
   EXPECT_THAT(driver_.VisibleTexts(), testing::ElementsAre("a"));
 }
 
+TEST_F(SceneChanges, AChangeThatInterruptsAFadeLeavesItsSceneUnentered) {
+  scenes_.GotoScene("b", {SceneEffect::Fade, 600});
+  driver_.Wait(300);
+  scenes_.GotoScene("a", {.interrupts = true});
+  driver_.Tap(kInside).Wait(1000);
+  EXPECT_EQ(Events(), "a:exit b:create b:will b:exit a:will a:enter a:tap");
+  EXPECT_THAT(driver_.VisibleTexts(), testing::ElementsAre("a"));
+}
+
 }  // namespace
 }  // namespace platform

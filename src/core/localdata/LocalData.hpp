@@ -46,6 +46,8 @@ class LocalData {
   void UpdateLocalPassword();
   void PauseCodeTimer() { codeTimer_.Pause(); }
   void ResumeCodeTimer() { codeTimer_.Resume(); }
+  /// The session is lost: its code is renewed no more until the next login.
+  void StopCodeTimer() { codeTimer_.Cancel(); }
   bool IsCodeExpired() const;
   std::string GenerateHashedPassword() const;
   /// Begins with the user id and the session hash.

@@ -143,9 +143,11 @@ void screenBattle::OnEnter(const std::any& /*params*/) {
 void screenBattle::OnExit() {
   Local().ResumeCodeTimer();
   Platform().native.idleTimer = true;
-  // The result scene checks by itself once it has added the loot, which fresh data would already hold.
+  // The result scene checks by itself once it has added the loot, which fresh data would already hold; at the title
+  // the session is lost, and the next login fetches everything.
   afterExit_.After(0, [this] {
-    if (Platform().scenes.CurrentName() != scenes::Loot.name) Local().CheckDataStatus();
+    const std::string& next = Platform().scenes.CurrentName();
+    if (next != scenes::Loot.name && next != scenes::Title.name) Local().CheckDataStatus();
   });
   // Also when something other than the engine ends the battle, such as a forced return to the title.
   Platform().scenes.RemoveScene(scenes::Battle.name);
