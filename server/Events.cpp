@@ -44,10 +44,12 @@ Run RunOf(Json row, int firstDay, int today) {
   return {{TimeOf(start), TimeOf(start + days), row}, stage};
 }
 
+/// A day's award, as the card shows it.
 Gift GiftOf(const Json& award) {
-  Gift gift{.bc = award["bc"].Int(), .fp = award["fp"].Int(), .gold = award["gold"].Int()};
-  if (award.Has("pet")) gift.pet = {award["pet"].Int()};
-  if (award.Has("fate")) gift.fate = {award["fate"].Int()};
+  const auto shown = protocol::DecodeReply<protocol::StampAward>(award);
+  Gift gift{.bc = shown.bc.value_or(0), .fp = shown.fp.value_or(0), .gold = shown.gold.value_or(0)};
+  if (shown.pet) gift.pet = {*shown.pet};
+  if (shown.fate) gift.fate = {*shown.fate};
   return gift;
 }
 

@@ -2,6 +2,7 @@
 // started, so they never run out.
 #pragma once
 
+#include "protocol/synchronize.hpp"
 #include "server/World.hpp"
 
 namespace server {
@@ -13,6 +14,8 @@ struct Activity {
   platform::Json fields;
 
   bool RunsAt(EpochSeconds time) const { return start <= time && time < end; }
+  /// The fields, read through the declaration by which they travel.
+  protocol::ActivityEntry Entry() const { return protocol::DecodeReply<protocol::ActivityEntry>(fields); }
   ORBFATE_FIELDS(start, end, fields)
 };
 
