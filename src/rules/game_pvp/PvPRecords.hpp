@@ -8,10 +8,11 @@
 namespace game_pvp {
 
 /// A hero of a PvP team: a hero instance, of which a team's record carries the fields of a leader's text, the level
-/// under its second name. Both given names are read, so that either can be searched for.
+/// under its second name; it is read under either.
 struct PvPPetRecord : utils::PetInstance {
   PvPPetRecord() = default;
-  PvPPetRecord(const utils::PetInstance& hero) : utils::PetInstance(hero) {}  // NOLINT: any hero may join a team
+  /// Any hero may join a team.
+  PvPPetRecord(const utils::PetInstance& hero) : utils::PetInstance(hero) {}
 
   ORBFATE_FORM(Fields, petid, level, fateid, skilllevel, atk_bo, hp_bo, reg_bo)
   ORBFATE_WRITES_SECOND_NAMES
