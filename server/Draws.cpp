@@ -1,5 +1,6 @@
 #include "server/Draws.hpp"
 
+#include "protocol/synchronize.hpp"
 #include "rules/utils/stringtools.hpp"
 #include "server/Events.hpp"
 

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "protocol/synchronize.hpp"
 #include "rules/utils/PlayerRecord.hpp"
 #include "server/Content.hpp"
 
@@ -54,6 +55,8 @@ Gift GiftOf(const Json& award) {
 }
 
 }  // namespace
+
+protocol::ActivityEntry Activity::Entry() const { return protocol::DecodeReply<protocol::ActivityEntry>(fields); }
 
 void OpenCalendar(World& world) { world.store.Shared<Calendar>().firstDay = world.Today(); }
 

@@ -2,8 +2,11 @@
 // started, so they never run out.
 #pragma once
 
-#include "protocol/synchronize.hpp"
 #include "server/World.hpp"
+
+namespace protocol {
+struct ActivityEntry;
+}
 
 namespace server {
 
@@ -15,7 +18,7 @@ struct Activity {
 
   bool RunsAt(EpochSeconds time) const { return start <= time && time < end; }
   /// The fields, read through the declaration by which they travel.
-  protocol::ActivityEntry Entry() const { return protocol::DecodeReply<protocol::ActivityEntry>(fields); }
+  protocol::ActivityEntry Entry() const;
   ORBFATE_FIELDS(start, end, fields)
 };
 

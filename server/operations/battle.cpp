@@ -3,6 +3,7 @@
 
 #include "protocol/battle.hpp"
 
+#include "protocol/synchronize.hpp"
 #include "rules/game/BattleSetup.hpp"
 #include "rules/utils/DateTimeParser.hpp"
 #include "server/Content.hpp"
