@@ -29,10 +29,7 @@ struct Gift {
   std::vector<int> pet, fate;
   std::map<std::string, int> fragment;
 
-  void Fields(auto& field) {
-    field("bc", bc)("fp", fp)("ep", ep)("gold", gold)("stamina", stamina)("vtreward", vtreward);
-    field("special_draw", special_draw)("pet", pet)("fate", fate)("fragment", fragment);
-  }
+  ORBFATE_FIELDS(bc, fp, ep, gold, stamina, vtreward, special_draw, pet, fate, fragment)
 };
 
 struct Mail {
@@ -40,13 +37,13 @@ struct Mail {
   std::string content, params;
   Gift gift;
 
-  void Fields(auto& field) { field("content", content)("params", params)("gift", gift); }
+  ORBFATE_FIELDS(content, params, gift)
 };
 
 struct Plays {
   int total = 0, today = 0;
 
-  void Fields(auto& field) { field("total", total)("today", today); }
+  ORBFATE_FIELDS(total, today)
 };
 
 /// The monster battle that `instanceid` names, as it was rolled at its start.
@@ -57,7 +54,7 @@ struct OpenBattle {
   int fp = 0;
   double coinFactor = 1;
 
-  void Fields(auto& field) { field("setup", setup)("drops", drops)("fp", fp)("coinFactor", coinFactor); }
+  ORBFATE_FIELDS(setup, drops, fp, coinFactor)
 };
 
 /// The counters that start afresh each day.
@@ -66,10 +63,7 @@ struct PvPDay {
       atk_up_times = 0;
   bool pvp_bc_collected = false;
 
-  void Fields(auto& field) {
-    field("arena_times", arena_times)("ladder_times", ladder_times)("arena_buy_times", arena_buy_times);
-    field("atk_up_times", atk_up_times)("pvp_bc_collected", pvp_bc_collected);
-  }
+  ORBFATE_FIELDS(arena_times, ladder_times, arena_buy_times, atk_up_times, pvp_bc_collected)
 };
 
 struct PvPState {
@@ -81,11 +75,7 @@ struct PvPState {
   /// By id, the latest attacks on the player's ladder position, each as the `replay` that is sent for it.
   std::map<int, platform::Json> defences;
 
-  void Fields(auto& field) {
-    field("honor", honor)("win_point", win_point)("bc_box", bc_box)("win_count", win_count);
-    field("total_count", total_count)("collected_award", collected_award)("today", today);
-    field("team", team)("defences", defences);
-  }
+  ORBFATE_FIELDS(honor, win_point, bc_box, win_count, total_count, collected_award, today, team, defences)
 };
 
 struct StampCard {
@@ -95,7 +85,7 @@ struct StampCard {
   /// The last day on which a stamp was given for coming.
   int day = 0;
 
-  void Fields(auto& field) { field("event", event)("stamps", stamps)("day", day); }
+  ORBFATE_FIELDS(event, stamps, day)
 };
 
 struct Account {
@@ -146,15 +136,8 @@ struct Account {
   /// Whether the hash is that of this account's credential and the code.
   bool Proves(std::string_view hash, int sessionCode) const;
 
-  void Fields(auto& field) {
-    field("kind", kind)("credential", credential)("user", user)("email", email)("code", code)("day", day);
-    field("tutstep", tutstep)("player", player)("lastItemUid", lastItemUid);
-    field("pets", pets)("fates", fates)("fragments", fragments)("mails", mails);
-    field("leader", leader)("friends", friends)("requests", requests)("borrowed", borrowed);
-    field("plays", plays)("battle", battle);
-    field("stampCard", stampCard);
-    field("pvp", pvp);
-  }
+  ORBFATE_FIELDS(kind, credential, user, email, code, day, tutstep, player, lastItemUid, pets, fates, fragments, mails,
+                 leader, friends, requests, borrowed, plays, battle, stampCard, pvp)
 };
 
 }  // namespace server

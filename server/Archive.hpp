@@ -1,10 +1,11 @@
-// Turns the server's records into JSON and back. A record takes part by naming its members in `Fields`, or, for one
-// of the rules' records, by its declaration.
+// Turns the server's records into JSON and back. A record takes part by its declaration (rules/utils/Fields.hpp): each
+// member is stored under its own name, as the rules' records and the protocol's structs name theirs.
 #pragma once
 
 #include <type_traits>
 
 #include "platform/Json.hpp"
+#include "rules/utils/Fields.hpp"
 #include "rules/utils/PlayerRecord.hpp"
 
 namespace server::archive {
@@ -32,15 +33,6 @@ struct Reader {
     return *this;
   }
 };
-
-/// A record of the rules through its declaration, and any other through its `Fields`.
-void Visit(auto& record, auto& field) {
-  if constexpr (requires { record.VisitFields(record, field); }) {
-    record.VisitFields(record, field);
-  } else {
-    record.Fields(field);
-  }
-}
 
 template <class T>
 concept Text = std::is_same_v<T, std::string>;
@@ -81,8 +73,7 @@ Json Write(const T& value) {
     return list;
   } else {
     Writer writer;
-    // One `Fields` serves both directions, so it cannot be const; the writer changes nothing.
-    Visit(const_cast<T&>(value), writer);
+    T::VisitFields(value, writer);
     return writer.object;
   }
 }
@@ -121,7 +112,7 @@ void Read(const Json& json, T& value) {
     for (std::size_t i = 0; i < value.size(); ++i) Read(json.At(i), value[i]);
   } else {
     Reader reader{json};
-    Visit(value, reader);
+    T::VisitFields(value, reader);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "server/Draws.hpp"
 
+#include "protocol/synchronize.hpp"
 #include "rules/utils/stringtools.hpp"
 #include "server/Events.hpp"
 
@@ -25,10 +26,9 @@ template <class Row, class Fits>
 int Draw(World& world, const utils::Repository<Row>& kinds, const std::string& event, bool premium, Fits fits) {
   const Activities activities = CurrentActivities(world);
   const Activity* activity = utils::Find(activities, event);
-  const bool running =
-      activity && activity->RunsAt(world.now) && (activity->fields["target"].Text() == "cash") == premium;
-  const std::vector<int> named =
-      running ? utils::splitToInt(activity->fields["notice"].Text(), ",") : std::vector<int>();
+  const protocol::ActivityEntry entry = activity ? activity->Entry() : protocol::ActivityEntry();
+  const bool running = activity && activity->RunsAt(world.now) && (entry.target == "cash") == premium;
+  const std::vector<int> named = running ? utils::splitToInt(entry.notice.value_or(""), ",") : std::vector<int>();
 
   std::vector<int> pool, featured;
   for (const auto& [id, kind] : kinds) {

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "protocol/synchronize.hpp"
 #include "rules/utils/PlayerRecord.hpp"
 #include "server/Content.hpp"
 
@@ -44,14 +45,18 @@ Run RunOf(Json row, int firstDay, int today) {
   return {{TimeOf(start), TimeOf(start + days), row}, stage};
 }
 
+/// A day's award, as the card shows it.
 Gift GiftOf(const Json& award) {
-  Gift gift{.bc = award["bc"].Int(), .fp = award["fp"].Int(), .gold = award["gold"].Int()};
-  if (award.Has("pet")) gift.pet = {award["pet"].Int()};
-  if (award.Has("fate")) gift.fate = {award["fate"].Int()};
+  const auto shown = protocol::DecodeReply<protocol::StampAward>(award);
+  Gift gift{.bc = shown.bc.value_or(0), .fp = shown.fp.value_or(0), .gold = shown.gold.value_or(0)};
+  if (shown.pet) gift.pet = {*shown.pet};
+  if (shown.fate) gift.fate = {*shown.fate};
   return gift;
 }
 
 }  // namespace
+
+protocol::ActivityEntry Activity::Entry() const { return protocol::DecodeReply<protocol::ActivityEntry>(fields); }
 
 void OpenCalendar(World& world) { world.store.Shared<Calendar>().firstDay = world.Today(); }
 

@@ -4,6 +4,10 @@
 
 #include "server/World.hpp"
 
+namespace protocol {
+struct ActivityEntry;
+}
+
 namespace server {
 
 struct Activity {
@@ -13,7 +17,9 @@ struct Activity {
   platform::Json fields;
 
   bool RunsAt(EpochSeconds time) const { return start <= time && time < end; }
-  void Fields(auto& field) { field("start", start)("end", end)("fields", fields); }
+  /// The fields, read through the declaration by which they travel.
+  protocol::ActivityEntry Entry() const;
+  ORBFATE_FIELDS(start, end, fields)
 };
 
 /// By instance id, or by "drawpet" and "drawfate".
@@ -26,7 +32,7 @@ struct Calendar {
   /// Set by the operator; each takes the place of the scheduled activity of its name.
   Activities special;
 
-  void Fields(auto& field) { field("firstDay", firstDay)("special", special); }
+  ORBFATE_FIELDS(firstDay, special)
 };
 
 struct StampEvent {

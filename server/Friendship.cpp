@@ -9,7 +9,7 @@ struct AskedComputers {
   /// By the uid of the player who asked.
   std::map<int, std::set<int>> by;
 
-  void Fields(auto& field) { field("by", by); }
+  ORBFATE_FIELDS(by)
 };
 
 }  // namespace

@@ -18,7 +18,7 @@ struct GrowthDice {
     return fixed ? *fixed : world.random.Fraction() * 100;
   }
 
-  void Fields(auto& field) { field("fixed", fixed); }
+  ORBFATE_FIELDS(fixed)
 };
 
 }  // namespace server

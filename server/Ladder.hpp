@@ -20,10 +20,7 @@ struct Ladder {
   /// How many weeks each player has won, and how many they ended in the standings.
   Scores titles, weeks;
 
-  void Fields(auto& field) {
-    field("day", day)("holders", holders)("thisWeek", thisWeek)("lastWeek", lastWeek);
-    field("titles", titles)("weeks", weeks);
-  }
+  ORBFATE_FIELDS(day, holders, thisWeek, lastWeek, titles, weeks)
 };
 
 struct Challenge {

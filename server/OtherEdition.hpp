@@ -13,7 +13,7 @@ struct OtherEdition {
   /// The points that each of its accounts has been sent.
   std::map<std::string, utils::Amount> points;
 
-  void Fields(auto& field) { field("available", available)("points", points); }
+  ORBFATE_FIELDS(available, points)
 };
 
 /// Refuses while the service is switched off.

@@ -24,11 +24,7 @@ struct Switches {
   /// The address of a newer package, when there is one.
   std::string link;
 
-  void Fields(auto& field) {
-    field("redeem", redeem)("pet_fragment_on", pet_fragment_on)("fate_fragment_on", fate_fragment_on);
-    field("pvp_on", pvp_on)("ladder_on", ladder_on)("review_version", review_version);
-    field("oldestVersion", oldestVersion)("link", link);
-  }
+  ORBFATE_FIELDS(redeem, pet_fragment_on, fate_fragment_on, pvp_on, ladder_on, review_version, oldestVersion, link)
 };
 
 struct World {

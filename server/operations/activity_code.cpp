@@ -16,7 +16,7 @@ struct Redemptions {
   std::map<std::string, std::set<int>> activity;
   std::set<int> invited;
 
-  void Fields(auto& field) { field("activity", activity)("invited", invited); }
+  ORBFATE_FIELDS(activity, invited)
 };
 
 /// Refuses with the operation's own refusal.

@@ -3,6 +3,7 @@
 
 #include "protocol/battle.hpp"
 
+#include "protocol/synchronize.hpp"
 #include "rules/game/BattleSetup.hpp"
 #include "rules/utils/DateTimeParser.hpp"
 #include "server/Content.hpp"
@@ -31,33 +32,34 @@ struct Mission {
   }
 };
 
-/// Null unless an event runs on the instance.
-Json RunningEvent(World& world, const std::string& instance) {
+using Event = std::optional<protocol::ActivityEntry>;
+
+/// Nothing unless an event runs on the instance.
+Event RunningEvent(World& world, const std::string& instance) {
   const Activities activities = CurrentActivities(world);
   const Activity* activity = utils::Find(activities, instance);
-  return activity && activity->RunsAt(world.now) ? activity->fields : Json();
+  return activity && activity->RunsAt(world.now) ? Event(activity->Entry()) : std::nullopt;
 }
 
-double FactorOf(const Json& event, std::string_view type) {
-  return event["type"].Text() == type ? event["value"].Number(1) : 1;
+std::string TypeOf(const Event& event) { return event ? event->type.value_or("") : ""; }
+
+double FactorOf(const Event& event, std::string_view type) {
+  return TypeOf(event) == type ? event->value.value_or(1) : 1;
 }
 
 using StartRefusal = protocol::StartBattle::Refusal;
 
 StartRefusal Because(std::string reason) { return {.reason = std::move(reason)}; }
 
-void RequireAdmission(World& world, Account& account, const Mission& mission, const Json& event) {
+void RequireAdmission(World& world, Account& account, const Mission& mission, const Event& event) {
   const auto next = utils::NextNormalBattle(world.data, account.player.highest_normal);
   if (mission.IsStory()) {
     Require(mission.Progress() <= next.instance * 100 + next.battle, Because("battle_not_reached"));
   } else {
-    Require(!event.IsNull(), Because("activity_closed"));
+    Require(event.has_value(), Because("activity_closed"));
   }
   Plays& plays = account.plays[mission.Key()];
-  const auto given = [&](std::string_view field) {
-    return event.Has(field) ? std::optional(event[field].Int()) : std::nullopt;
-  };
-  const auto limit = utils::PlayLimitOf(given("times"), given("dailytimes"));
+  const auto limit = utils::PlayLimitOf(event ? event->times : std::nullopt, event ? event->dailytimes : std::nullopt);
   const bool playsLeft = !limit || (limit->daily ? plays.today : plays.total) < limit->plays;
   Require(playsLeft, Because("max_activity_times"));
   ++plays.total;
@@ -77,14 +79,14 @@ int TakeAlly(World& world, Account& account, const protocol::StartBattle::Reques
   return kFriendPoints;
 }
 
-std::string RollDrop(World& world, const Json& monster, const Json& event) {
+std::string RollDrop(World& world, const Json& monster, const Event& event) {
   const std::string drop = monster["drop"].Text();
   const double factor = drop.starts_with("coin") ? 1 : FactorOf(event, "drop");
   return world.random.Fraction() < monster["chance"].Number() * factor ? drop : "0";
 }
 
 /// The setup string; the drops in it are noted in the open battle.
-std::string RollRounds(World& world, const Mission& mission, const Json& event, OpenBattle& open) {
+std::string RollRounds(World& world, const Mission& mission, const Event& event, OpenBattle& open) {
   std::vector<game::DealtRound> rounds;
   for (const int round : world.data.Battles(mission.instance).at(mission.number).rounds) {
     game::DealtRound& dealt = rounds.emplace_back();
@@ -109,10 +111,10 @@ protocol::StartBattle::Reply StartBattle(World& world, Account& account,
     if (player.instanceid == mission.Key()) return {.data = account.battle.setup};
   }
 
-  const Json event = RunningEvent(world, mission.instance);
+  const Event event = RunningEvent(world, mission.instance);
   RequireAdmission(world, account, mission, event);
   Require(row.vtLootChance <= 0 || player.vtlinkstatus == 1, Because("vtaccount_not_linked"));
-  const int cost = utils::StaminaCost(row, utils::HalvesStamina(event["type"].Text()));
+  const int cost = utils::StaminaCost(row, utils::HalvesStamina(TypeOf(event)));
   if (player.energy < cost) throw Rejection{protocol::EncodeReply(StartRefusal{.stamina = {StaminaOf(player)}})};
   player.energy -= cost;
 

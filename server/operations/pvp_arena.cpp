@@ -69,9 +69,10 @@ protocol::ArenaBattle::Reply ArenaBattle(World& world, Account& account,
 }
 
 protocol::Nothing SimulationError(World&, Account& account, const protocol::ReportSimulationError::Request& request) {
-  const Json fight = Json::Parse(request.pvp_params).value_or(Json());
+  const auto fight =
+      protocol::DecodeReply<protocol::SimulationReport>(Json::Parse(request.pvp_params).value_or(Json()));
   platform::log::Info("server: player {} replayed the fight of seed {} to another winner than {}", account.uid,
-                      fight["setting"]["seed"].Number(), fight["winner"].Int());
+                      fight.setting.seed, fight.winner);
   return {};
 }
 

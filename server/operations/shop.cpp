@@ -77,8 +77,8 @@ protocol::Drawn DrawWithEventPoints(World& world, Account& account, const protoc
     const bool hero = world.Chance(kHeroShareOfMixedDraws);
     const bool premium = world.Chance(50);
     reply.loot->push_back(
-        hero ? MixedDrawItem{.type = MixedDrawItem::kHero, .pet = account.AddPet(DrawPetKind(world, premium))}
-             : MixedDrawItem{.type = MixedDrawItem::kFate, .fate = account.AddFate(DrawFateKind(world, premium))});
+        hero ? MixedDrawItem{.type = MixedDrawItem::kHero, .pet = {account.AddPet(DrawPetKind(world, premium))}}
+             : MixedDrawItem{.type = MixedDrawItem::kFate, .fate = {account.AddFate(DrawFateKind(world, premium))}});
   }
   return reply;
 }

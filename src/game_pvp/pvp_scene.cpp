@@ -55,7 +55,8 @@ void pvp_scene::Start() const {
 
 void pvp_scene::OnSimulationFinished() {
   if (Get<pvp_result_simulator>().RetWinner() != record_.winner) {
-    Post<protocol::ReportSimulationError>({.pvp_params = record_.ToReport().Dump()});
+    Post<protocol::ReportSimulationError>(
+        {.pvp_params = protocol::EncodeReply(protocol::SimulationReport::Of(record_)).Dump()});
   }
   ShowBars(true);
   ShowResultFrame();

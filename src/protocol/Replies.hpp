@@ -1,10 +1,10 @@
 // A reply's fields as a JSON object, and back. Writing leaves out an empty optional field (and every empty or 0 field
 // of a struct that says so). Reading is tolerant, as the game must be of any server: a number may arrive as text, and
 // a field that is absent or of another type leaves its member as it was declared (an optional one empty); a field's
-// second name stands for it when it comes. A record of the player's data reads and writes itself with
-// FromRecord and ToRecord (a FromRecord that may give nothing makes the field absent), and a platform::Json member is
-// taken as it is. A Flag counts when it is there with anything but null or false, and a Nullable goes as null when it
-// is empty.
+// second name stands for it when it comes. A struct that is whole or absent reads as absent when a field is missing;
+// one with an AfterReading hook is given it once read (with the object too, when it asks for it). A platform::Json
+// member is taken as it is. A Flag counts when it is there with anything but null or false, and a Nullable goes as
+// null when it is empty.
 #pragma once
 
 #include <map>
@@ -19,21 +19,8 @@
 
 namespace protocol {
 
-template <class Type>
-concept Record = requires(const Type& value, const platform::Json& json) {
-  { value.ToRecord() } -> std::convertible_to<platform::Json>;
-  { Type::FromRecord(json) } -> std::convertible_to<Type>;
-};
-
-/// A record that may arrive incomplete: FromRecord gives nothing then, and the field reads as one that is absent.
-template <class Type>
-concept PartialRecord = requires(const Type& value, const platform::Json& json) {
-  { value.ToRecord() } -> std::convertible_to<platform::Json>;
-  { Type::FromRecord(json) } -> std::same_as<std::optional<Type>>;
-};
-
-/// A record or a declared struct whose fields stand among those of the object that holds it, rather than under a name
-/// of their own. Its member's name goes nowhere.
+/// A declared struct whose fields stand among those of the object that holds it, rather than under a name of their
+/// own. Its member's name goes nowhere. An optional one goes only when it is there, and is always read.
 template <class Type>
 struct Inline {
   Type value;
@@ -76,6 +63,16 @@ constexpr bool FlagsAsNumbers() {
   return false;
 }
 template <class Owner>
+constexpr bool WritesSecondNames() {
+  if constexpr (requires { Owner::kWritesSecondNames; }) return Owner::kWritesSecondNames;
+  return false;
+}
+template <class Owner>
+constexpr bool WholeOrAbsent() {
+  if constexpr (requires { Owner::kWholeOrAbsent; }) return Owner::kWholeOrAbsent;
+  return false;
+}
+template <class Owner>
 constexpr bool LeavesOutEmpty() {
   if constexpr (requires { Owner::kLeavesOutEmpty; }) return Owner::kLeavesOutEmpty;
   return false;
@@ -96,9 +93,15 @@ template <class Owner = void>
 class ObjectWriter {
  public:
   template <class Value>
-  void operator()(std::string_view name, const Value& value) {
+  void operator()(std::string_view field, const Value& value) {
+    const std::string_view second = WritesSecondNames<Owner>() ? SecondNameOf<Owner>(field) : std::string_view();
+    const std::string_view name = second.empty() ? field : second;
     if constexpr (IsInline<Value>::value) {
-      for (const auto& [member, item] : Write(value.value).Members()) object_.Set(member, item);
+      if constexpr (form::IsOptional<decltype(value.value)>::value) {
+        if (value.value) Merge(Write(*value.value));
+      } else {
+        Merge(Write(value.value));
+      }
     } else if constexpr (form::IsOptional<Value>::value) {
       if (value) object_.Set(name, Write(*value));
     } else if constexpr (LeavesOutEmpty<Owner>()) {
@@ -113,6 +116,10 @@ class ObjectWriter {
   Json Take() { return std::move(object_); }
 
  private:
+  void Merge(const Json& fields) {
+    for (const auto& [member, item] : fields.Members()) object_.Set(member, item);
+  }
+
   Json object_ = Json::Object();
 };
 
@@ -122,8 +129,6 @@ Json Write(const Value& value) {
     ObjectWriter<Value> writer;
     Value::VisitFields(value, writer);
     return writer.Take();
-  } else if constexpr (Record<Value> || PartialRecord<Value>) {
-    return value.ToRecord();
   } else if constexpr (IsList<Value>::value) {
     Json items = Json::Array();
     for (const auto& item : value) items.Push(Write(item));
@@ -158,7 +163,11 @@ class ObjectReader {
     const std::string_view second = SecondNameOf<Owner>(name);
     const Json member = !second.empty() && object_.Has(second) ? object_[second] : object_[name];
     if constexpr (IsInline<Value>::value) {
-      Read(object_, value.value);
+      if constexpr (form::IsOptional<decltype(value.value)>::value) {
+        Read(object_, value.value.emplace());
+      } else {
+        Read(object_, value.value);
+      }
     } else if constexpr (form::IsOptional<Value>::value) {
       typename Value::value_type read{};
       if (Read(member, read)) {
@@ -168,13 +177,18 @@ class ObjectReader {
       }
     } else if constexpr (std::is_same_v<Value, bool> && FlagsAsNumbers<Owner>()) {
       if (!member.IsNull()) value = member.Int() == 1;
+      whole_ = whole_ && !member.IsNull();
     } else {
-      Read(member, value);
+      whole_ = Read(member, value) && whole_;
     }
   }
 
+  /// Whether every plain field was there with a value of its type.
+  bool Whole() const { return whole_; }
+
  private:
   const Json& object_;
+  mutable bool whole_ = true;
 };
 
 template <class Value>
@@ -184,18 +198,21 @@ bool Read(const Json& json, Value& value) {
     return true;
   } else if constexpr (Declared<Value>) {
     if (!json.IsObject()) return false;
-    Value::VisitFields(value, ObjectReader<Value>(json));
-    if constexpr (requires { Value::AfterReading(value); }) Value::AfterReading(value);
+    const ObjectReader<Value> reader(json);
+    if constexpr (WholeOrAbsent<Value>()) {
+      Value read = value;
+      Value::VisitFields(read, reader);
+      if (!reader.Whole()) return false;
+      value = std::move(read);
+    } else {
+      Value::VisitFields(value, reader);
+    }
+    if constexpr (requires { Value::AfterReading(value, json); }) {
+      Value::AfterReading(value, json);
+    } else if constexpr (requires { Value::AfterReading(value); }) {
+      Value::AfterReading(value);
+    }
     return true;
-  } else if constexpr (Record<Value>) {
-    if (!json.IsObject()) return false;
-    value = Value::FromRecord(json);
-    return true;
-  } else if constexpr (PartialRecord<Value>) {
-    if (!json.IsObject()) return false;
-    auto read = Value::FromRecord(json);
-    if (read) value = std::move(*read);
-    return read.has_value();
   } else if constexpr (IsNullable<Value>::value) {
     typename decltype(value.value)::value_type read{};
     if (Read(json, read)) {

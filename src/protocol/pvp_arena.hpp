@@ -12,15 +12,77 @@ namespace protocol {
 
 /// The attacker's team as the fight's reply sends it back. A report of another winner repeats each hero's `level`.
 struct OwnTeam : game_pvp::PvPTeamRecord {
-  static OwnTeam FromRecord(const platform::Json& team) {
-    return {PvPTeamRecord::FromRecord(team, game_pvp::LeftOverLevel::First)};
+  static void AfterReading(OwnTeam& team, const platform::Json& object) {
+    team.KeepLeftOverLevels(object, game_pvp::LeftOverLevel::First);
   }
 };
 
 /// The arena's opponent. A report of another winner repeats nothing of its heroes.
 struct ArenaOpponent : game_pvp::PvPTeamRecord {
-  static ArenaOpponent FromRecord(const platform::Json& team) {
-    return {PvPTeamRecord::FromRecord(team, game_pvp::LeftOverLevel::None)};
+  static void AfterReading(ArenaOpponent& team, const platform::Json& object) {
+    team.KeepLeftOverLevels(object, game_pvp::LeftOverLevel::None);
+  }
+};
+
+/// A hero of a team as a mismatch report carries it: the fields of a leader's text under their own names, and what
+/// the reading of the reply left in `petlevel`.
+struct ReportedHero : game_pvp::PvPPetRecord {
+  std::optional<int> petlevel;
+
+  ORBFATE_FORM(Fields, petid, level, fateid, skilllevel, atk_bo, hp_bo, reg_bo, petlevel)
+  /// Here the level goes and is read under its own name only.
+  static constexpr std::string_view SecondNameOf(std::string_view) { return {}; }
+};
+
+/// A team's fields before its heroes.
+struct TeamHead : game_pvp::PvPTeamRecord {
+  ORBFATE_FORM(Fields, nickname, pvp_rank, atk_up_times)
+};
+
+/// A team as a mismatch report carries it: an empty slot as null.
+struct ReportedTeam {
+  Inline<TeamHead> head;
+  std::vector<Nullable<ReportedHero>> pets;
+
+  ORBFATE_FIELDS(head, pets)
+};
+
+/// The `pvp_params` of a mismatch report: the fight's record as the game received it.
+struct SimulationReport {
+  /// "arena" or "ladder".
+  std::string battle_type;
+  ReportedTeam team1, team2;
+  game_pvp::PvPBattleSetting setting;
+  int winner = 0;
+  std::optional<int> honor_gain, win_point_gain, ladder_rank;
+  /// Only when set.
+  std::optional<bool> def_result, is_ladder_record;
+
+  ORBFATE_FIELDS(battle_type, team1, team2, setting, winner, honor_gain, win_point_gain, ladder_rank, def_result,
+                 is_ladder_record)
+
+  static SimulationReport Of(const game_pvp::PvPBattleRecord& record) {
+    const auto team = [](const game_pvp::PvPTeamRecord& record) {
+      ReportedTeam reported{.head = {{record}}};
+      for (std::size_t slot = 0; slot < record.pets.size(); ++slot) {
+        Nullable<ReportedHero>& hero = reported.pets.emplace_back();
+        if (record.pets[slot].petid == utils::kNone) continue;
+        hero.value = ReportedHero{record.pets[slot]};
+        if (slot < record.petlevel.size()) hero.value->petlevel = record.petlevel[slot];
+      }
+      return reported;
+    };
+    const auto set = [](bool mark) { return mark ? std::optional(true) : std::nullopt; };
+    return {.battle_type = record.battle_type == game_pvp::BattleType::Arena ? "arena" : "ladder",
+            .team1 = team(record.team1),
+            .team2 = team(record.team2),
+            .setting = record.setting,
+            .winner = record.winner,
+            .honor_gain = record.honor_gain,
+            .win_point_gain = record.win_point_gain,
+            .ladder_rank = record.ladder_rank,
+            .def_result = set(record.def_result),
+            .is_ladder_record = set(record.is_ladder_record)};
   }
 };
 

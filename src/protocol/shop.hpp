@@ -13,27 +13,14 @@ struct MixedDrawItem {
   static constexpr int kHero = 2;
 
   int type = 0;
-  /// Only the one that `type` names is read or written.
-  utils::PetInstance pet;
-  utils::FateInstance fate;
+  /// Only the one that `type` names is there.
+  Inline<std::optional<utils::PetInstance>> pet;
+  Inline<std::optional<utils::FateInstance>> fate;
 
-  /// The item's own field, among those of its record.
-  struct Kind {
-    int type = 0;
-
-    ORBFATE_FIELDS(type)
-  };
-
-  static MixedDrawItem FromRecord(const platform::Json& record) {
-    MixedDrawItem item{.type = DecodeReply<Kind>(record).type};
-    if (item.type == kHero) item.pet = DecodeReply<utils::PetInstance>(record);
-    if (item.type == kFate) item.fate = DecodeReply<utils::FateInstance>(record);
-    return item;
-  }
-  platform::Json ToRecord() const {
-    platform::Json record = type == kHero ? EncodeReply(pet) : EncodeReply(fate);
-    for (const auto& [name, value] : EncodeReply(Kind{type}).Members()) record.Set(name, value);
-    return record;
+  ORBFATE_FIELDS(pet, fate, type)
+  static void AfterReading(MixedDrawItem& item) {
+    if (item.type != kHero) item.pet.value.reset();
+    if (item.type != kFate) item.fate.value.reset();
   }
 };
 

@@ -71,11 +71,9 @@ class Filler {
   void Fill(Value& value) {
     if constexpr (std::is_same_v<Value, Json>) {
       value = Json::Object({{"any", Next()}});
-    } else if constexpr (std::is_base_of_v<game_pvp::PvPTeamRecord, Value>) {
-      Value::VisitHead(value, *this);
-      utils::PetInstance::VisitLeader(value.pets.emplace_back(), *this);
-    } else if constexpr (std::is_same_v<Value, game_pvp::PvPBattleSetting>) {
-      Value::VisitRecord(value, *this);
+    } else if constexpr (std::is_base_of_v<game_pvp::PvPTeamRecord, Value> && !std::is_same_v<Value, TeamHead>) {
+      // Its levels left over for a report are no field of its own.
+      Value::VisitFields(value, *this);
     } else if constexpr (std::is_same_v<Value, MixedDrawItem>) {
       value.type = MixedDrawItem::kHero;
       Fill(value.pet);
@@ -172,6 +170,7 @@ TEST(RoundTrip, EveryRequestReplyAndRecordComesBackAsItWent) {
   ExpectJsonRoundTrip<MailLabel>("mail's label");
   ExpectJsonRoundTrip<utils::PetInstance>("hero");
   ExpectJsonRoundTrip<utils::FateInstance>("fate card");
+  ExpectJsonRoundTrip<SimulationReport>("mismatch report");
 }
 
 TEST(RoundTrip, TheTextsOfAHeroAndACardHoldEveryMember) {

@@ -9,6 +9,7 @@
 #include "platform/Log.hpp"
 #include "protocol/Records.hpp"
 #include "protocol/Replies.hpp"
+#include "protocol/pvp_ladder.hpp"
 #include "rules/utils/DateTimeParser.hpp"
 #include "rules/utils/PlayerRecord.hpp"
 #include "server/Listener.hpp"
@@ -572,4 +573,52 @@ TEST(StoredAccount, AFileThatAnEarlierBuildWroteLoadsAndIsWrittenAgainAsItWas) {
   EXPECT_EQ(written["player"].Dump(), player);
   EXPECT_EQ(written["pets"].Dump(), (*old)["pets"].Dump());
   EXPECT_EQ(written["fates"].Dump(), (*old)["fates"].Dump());
+}
+
+TEST(StoredAccount, TheRestOfAnAccountThatAnEarlierBuildWroteLoadsAndIsWrittenAgainAsItWas) {
+  // Every other member under the name that the server gave it by hand, and an attack on the player's position as its
+  // replay went then.
+  const std::string defence =
+      R"({"result":{"honor_gain":10,"new_rank":3,"winner":2},)"
+      R"("setting":{"damageModifier":0.8,"extraHP":0,"healModifier":0.5,"hpModifier":1,"retaliateModifier":0.5,)"
+      R"("seed":77,"singleSkillModifier":0.7,"skillModifier":0.6},)"
+      R"("team1":{"atk_up_times":1,"nickname":"來襲","pets":[{"atk_bo":1,"fateid":-1,"hp_bo":2,"petid":23,"petlevel":9,)"
+      R"("reg_bo":3,"skilllevel":2}],"pvp_rank":4},)"
+      R"("team2":{"atk_up_times":0,"nickname":"守方","pets":[{"atk_bo":0,"fateid":12,"hp_bo":0,"petid":245,"petlevel":30,)"
+      R"("reg_bo":0,"skilllevel":1}],"pvp_rank":2}})";
+  const std::string old =
+      R"({"battle":{"coinFactor":1.5,"drops":["coin^50"],"fp":10,"setup":"s"},"borrowed":{"8":1900000000},)"
+      R"("code":41,"credential":"c","day":20000,"email":"e@x","friends":[8,9],"kind":1,"lastItemUid":12,"leader":5,)"
+      R"("mails":{"11":{"content":"#mail_title","gift":{"bc":1,"ep":2,"fate":[12],"fp":3,"fragment":{"P23":4},)"
+      R"("gold":5,"pet":[23],"special_draw":"pet","stamina":6,"vtreward":true},"params":"p"}},)"
+      R"("plays":{"normal_001_1":{"today":1,"total":3}},)"
+      R"("pvp":{"bc_box":7,"collected_award":[1,3],"defences":{"2":)" +
+      defence +
+      R"(},"honor":8,"team":[5,-1],"today":{"arena_buy_times":1,"arena_times":9,"atk_up_times":2,"ladder_times":4,)"
+      R"("pvp_bc_collected":true},"total_count":6,"win_count":5,"win_point":3},)"
+      R"("requests":[10],"stampCard":{"day":20000,"event":3,"stamps":["1","b"]},"tutstep":99,"user":"alice"})";
+  const auto file = platform::Json::Parse(old);
+  ASSERT_TRUE(file);
+  const server::Account account = server::archive::As<server::Account>(*file);
+  EXPECT_EQ(account.kind, server::AccountKind::Named);
+  const server::Gift& gift = account.mails.at(11).gift;
+  EXPECT_EQ(gift.fragment.at("P23"), 4);
+  EXPECT_EQ(gift.pet, std::vector<int>{23});
+  EXPECT_TRUE(gift.vtreward);
+  EXPECT_EQ(account.pvp.today.arena_times, 9);
+  EXPECT_EQ(account.pvp.collected_award, (std::set<int>{1, 3}));
+  EXPECT_EQ(account.plays.at("normal_001_1").total, 3);
+
+  const auto replay = protocol::DecodeReply<protocol::DefenceReplay>(account.pvp.defences.at(2));
+  EXPECT_EQ(replay.team1.nickname, "來襲");
+  EXPECT_EQ(replay.team1.pets.at(0).level, 9) << "a team's hero keeps its level under its second name";
+  EXPECT_EQ(replay.team2.pets.at(0).fateid, 12);
+  ASSERT_TRUE(replay.setting);
+  EXPECT_EQ(replay.setting->seed, 77);
+  EXPECT_EQ(protocol::EncodeReply(replay).Dump(), defence);
+
+  const platform::Json written = server::archive::Write(account);
+  for (const auto& [name, value] : file->Members()) {
+    EXPECT_EQ(written[name].Dump(), value.Dump()) << name;
+  }
 }

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "core/Services.hpp"
+#include "protocol/pvp_arena.hpp"
 #include "protocol/synchronize.hpp"
 #include "rules/game/SavedBattle.hpp"
 #include "rules/game_pvp/PvPFight.hpp"
@@ -130,11 +131,12 @@ TEST(Fuzz, Replies) {
        [&](const Json& json) { local.AddLootItems(protocol::DecodeReply<utils::Loot>(json)); }},
       {fight,
        [&](const Json& json) {
-         const auto setting = game_pvp::PvPBattleSetting::FromRecord(json["setting"]);
-         const auto team = game_pvp::PvPTeamRecord::FromRecord(json["opponent"]);
-         if (!setting || !game_pvp::CanReplay(data, {.team1 = team, .team2 = team, .setting = *setting, .winner = 1}))
+         const auto reply = protocol::DecodeReply<protocol::ArenaBattle::Reply>(json);
+         const game_pvp::PvPTeamRecord& team = reply.opponent;
+         if (!reply.setting ||
+             !game_pvp::CanReplay(data, {.team1 = team, .team2 = team, .setting = *reply.setting, .winner = 1}))
            return;
-         game_pvp::PvPFight(data, team, team, *setting).Decide();
+         game_pvp::PvPFight(data, team, team, *reply.setting).Decide();
        }},
   };
   for (Fuzzer fuzzer; fuzzer.Next();) {

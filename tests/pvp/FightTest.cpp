@@ -1,5 +1,6 @@
 // The fight rules, against numbers that were worked out apart from them: by hand, and by fight_model.py.
 #include "platform/Files.hpp"
+#include "protocol/pvp_ladder.hpp"
 #include "rules/game_pvp/PvPFight.hpp"
 #include "rules/game_pvp/pvpFateskills.hpp"
 
@@ -35,7 +36,7 @@ class Fight : public testing::Test {
   }
 
   static PvPPetRecord Hero(int petid, int fateid = utils::kNone) {
-    return {.petid = petid, .level = 50, .fateid = fateid};
+    return utils::PetInstance{.petid = petid, .level = 50, .fateid = fateid};
   }
 
   Json fixture_ = platform::Directory(platform::DefaultResourceDirectory()).ReadJson("../fixtures/fights.json");
@@ -48,8 +49,10 @@ TEST_F(Fight, EveryRoundAgreesWithTheSecondModel) {
   ASSERT_GT(fixture_["fights"].Size(), 0u);
   for (const Json& expected : fixture_["fights"].Items()) {
     SCOPED_TRACE(expected["setting"].Dump());
-    PvPFight fight(data_, PvPTeamRecord::FromRecord(expected["team1"]), PvPTeamRecord::FromRecord(expected["team2"]),
-                   PvPBattleSetting::FromRecord(expected["setting"]).value());
+    PvPBattleSetting setting;
+    ASSERT_TRUE(protocol::json::Read(expected["setting"], setting));
+    PvPFight fight(data_, protocol::DecodeReply<PvPTeamRecord>(expected["team1"]),
+                   protocol::DecodeReply<PvPTeamRecord>(expected["team2"]), setting);
     Json rounds = Json::Array();
     while (!fight.GetWinner()) {
       const PvPRoundRecord round = fight.CalculateRoundResult();
@@ -111,7 +114,7 @@ TEST_F(Fight, OnlyARecordThatTheDataKnowsCanBeReplayed) {
   const PvPTeamRecord team{.pvp_rank = 1, .pets = {Hero(1, 1), {}, Hero(2, 999)}};
   const PvPBattleRecord sound{.team1 = team, .team2 = team, .winner = 2};
   EXPECT_TRUE(CanReplay(data_, sound));
-  EXPECT_TRUE(sound.ToReport()["team1"]["pets"].At(1).IsNull());
+  EXPECT_TRUE(protocol::EncodeReply(protocol::SimulationReport::Of(sound))["team1"]["pets"].At(1).IsNull());
 
   const std::vector<std::function<void(PvPBattleRecord&)>> faults{
       [](auto& record) { record.winner = 0; },
@@ -127,7 +130,39 @@ TEST_F(Fight, OnlyARecordThatTheDataKnowsCanBeReplayed) {
     faults[i](record);
     EXPECT_FALSE(CanReplay(data_, record)) << i;
   }
-  EXPECT_FALSE(PvPBattleSetting::FromRecord(sound.setting.ToRecord().Erase("seed")));
+  PvPBattleSetting partial;
+  EXPECT_FALSE(protocol::json::Read(protocol::EncodeReply(sound.setting).Erase("seed"), partial));
+  EXPECT_EQ(partial, PvPBattleSetting());
+}
+
+TEST(Report, CarriesEachHeroAsTheReplyLeftIt) {
+  // Both sides' heroes with the level under each name, as a report of another winner could send them.
+  const Json hero =
+      Json::Object({{"petid", "7"}, {"petlevel", "30"}, {"level", 12}, {"fateid", -1}, {"skilllevel", 2}});
+  const Json team =
+      Json::Object({{"nickname", "甲"}, {"pvp_rank", 3}, {"atk_up_times", 1}, {"pets", Json::Array().Push(hero)}});
+  const Json reply = Json::Object({{"myteam", team}, {"opponent", team}, {"winner", 2}});
+  const auto arena = protocol::DecodeReply<protocol::ArenaBattle::Reply>(reply);
+  const auto ladder = protocol::DecodeReply<protocol::LadderBattle::Reply>(reply);
+  ASSERT_TRUE(arena.myteam && ladder.myteam && ladder.opponent);
+  // What each report's first hero of team1 and team2 holds in `level` and in `petlevel`.
+  const struct {
+    const char* what;
+    PvPTeamRecord team1, team2;
+    std::optional<int> ownLeftOver, opponentLeftOver;
+  } cases[] = {{"arena", *arena.myteam, arena.opponent, 12, std::nullopt},
+               {"ladder", *ladder.myteam, *ladder.opponent, 12, 30}};
+  for (const auto& each : cases) {
+    const Json report =
+        protocol::EncodeReply(protocol::SimulationReport::Of({.team1 = each.team1, .team2 = each.team2, .winner = 2}));
+    for (const auto& [side, leftOver] : {std::pair("team1", each.ownLeftOver), {"team2", each.opponentLeftOver}}) {
+      const Json reported = report[side]["pets"].At(0);
+      EXPECT_EQ(reported["level"].Int(), 30) << each.what << side;
+      EXPECT_EQ(reported["petlevel"].AsInt(), leftOver) << each.what << side;
+      EXPECT_EQ(reported["petid"].Int(), 7) << each.what << side;
+      EXPECT_EQ(report[side]["nickname"].Text(), "甲") << each.what << side;
+    }
+  }
 }
 
 TEST(Usability, FatesAndSkillsThatDoNothingInPvPAreMarked) {

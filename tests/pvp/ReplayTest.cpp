@@ -68,8 +68,7 @@ TEST(Replay, TheBarsFollowTheFightThroughEveryKindOfSkillAndIntoSuddenDeath) {
   for (const auto& [petid, kind] : data.Pets()) {
     const utils::PetSkill* skill = utils::Find(data.PetSkills(), kind.Skill);
     if (!skill || !game_pvp::IsSkillPvPUsable(*skill)) continue;
-    bySkill.try_emplace(skill->skillType,
-                        game_pvp::PvPPetRecord{.petid = petid, .level = 20, .skilllevel = skill->CD - 5});
+    bySkill.try_emplace(skill->skillType, utils::PetInstance{.petid = petid, .level = 20, .skilllevel = skill->CD - 5});
   }
   ASSERT_EQ(bySkill.size(), 12u);
   std::array<game_pvp::PvPTeamRecord, 4> teams;
@@ -133,7 +132,8 @@ TEST(Replay, AnotherWinnerIsReportedAfterEachFullViewingAndThePanelFollowsTheSer
 // A lost fight's end image is over before the banner is.
 TEST(Replay, NothingOfABoardOutlivesASkipDuringABannerOrALostSession) {
   Duellist player;
-  const game_pvp::PvPTeamRecord team{.pvp_rank = 1, .pets = {{.petid = 1, .level = 1, .skilllevel = 99}}};
+  const game_pvp::PvPTeamRecord team{.pvp_rank = 1,
+                                     .pets = {utils::PetInstance{.petid = 1, .level = 1, .skilllevel = 99}}};
   const std::string skill = utils::PetUtils(player.Services().gameData).GetPetSkill(1)->name;
   player.Game().Get<game_pvp::pvp_scene>().Open({.team1 = team, .team2 = team, .winner = 2},
                                                 game_pvp::PvPBattleSetting());

@@ -7,9 +7,16 @@
 
 namespace game_pvp {
 
-/// A hero of a PvP team is a hero instance with the same fields; both given names are kept, so that either can be
-/// searched for.
-using PvPPetRecord = utils::PetInstance;
+/// A hero of a PvP team: a hero instance, of which a team's record carries the fields of a leader's text, the level
+/// under its second name; it is read under either.
+struct PvPPetRecord : utils::PetInstance {
+  PvPPetRecord() = default;
+  /// Any hero may join a team.
+  PvPPetRecord(const utils::PetInstance& hero) : utils::PetInstance(hero) {}
+
+  ORBFATE_FORM(Fields, petid, level, fateid, skilllevel, atk_bo, hp_bo, reg_bo)
+  ORBFATE_WRITES_SECOND_NAMES
+};
 /// In slot order; the first leads, and an empty slot has the `petid` -1.
 using PvPPets = std::vector<PvPPetRecord>;
 
@@ -20,17 +27,17 @@ struct PvPTeamRecord {
   std::string nickname;
   int pvp_rank = 0;
   int atk_up_times = 0;
-  /// Each as the fields of a leader's text, the level under its second name; read as a hero's record is.
   PvPPets pets;
   /// By slot, what the reading of a reply leaves in `petlevel`. Only a mismatch report carries it.
   std::vector<std::optional<int>> petlevel;
 
-  ORBFATE_FORM(Head, nickname, pvp_rank, atk_up_times)
-  ORBFATE_FORM(Heroes, pets)
+  ORBFATE_FIELDS(nickname, pvp_rank, atk_up_times, pets)
+  static void AfterReading(PvPTeamRecord& team, const platform::Json& object) {
+    team.KeepLeftOverLevels(object, LeftOverLevel::Second);
+  }
 
-  static PvPTeamRecord FromRecord(const platform::Json& team, LeftOverLevel leftOver = LeftOverLevel::Second);
-  /// As a server sends it.
-  platform::Json ToRecord() const;
+  /// Fills `petlevel` from the team's object, as it came.
+  void KeepLeftOverLevels(const platform::Json& object, LeftOverLevel leftOver);
   /// The kind of the first hero present.
   int LeaderId() const;
 };
@@ -43,12 +50,10 @@ struct PvPBattleSetting {
 
   bool operator==(const PvPBattleSetting&) const = default;
 
-  ORBFATE_FORM(Record, seed, damageModifier, skillModifier, singleSkillModifier, retaliateModifier, healModifier,
-               hpModifier, extraHP)
-
   /// Nothing unless all eight numbers are there.
-  static std::optional<PvPBattleSetting> FromRecord(const platform::Json& setting);
-  platform::Json ToRecord() const;
+  ORBFATE_FIELDS(seed, damageModifier, skillModifier, singleSkillModifier, retaliateModifier, healModifier, hpModifier,
+                 extraHP)
+  ORBFATE_WHOLE_OR_ABSENT
 };
 
 enum class BattleType { Arena, Ladder };
@@ -63,9 +68,6 @@ struct PvPBattleRecord {
   std::optional<int> honor_gain, win_point_gain, ladder_rank;
   /// Both are set for the replay of a defence, in which the player is side 2.
   bool def_result = false, is_ladder_record = false;
-
-  /// The `pvp_params` of a mismatch report.
-  platform::Json ToReport() const;
 };
 
 /// Whether there are one to five heroes, and the data knows them all and the leader's fate.

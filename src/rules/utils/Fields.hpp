@@ -49,6 +49,12 @@
     return name == #member ? #second : "";                                \
   }
 
+/// The struct's fields that have a second name go under it; either name is read.
+#define ORBFATE_WRITES_SECOND_NAMES static constexpr bool kWritesSecondNames = true;
+
+/// The struct reads as absent unless every one of its fields is there.
+#define ORBFATE_WHOLE_OR_ABSENT static constexpr bool kWholeOrAbsent = true;
+
 /// The struct's bool members go as 1 and 0, rather than as true and false.
 #define ORBFATE_FLAGS_AS_NUMBERS static constexpr bool kFlagsAsNumbers = true;
 

@@ -19,7 +19,9 @@ class pvpRankUtils {
     return UI_ASSETS_PATH + "pvp/grades/lv" + std::to_string(rank.lvl) + ".png";
   }
 
-  double GetTeamScoreByPetStats(const std::vector<PetInstance>& team) const {
+  /// Of heroes, or of a PvP team's.
+  template <std::derived_from<PetInstance> Hero = PetInstance>
+  double GetTeamScoreByPetStats(const std::vector<Hero>& team) const {
     const PetUtils pets(data_);
     double score = 0;
     for (const PetInstance& pet : team) {

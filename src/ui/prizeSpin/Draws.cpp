@@ -93,8 +93,8 @@ std::vector<DrawnItem> Draws::Store(DrawKind kind, const Drawn& reply) const {
     for (const FateInstance& card : reply.fate.value_or(std::vector<FateInstance>{})) addFate(card);
   } else {
     for (const MixedDrawItem& item : reply.loot.value_or(std::vector<MixedDrawItem>{})) {
-      if (item.type == MixedDrawItem::kHero) addHero(item.pet);
-      if (item.type == MixedDrawItem::kFate) addFate(item.fate);
+      if (item.pet.value) addHero(*item.pet.value);
+      if (item.fate.value) addFate(*item.fate.value);
     }
   }
   return items;

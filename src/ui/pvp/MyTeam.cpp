@@ -4,7 +4,10 @@
 
 namespace ui::pvp {
 
-game_pvp::PvPPets MyTeam::GetMyTeamData() const { return Local().PetsInv.HeroesOf(Local().PvPTeam); }
+game_pvp::PvPPets MyTeam::GetMyTeamData() const {
+  const std::vector<PetInstance> heroes = Local().PetsInv.HeroesOf(Local().PvPTeam);
+  return {heroes.begin(), heroes.end()};
+}
 
 game_pvp::PvPTeamRecord MyTeam::Record() const {
   return {Player().nickname, Player().pvp_rank, Local().PvPInv.atk_up_times, GetMyTeamData()};
