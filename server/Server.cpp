@@ -149,7 +149,9 @@ struct Server::State {
     std::optional<std::string> kept;
     Json reply;
     ReturnCode code = ReturnCode::Success;
-    const auto answer = [&] { return reply.Set("ret", static_cast<int>(code)).Dump(); };
+    const auto answer = [&] {
+      return reply.Set(std::string(protocol::FieldName(&protocol::Returned::ret)), static_cast<int>(code)).Dump();
+    };
     try {
       if (options.repeatsReplies) mark = MarkOf(post, route->isSigned, form);
       Transact([&](World& world) {

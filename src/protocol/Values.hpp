@@ -72,6 +72,13 @@ struct Why {
   ORBFATE_FIELDS(why)
 };
 
+/// What every reply carries besides its operation's fields: the return code, an index from 1 into the table of codes.
+struct Returned {
+  int ret = 0;
+
+  ORBFATE_FIELDS(ret)
+};
+
 /// The game's version, which the requests of the logins, the patch list and the sync carry, and which the server checks
 /// before any operation that carries it.
 struct GameVersion {

@@ -98,7 +98,7 @@ void HttpHandler::OnResponse(const platform::HttpResponse& response) {
   }
   const OnReply callback = std::exchange(callback_, {});
   const Json reply = Json::Parse(response.body).value_or(Json());
-  const auto code = static_cast<ReturnCode>(reply["ret"].Int());
+  const auto code = static_cast<ReturnCode>(protocol::DecodeReply<protocol::Returned>(reply).ret);
   switch (code) {
     case ReturnCode::success:
     case ReturnCode::user_input_error:
