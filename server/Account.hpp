@@ -21,7 +21,7 @@ enum class AccountKind { Device, Named, Computer };
 
 /// What a mail holds.
 struct Gift {
-  int bc = 0, fp = 0, ep = 0, gold = 0, stamina = 0;
+  utils::Amount bc = 0, fp = 0, ep = 0, gold = 0, stamina = 0;
   bool vtreward = false;
   /// "pet" or "fate" for a draw ticket.
   std::string special_draw;

@@ -139,7 +139,7 @@ void GrantDrop(Account& account, const std::string& drop, utils::Loot& loot) {
 }
 
 /// A level-up refills the stamina.
-void GainExperience(World& world, utils::PlayerRecord& player, int gain) {
+void GainExperience(World& world, utils::PlayerRecord& player, utils::Amount gain) {
   player.exp += gain;
   while (player.exp >= utils::GetNextLevelExp(player.level)) {
     if (!world.data.PlayerLevels().contains(player.level + 1)) {
@@ -160,7 +160,7 @@ utils::Loot GrantLoot(World& world, Account& account, const Json& rewards) {
     loot.fragment.push_back({entry["name"].Text(), entry["amount"].Int()});
     account.fragments[loot.fragment.back().name] += loot.fragment.back().amount;
   }
-  loot.coin_gain = static_cast<int>(loot.coin_gain * account.battle.coinFactor);
+  loot.coin_gain = static_cast<utils::Amount>(loot.coin_gain * account.battle.coinFactor);
   account.player.gold += loot.coin_gain;
   account.player.fp += loot.fp_gain;
   account.player.mobilepoint += rewards["mobilepoint"].Int();

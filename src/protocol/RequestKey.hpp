@@ -17,8 +17,9 @@ constexpr const char* kRequestKeyHeader = "Idempotency-Key";
 
 /// What tells one operation from another: a form's body without the fields named `pwd`. In a signed request that is
 /// the session hash, which a new login in between changes although the player asks for the same thing again. In the
-/// form of login/new_account_user.php it is the password itself, so two registrations of one name that differ only in
-/// the password count as one operation.
+/// form of login/new_account_user.php it is the password itself, so the game gives two registrations of one name that
+/// differ only in the password one key while the first is unanswered; the server, which asks for no session there,
+/// answers such a request again only when it is the very same post, and so registers or refuses the second afresh.
 inline std::string WithoutSessionHash(std::string_view body) {
   static const std::array kLeftOut{protocol::FieldName(&protocol::Signed::pwd),
                                    protocol::FieldName(&protocol::NewAccountUser::Request::pwd)};

@@ -94,7 +94,7 @@ struct LabelledFate {
 
 /// What a mail holds, as the label of its row shows it: only the amounts that are not 0 are there.
 struct MailLabel {
-  std::optional<int> bc, fp, ep, gold, stamina;
+  std::optional<utils::Amount> bc, fp, ep, gold, stamina;
   /// Points of the other edition, which only a linked account may collect.
   std::optional<Flag> vtreward;
   /// "pet" or "fate" for a draw ticket.

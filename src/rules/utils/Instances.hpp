@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/utils/Amount.hpp"
 #include "rules/utils/Fields.hpp"
 
 namespace utils {
@@ -92,7 +93,7 @@ struct Loot {
   std::vector<PetInstance> pet, petplus;
   std::vector<FateInstance> fate;
   std::vector<FragmentAmount> fragment;
-  int coin_gain = 0, gold_gain = 0, bc_gain = 0, fp_gain = 0, exp_gain = 0;
+  Amount coin_gain = 0, gold_gain = 0, bc_gain = 0, fp_gain = 0, exp_gain = 0;
 
   bool operator==(const Loot&) const = default;
 

@@ -196,7 +196,8 @@ Group screenLoot::SlideInLine(Callback onArrived) {
   return line;
 }
 
-void screenLoot::AddGain(const Group& line, std::string_view label, std::optional<int> gain, double height) const {
+void screenLoot::AddGain(const Group& line, std::string_view label, std::optional<utils::Amount> gain,
+                         double height) const {
   line.AddText(Text(label), At(0.15, height), {.size = 30, .ref = Ref::Left, .embossed = true});
   if (!gain) return;
   line.AddText(std::to_string(*gain), At(0.85, height),

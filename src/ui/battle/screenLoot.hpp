@@ -50,7 +50,7 @@ class screenLoot : public Frame,
   void OpenOnTouch(const Group& icon, Callback open);
 
   Group SlideInLine(Callback onArrived);
-  void AddGain(const Group& line, std::string_view label, std::optional<int> gain, double height) const;
+  void AddGain(const Group& line, std::string_view label, std::optional<utils::Amount> gain, double height) const;
   void ShowExpRequired(utils::Amount exp, int level) const;
   void StartAnimation() { AnimateCoin(); }
   void AnimateCoin();
@@ -74,7 +74,7 @@ class screenLoot : public Frame,
   Scope animation_;
 
   utils::Loot loot_;
-  std::optional<int> coinGain_, expGain_;
+  std::optional<utils::Amount> coinGain_, expGain_;
   std::optional<AllyRecord> ally_;
   bool isEntrust_ = false, withMail_ = false, repeating_ = false;
   utils::Amount expBefore_ = 0, newExp_ = 0;

@@ -15,7 +15,7 @@ struct FriendLootOptions {
   /// Closing returns to the previous frame, instead of entering the battle tab.
   bool stay = false;
   bool with_mail = false;
-  int fp_gain = 0;
+  utils::Amount fp_gain = 0;
 };
 
 class FriendLootConfirmBox : public WithOptions<FriendLootOptions, Dialog>,

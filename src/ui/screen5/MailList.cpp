@@ -70,9 +70,9 @@ void MailList::OnCollected(int uid, const protocol::Attachment& loottable) {
   Notice(Text(energy > 0 ? "energy_restored" : "collect_mail_success"));
 
   core::PlayerInv& player = Player();
-  player.bc += std::max(0, loot.bc_gain);
-  player.gold += std::max(0, loot.gold_gain);
-  player.fp += std::max(0, loot.fp_gain);
+  player.bc += std::max<utils::Amount>(0, loot.bc_gain);
+  player.gold += std::max<utils::Amount>(0, loot.gold_gain);
+  player.fp += std::max<utils::Amount>(0, loot.fp_gain);
   player.vteventpoint += std::max<utils::Amount>(0, loottable.ep_gain.value_or(0));
   if (energy > 0) player.TakeEnergy(loottable.new_energy, loottable.energyupdatetime);
   if (std::max<utils::Amount>({loot.bc_gain, loot.gold_gain, loot.fp_gain, energy}) > 0) RefreshStats();
