@@ -24,7 +24,7 @@ int RollGrade(World& world, const Odds& odds) {
 /// One of the kinds of a rolled grade, so that an event never changes the odds of the grades.
 template <class Row, class Fits>
 int Draw(World& world, const utils::Repository<Row>& kinds, const std::string& event, bool premium, Fits fits) {
-  const Activities activities = CurrentActivities(world);
+  const ActivityRuns activities = CurrentActivities(world);
   const Activity* activity = utils::Find(activities, event);
   const protocol::ActivityEntry entry = activity ? activity->Entry() : protocol::ActivityEntry();
   const bool running = activity && activity->RunsAt(world.now) && (entry.target == "cash") == premium;

@@ -60,7 +60,7 @@ protocol::ActivityEntry Activity::Entry() const { return protocol::DecodeReply<p
 
 void OpenCalendar(World& world) { world.store.Shared<Calendar>().firstDay = world.Today(); }
 
-Activities CurrentActivities(World& world) {
+ActivityRuns CurrentActivities(World& world) {
   const Calendar& calendar = world.store.Shared<Calendar>();
   std::map<std::string, Run> runs;
   for (const Json& row : world.content.Data(kSchedule).Items()) {
@@ -68,7 +68,7 @@ Activities CurrentActivities(World& world) {
     const auto [held, isNew] = runs.emplace(row["name"].Text(), run);
     if (run < held->second) held->second = run;
   }
-  Activities activities;
+  ActivityRuns activities;
   for (const auto& [name, run] : runs) activities[name] = run.activity;
   for (const auto& [name, activity] : calendar.special) activities[name] = activity;
   return activities;

@@ -23,14 +23,14 @@ struct Activity {
 };
 
 /// By instance id, or by "drawpet" and "drawfate".
-using Activities = std::map<std::string, Activity>;
+using ActivityRuns = std::map<std::string, Activity>;
 
 struct Calendar {
   static constexpr std::string_view kName = "calendar";
 
   int firstDay = 0;
   /// Set by the operator; each takes the place of the scheduled activity of its name.
-  Activities special;
+  ActivityRuns special;
 
   ORBFATE_FIELDS(firstDay, special)
 };
@@ -41,7 +41,7 @@ struct StampEvent {
 
 void OpenCalendar(World& world);
 /// For each name the run that is under way, else one that ended less than a day ago, else the next one.
-Activities CurrentActivities(World& world);
+ActivityRuns CurrentActivities(World& world);
 
 StampEvent CurrentStampEvent(World& world);
 /// Day number to award.

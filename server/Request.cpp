@@ -57,7 +57,7 @@ std::string Unescape(std::string_view text, bool inForm) {
 }
 
 // Lists hold raw semicolons, so a form is split at "&" alone.
-Request::Request(std::string origin, std::string body) : origin_(std::move(origin)), body_(std::move(body)) {
+PostedForm::PostedForm(std::string origin, std::string body) : origin_(std::move(origin)), body_(std::move(body)) {
   for (const std::string& item : utils::split("&", body_)) {
     const std::size_t equals = item.find('=');
     if (equals != item.npos) fields_.emplace(item.substr(0, equals), Unescape(item.substr(equals + 1), true));

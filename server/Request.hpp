@@ -51,9 +51,9 @@ std::string Unescape(std::string_view text, bool inForm);
 
 /// A form as it came. Every field is read through a declaration: an operation's request (see Routes.hpp), and the
 /// session and the game's version, which the server checks before any operation.
-class Request {
+class PostedForm {
  public:
-  Request(std::string origin, std::string body);
+  PostedForm(std::string origin, std::string body);
 
   /// The scheme and host that the client used.
   const std::string& Origin() const { return origin_; }

@@ -11,19 +11,19 @@
 namespace server {
 
 /// Checks the session hash and brings the account's stamina and daily counters up to date; refuses a bad hash.
-Account& SignedIn(World& world, const Request& request);
+Account& SignedIn(World& world, const PostedForm& request);
 
 struct Route {
   /// Whether it runs only with a valid session hash.
   bool isSigned = false;
   /// Answers the fields of a successful reply.
-  std::function<Json(World&, const Request&)> run;
+  std::function<Json(World&, const PostedForm&)> run;
 };
 using Routes = std::map<std::string, Route, std::less<>>;
 
 /// The request read by its declaration; a field that is missing or has another form refuses the operation.
 template <protocol::Declared Fields>
-Fields Decode(const Request& request) {
+Fields Decode(const PostedForm& request) {
   try {
     return protocol::DecodeForm<Fields>(request.Fields());
   } catch (const protocol::Malformed&) {
@@ -33,7 +33,7 @@ Fields Decode(const Request& request) {
 
 /// The request of an operation, from a form or from the JSON object that it declares as its body.
 template <protocol::Operation Op>
-typename Op::Request DecodeRequest(const Request& request) {
+typename Op::Request DecodeRequest(const PostedForm& request) {
   if constexpr (protocol::JsonRequest<Op>) {
     return protocol::DecodeReply<typename Op::Request>(Json::Parse(request.Body()).value_or(Json()));
   } else {
@@ -48,7 +48,7 @@ void Serve(Routes& routes, Handler handler) {
   using Request = typename Op::Request;
   constexpr bool isSigned = protocol::SignedRequest<Request>;
   routes[std::string(Op::kPath)] = {
-      isSigned, [handler](World& world, const server::Request& form) -> Json {
+      isSigned, [handler](World& world, const server::PostedForm& form) -> Json {
         if constexpr (isSigned) {
           Account& account = SignedIn(world, form);
           return protocol::EncodeReply<typename Op::Reply>(handler(world, account, DecodeRequest<Op>(form)));
@@ -62,7 +62,7 @@ void Serve(Routes& routes, Handler handler) {
 template <protocol::Operation Op, class Handler>
 void ServeFrom(Routes& routes, Handler handler) {
   routes[std::string(Op::kPath)] = {
-      false, [handler](World& world, const server::Request& form) -> Json {
+      false, [handler](World& world, const server::PostedForm& form) -> Json {
         return protocol::EncodeReply<typename Op::Reply>(handler(world, form.Origin(), DecodeRequest<Op>(form)));
       }};
 }

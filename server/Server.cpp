@@ -48,7 +48,7 @@ std::string TakeFolder(std::string& path) {
   return folder;
 }
 
-void CheckVersion(World& world, const Request& request) {
+void CheckVersion(World& world, const PostedForm& request) {
   const std::optional<int> version = Decode<protocol::GameVersion>(request).ver;
   if (!version) return;
   const Switches& switches = world.store.Shared<Switches>();
@@ -59,7 +59,7 @@ void CheckVersion(World& world, const Request& request) {
 }
 
 /// The account whose current session hash the request carries, if any.
-Account* Proven(World& world, const Request& request) {
+Account* Proven(World& world, const PostedForm& request) {
   protocol::Signed session;
   try {
     session = protocol::DecodeForm<protocol::Signed>(request.Fields());
@@ -77,7 +77,7 @@ std::string Digest(const std::string& url, std::string_view body) {
 
 /// Null for a post without a key. A signed operation is kept under the account that its form names: its first post
 /// was answered only when it proved the account.
-std::optional<PostMark> MarkOf(const platform::HttpRequest& post, bool isSigned, const Request& form) {
+std::optional<PostMark> MarkOf(const platform::HttpRequest& post, bool isSigned, const PostedForm& form) {
   const auto key = std::ranges::find_if(
       post.headers, [](const auto& header) { return header.first == repository::kRequestKeyHeader; });
   if (key == post.headers.end() || key->second.empty()) return std::nullopt;
@@ -94,7 +94,7 @@ std::optional<PostMark> MarkOf(const platform::HttpRequest& post, bool isSigned,
 
 }  // namespace
 
-Account& SignedIn(World& world, const Request& request) {
+Account& SignedIn(World& world, const PostedForm& request) {
   Account* account = Proven(world, request);
   if (!account) throw Rejection{.code = ReturnCode::AuthFail};
   account->TurnDay(world.Today());
@@ -104,7 +104,7 @@ Account& SignedIn(World& world, const Request& request) {
 
 namespace {
 
-Json Run(const Route& operation, World& world, const Request& request) {
+Json Run(const Route& operation, World& world, const PostedForm& request) {
   CheckVersion(world, request);
   return operation.run(world, request);
 }
@@ -144,7 +144,7 @@ struct Server::State {
   HttpResponse Post(const Address& address, const platform::HttpRequest& post) {
     const Route* route = Find(address);
     if (!route) return {kNotFound};
-    const Request form(address.origin, post.body);
+    const PostedForm form(address.origin, post.body);
     std::optional<PostMark> mark;
     std::optional<std::string> kept;
     Json reply;

@@ -36,7 +36,7 @@ using Event = std::optional<protocol::ActivityEntry>;
 
 /// Nothing unless an event runs on the instance.
 Event RunningEvent(World& world, const std::string& instance) {
-  const Activities activities = CurrentActivities(world);
+  const ActivityRuns activities = CurrentActivities(world);
   const Activity* activity = utils::Find(activities, instance);
   return activity && activity->RunsAt(world.now) ? Event(activity->Entry()) : std::nullopt;
 }

@@ -26,7 +26,7 @@ struct ArenaOpponent : game_pvp::PvPTeamRecord {
 
 /// A hero of a team as a mismatch report carries it: the fields of a leader's text under their own names, and what
 /// the reading of the reply left in `petlevel`.
-struct ReportedHero : game_pvp::PvPPetRecord {
+struct ReportedPet : game_pvp::PvPPetRecord {
   std::optional<int> petlevel;
 
   ORBFATE_FORM(Fields, petid, level, fateid, skilllevel, atk_bo, hp_bo, reg_bo, petlevel)
@@ -42,7 +42,7 @@ struct TeamHead : game_pvp::PvPTeamRecord {
 /// A team as a mismatch report carries it: an empty slot as null.
 struct ReportedTeam {
   Inline<TeamHead> head;
-  std::vector<Nullable<ReportedHero>> pets;
+  std::vector<Nullable<ReportedPet>> pets;
 
   ORBFATE_FIELDS(head, pets)
 };
@@ -65,9 +65,9 @@ struct SimulationReport {
     const auto team = [](const game_pvp::PvPTeamRecord& record) {
       ReportedTeam reported{.head = {{record}}};
       for (std::size_t slot = 0; slot < record.pets.size(); ++slot) {
-        Nullable<ReportedHero>& hero = reported.pets.emplace_back();
+        Nullable<ReportedPet>& hero = reported.pets.emplace_back();
         if (record.pets[slot].petid == utils::kNone) continue;
-        hero.value = ReportedHero{record.pets[slot]};
+        hero.value = ReportedPet{record.pets[slot]};
         if (slot < record.petlevel.size()) hero.value->petlevel = record.petlevel[slot];
       }
       return reported;

@@ -129,7 +129,7 @@ Type Filled() {
 template <class Request>
 std::string FormOf(const Request& request) {
   const std::string body = EncodeForm(request);
-  return EncodeForm(DecodeForm<Request>(server::Request("test", body).Fields()));
+  return EncodeForm(DecodeForm<Request>(server::PostedForm("test", body).Fields()));
 }
 
 template <class Value>

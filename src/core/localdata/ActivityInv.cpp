@@ -9,10 +9,10 @@ namespace core {
 
 using platform::EpochSeconds;
 
-ActivityInv::Activities ActivityInv::Read(const std::map<std::string, protocol::ActivityEntry>& records,
-                                          bool isInstance) const {
+ActivityInv::ByName ActivityInv::Read(const std::map<std::string, protocol::ActivityEntry>& records,
+                                      bool isInstance) const {
   const EpochSeconds now = context_.platform.clock.Now();
-  Activities activities;
+  ByName activities;
   for (const auto& [name, record] : records) {
     activities[name] = {.name = name,
                         .isInstance = isInstance,
@@ -36,7 +36,7 @@ void ActivityInv::InitInventory(const protocol::Activities& payload) {
   for (const auto& [key, record] : payload.record) records_[key] = {record.current_times, record.daily_times};
 }
 
-std::optional<ActivityStatus> ActivityInv::StatusOf(const Activities& activities, const std::string& name) const {
+std::optional<ActivityStatus> ActivityInv::StatusOf(const ByName& activities, const std::string& name) const {
   const Activity* activity = utils::Find(activities, name);
   if (!activity) return std::nullopt;
   const EpochSeconds now = context_.platform.clock.Now();
@@ -63,7 +63,7 @@ std::string ActivityInv::GetActivityDescription(std::string_view type) const {
 std::vector<Activity> ActivityInv::GetListedActivity() const {
   const EpochSeconds horizon = context_.platform.clock.Now() + 2 * utils::kSecondsPerDay;
   std::vector<Activity> listed;
-  for (const Activities* activities : {&instances_, &others_}) {
+  for (const ByName* activities : {&instances_, &others_}) {
     for (const auto& [name, activity] : *activities) {
       if (activity.startTime < horizon && (!activity.isInstance || name.starts_with("activity")))
         listed.push_back(activity);

@@ -57,13 +57,13 @@ class ActivityInv {
   std::vector<Activity> GetListedActivity() const;
 
  private:
-  using Activities = std::map<std::string, Activity>;
+  using ByName = std::map<std::string, Activity>;
 
-  Activities Read(const std::map<std::string, protocol::ActivityEntry>& records, bool isInstance) const;
-  std::optional<ActivityStatus> StatusOf(const Activities& activities, const std::string& name) const;
+  ByName Read(const std::map<std::string, protocol::ActivityEntry>& records, bool isInstance) const;
+  std::optional<ActivityStatus> StatusOf(const ByName& activities, const std::string& name) const;
 
   const Context& context_;
-  Activities instances_, others_;
+  ByName instances_, others_;
   std::map<std::string, BattleRecord> records_;
 };
 

@@ -34,7 +34,7 @@ void CountdownInv::InitInventory(const protocol::Countdown& payload) {
                                       {"fp", award.fp},
                                       {"pet", award.pet},
                                       {"fate", award.fate}}) {
-      if (value) event_->award.try_emplace(utils::ToInt(day), StampAward{type, *value});
+      if (value) event_->award.try_emplace(utils::ToInt(day), DayAward{type, *value});
     }
   }
   // Rounded, since a change to or from summer time makes one of the days an hour longer or shorter.

@@ -10,7 +10,7 @@ struct Countdown;
 
 namespace core {
 
-struct StampAward {
+struct DayAward {
   /// "bc", "gold" or "fp" with an amount, or "pet" or "fate" with a kind.
   std::string type;
   int value = 0;
@@ -18,7 +18,7 @@ struct StampAward {
 
 struct CountdownEvent {
   std::string id, startdate, enddate;
-  std::map<int, StampAward> award;
+  std::map<int, DayAward> award;
 };
 
 class CountdownInv {
@@ -32,7 +32,7 @@ class CountdownInv {
   int GetTotalDay() const { return totalDays_; }
   /// One for each stamped day; "b" marks a bought one.
   const std::vector<std::string>& GetStamps() const { return stamps_; }
-  const StampAward* GetAwardOnDay(int day) const { return event_ ? utils::Find(event_->award, day) : nullptr; }
+  const DayAward* GetAwardOnDay(int day) const { return event_ ? utils::Find(event_->award, day) : nullptr; }
   bool CanBuyStamp() const;
   int GetBuyStampCost() const;
   void UpdateStamp(std::string_view text);

@@ -13,7 +13,7 @@ namespace core {
 
 class ServerSetting {
  public:
-  struct Notification {
+  struct Reminder {
     platform::EpochSeconds timestamp = 0;
     std::string msg;
   };
@@ -32,7 +32,7 @@ class ServerSetting {
   bool under_review = false, can_redeem = false;
   bool pet_fragment_on = false, fate_fragment_on = false;
   bool pvp_on = true, ladder_on = true;
-  std::vector<Notification> notifications;
+  std::vector<Reminder> notifications;
 
  private:
   void ValidNotifications(const std::vector<protocol::Notification>& list);

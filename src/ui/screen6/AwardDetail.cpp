@@ -13,7 +13,7 @@ constexpr Point kNameAt{0, -26}, kAmountAt{0, 14};
 }  // namespace
 
 void AwardDetail::Build(const Group& page) {
-  const core::StampAward& award = options_.theAward;
+  const core::DayAward& award = options_.theAward;
   const Group bubble = page.AddGroup(options_.at - Point{0, kRise});
   const double room = AddUiImage(bubble, "countdown/award_panel.png").Width() * 0.85;
   bubble.AddText(Text(award.type), kNameAt, {.size = award.type == "fp" ? 25.0 : 30.0, .colour = kInk});

@@ -7,7 +7,7 @@
 namespace ui::screen6 {
 
 struct AwardOptions {
-  core::StampAward theAward;
+  core::DayAward theAward;
   /// The icon's place on the page.
   Point at;
 };

@@ -20,7 +20,7 @@ constexpr Point kHeadingAt{kPageCentreX, 108}, kStatusAt{kPageCentreX, 564};
 constexpr Point kIconOffset{0, -14}, kDayOffset{0, 41};
 constexpr platform::Size kIconSize{60, 60};
 
-bool IsItem(const core::StampAward& award) { return award.type == "pet" || award.type == "fate"; }
+bool IsItem(const core::DayAward& award) { return award.type == "pet" || award.type == "fate"; }
 
 }  // namespace
 
@@ -59,7 +59,7 @@ void LogInAward::AddDay(const Group& page, int day) {
   cell.MoveTo({kPageCentreX + column * (cell.Width() + kCellGap), kGridTop + (row + 0.5) * (cell.Height() + kCellGap)});
   page.AddText(fmt::format("{}日", day), cell.Position() + kDayOffset, {.size = 20, .embossed = true});
 
-  const core::StampAward* award = card.GetAwardOnDay(day);
+  const core::DayAward* award = card.GetAwardOnDay(day);
   if (!award) return;
   const Point at = cell.Position() + kIconOffset;
   if (stamped) return void(AddUiImage(page, "countdown/collected.png", at));
@@ -69,7 +69,7 @@ void LogInAward::AddDay(const Group& page, int day) {
   });
 }
 
-Image LogInAward::AddAwardIcon(const Group& page, const core::StampAward& award, Point at) const {
+Image LogInAward::AddAwardIcon(const Group& page, const core::DayAward& award, Point at) const {
   if (!IsItem(award)) return AddUiImage(page, "countdown/" + award.type + "Icon.png", at);
   const bool isHero = award.type == "pet";
   if (isHero && !Pets().GetPetData(award.value)) return {};
@@ -79,7 +79,7 @@ Image LogInAward::AddAwardIcon(const Group& page, const core::StampAward& award,
   return icon;
 }
 
-void LogInAward::OnAwardTouch(Phase phase, const core::StampAward& award, Point at) {
+void LogInAward::OnAwardTouch(Phase phase, const core::DayAward& award, Point at) {
   if (phase == Phase::Began && !IsItem(award)) GetPrevious()->Register<AwardDetail>().Init({award, at});
   if (phase != Phase::Ended) return;
   Get<AwardDetail>().OnLeaveTransition();

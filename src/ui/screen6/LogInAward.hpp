@@ -10,7 +10,7 @@
 #include "ui/module/Tutorial.hpp"
 
 namespace core {
-struct StampAward;
+struct DayAward;
 }
 
 namespace ui::screen6 {
@@ -30,8 +30,8 @@ class LogInAward : public Frame,
   void AddHeader(const Group& page);
   void AddDay(const Group& page, int day);
   /// Inert for a hero that the data lacks.
-  Image AddAwardIcon(const Group& page, const core::StampAward& award, Point at) const;
-  void OnAwardTouch(Phase phase, const core::StampAward& award, Point at);
+  Image AddAwardIcon(const Group& page, const core::DayAward& award, Point at) const;
+  void OnAwardTouch(Phase phase, const core::DayAward& award, Point at);
   void OfferStamp();
   void OnStampBought(const protocol::AnswerOf<protocol::BuyStamp>& answer);
 };
