@@ -34,7 +34,7 @@ struct GetMailAttachment {
 
     ORBFATE_FIELDS(loottable)
   };
-  /// "mobilesrv_notavail" when the other edition cannot be reached for a mail of its points.
+  /// kOtherEditionAway when the other edition cannot be reached for a mail of its points.
   using Refusal = Why;
 };
 

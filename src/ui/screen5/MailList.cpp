@@ -81,7 +81,7 @@ void MailList::OnCollected(int uid, const protocol::Attachment& loottable) {
 
 void MailList::OnRefused(const std::string& why) {
   if (IsShown()) Init();
-  Notice(Text(why == "mobilesrv_notavail" ? why : "collect_mail_fail"));
+  Notice(Text(why == protocol::kOtherEditionAway ? why : "collect_mail_fail"));
   Resynchronize<protocol::MailCategory>();
 }
 
