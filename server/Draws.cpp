@@ -27,7 +27,8 @@ int Draw(World& world, const utils::Repository<Row>& kinds, const std::string& e
   const ActivityRuns activities = CurrentActivities(world);
   const Activity* activity = utils::Find(activities, event);
   const protocol::ActivityEntry entry = activity ? activity->Entry() : protocol::ActivityEntry();
-  const bool running = activity && activity->RunsAt(world.now) && (entry.target == "cash") == premium;
+  const bool running =
+      activity && activity->RunsAt(world.now) && (entry.target == protocol::DrawEvent::kPremium) == premium;
   const std::vector<int> named = running ? utils::splitToInt(entry.notice.value_or(""), ",") : std::vector<int>();
 
   std::vector<int> pool, featured;
@@ -44,14 +45,14 @@ int Draw(World& world, const utils::Repository<Row>& kinds, const std::string& e
 
 int DrawPetKind(World& world, bool premium) {
   const int rarity = RollGrade(world, premium ? kPremiumHeroOdds : kCommonHeroOdds);
-  return Draw(world, world.data.Pets(), "drawpet", premium, [&](const utils::PetKind& kind) {
-    return kind.Rarity == rarity && !(premium && kind.Type == "Upgrade");
-  });
+  return Draw(
+      world, world.data.Pets(), std::string(protocol::DrawEvent::kPets), premium,
+      [&](const utils::PetKind& kind) { return kind.Rarity == rarity && !(premium && kind.Type == "Upgrade"); });
 }
 
 int DrawFateKind(World& world, bool premium) {
   const int rank = RollGrade(world, premium ? kPremiumFateOdds : kCommonFateOdds);
-  return Draw(world, world.data.Fates(), "drawfate", premium,
+  return Draw(world, world.data.Fates(), std::string(protocol::DrawEvent::kFates), premium,
               [&](const utils::FateKind& kind) { return kind.rank == rank; });
 }
 

@@ -19,7 +19,7 @@ struct OtherEdition {
 /// Refuses while the service is switched off.
 inline OtherEdition& ReachOtherEdition(World& world) {
   OtherEdition& edition = world.store.Shared<OtherEdition>();
-  Require(edition.available, protocol::Why{"mobilesrv_notavail"});
+  Require(edition.available, protocol::Why{std::string(protocol::kOtherEditionAway)});
   return edition;
 }
 

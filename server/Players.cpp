@@ -1,5 +1,6 @@
 #include "server/Players.hpp"
 
+#include "protocol/login.hpp"
 #include "rules/utils/Accounts.hpp"
 #include "rules/utils/PetUtils.hpp"
 #include "rules/utils/stringtools.hpp"
@@ -75,7 +76,7 @@ void StockInbox(World& world, Account& account) {
 void GiveName(World& world, Account& account, const std::string& user, const std::string& password) {
   Require(IsCredential(user) && IsCredential(password));
   const Account* holder = world.store.FindByUser(user);
-  Require(!holder || holder == &account, protocol::Why{"duplicate"});
+  Require(!holder || holder == &account, protocol::Why{std::string(protocol::NewAccountUser::kNameTaken)});
   account.kind = AccountKind::Named;
   account.user = user;
   account.credential = password;

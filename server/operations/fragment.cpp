@@ -27,7 +27,7 @@ protocol::CombineFragment::Reply CombineFragment(World& world, Account& account,
   Require(kind && kind->id);
   int& own = Existing(account.fragments, request.type);
   int& allFit = account.fragments[utils::get_fragement_allfit_name(kind->side)];
-  const bool preferAllFit = request.use_allfit && request.use_allfit->text == "true";
+  const bool preferAllFit = request.use_allfit == protocol::Token::True();
   const auto plan = utils::GrowthUtils::PlanCombination(rules.getFragmentAmountRequired(kind->side, *kind->id), own,
                                                         allFit, preferAllFit);
   Require(plan.has_value());
@@ -43,8 +43,9 @@ protocol::CombineFragment::Reply CombineFragment(World& world, Account& account,
 
 protocol::CombineAsh::Reply CombineAsh(World&, Account& account, const protocol::CombineAsh::Request& request) {
   const std::string& type = request.type.text;
-  Require(type == "pet" || type == "fate");
-  const Side side = type == "pet" ? Side::Pet : Side::Fate;
+  using protocol::CombineAsh;
+  Require(type == CombineAsh::kPets || type == CombineAsh::kFates);
+  const Side side = type == CombineAsh::kPets ? Side::Pet : Side::Fate;
   int& ash = account.fragments[utils::get_fragement_allfitash_name(side)];
   int& allFit = account.fragments[utils::get_fragement_allfit_name(side)];
   Require(FragmentUtils::CanCombineAsh(ash));

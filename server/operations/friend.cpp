@@ -34,10 +34,10 @@ protocol::AcceptRequest::Reply AcceptRequest(World& world, Account& account, con
   Require(account.requests.erase(uid) > 0 && HasRoomForFriend(world, account));
   Account* requester = world.store.Find(uid);
   // A success, so that the client drops the request of an account that has been deleted since.
-  if (!requester) return {.result = "deleted"};
-  if (!HasRoomForFriend(world, *requester)) return {.result = "max_friend"};
+  if (!requester) return {.result = std::string(protocol::AcceptRequest::kRequesterGone)};
+  if (!HasRoomForFriend(world, *requester)) return {.result = std::string(protocol::AcceptRequest::kRequesterFull)};
   Befriend(account, *requester);
-  return {.result = "added"};
+  return {.result = std::string(protocol::AcceptRequest::kAdded)};
 }
 
 protocol::Nothing RejectRequest(World&, Account& account, const protocol::FriendRequest& request) {

@@ -18,15 +18,15 @@ using utils::FateInstance;
 using utils::GrowthUtils;
 using utils::PetInstance;
 
-struct Luck {
+struct RolledLuck {
   std::string_view name;
   double factor;
 };
 
-Luck RollLuck(World& world) {
+RolledLuck RollLuck(World& world) {
   const double roll = GrowthDice::Roll(world);
-  if (roll < GrowthDice::kSuperBelow) return {"super", 2};
-  return roll < GrowthDice::kBigBelow ? Luck{"big", 1.5} : Luck{"normal", 1};
+  if (roll < GrowthDice::kSuperBelow) return {protocol::Luck::kSuper, 2};
+  return roll < GrowthDice::kBigBelow ? RolledLuck{protocol::Luck::kBig, 1.5} : RolledLuck{"normal", 1};
 }
 
 template <class Item>
@@ -52,7 +52,7 @@ protocol::FeedPet::Reply UpgradePet(World& world, Account& account, const protoc
   PetInstance& pet = Existing(account.pets, request.petuid);
   Pay(account.player.gold, growth.FeedCost(pet, foods.size()));
 
-  const Luck luck = RollLuck(world);
+  const RolledLuck luck = RollLuck(world);
   const utils::LevelAndExp grown = pets.GetPetTargetExpAndLevel(pet, growth.FeedExp(foods) * luck.factor);
   pet.level = grown.level;
   pet.exp = grown.exp;
@@ -104,7 +104,7 @@ protocol::EnhanceFate::Reply FateEnhance(World& world, Account& account,
   const HeldFate fate = GrowingFate(world, account, request.fateuid, request.petuid);
   Pay(account.player.gold, GrowthUtils(world.data).EnhanceCost(fate.fateid, foods.size()));
 
-  const Luck luck = RollLuck(world);
+  const RolledLuck luck = RollLuck(world);
   double exp = fate.exp;
   for (const FateInstance& food : foods) exp += fates.GetFeedExp(food.fateid) * luck.factor;
   fate.exp = std::min(utils::FloorToInt(exp), fates.GetRankExp(fate.fateid));
@@ -138,7 +138,9 @@ protocol::Transferred Transfer(World& world, Account& account, int topet, int fa
   const bool whole = GrowthDice::Roll(world) < GrowthUtils(world.data).TransferChance(fateid);
   pet.fateid = whole ? fateid : RankBelow(world.data, fateid);
   pet.fateexp = exp;
-  return {.result = whole ? "big" : "small", .fateid = pet.fateid, .newgold = account.player.gold};
+  return {.result = std::string(whole ? protocol::Luck::kBig : "small"),
+          .fateid = pet.fateid,
+          .newgold = account.player.gold};
 }
 
 protocol::Transferred TransferFromCard(World& world, Account& account,

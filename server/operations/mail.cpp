@@ -43,8 +43,8 @@ protocol::GetMailAttachment::Reply GetMailAttachment(World& world, Account& acco
     ReachOtherEdition(world);
     Require(account.player.vtlinkstatus == 1);
   }
-  if (gift.special_draw == "pet") gift.pet.push_back(DrawPetKind(world, true));
-  if (gift.special_draw == "fate") gift.fate.push_back(DrawFateKind(world, true));
+  if (gift.special_draw == protocol::DrawTicket::kPet) gift.pet.push_back(DrawPetKind(world, true));
+  if (gift.special_draw == protocol::DrawTicket::kFate) gift.fate.push_back(DrawFateKind(world, true));
   return {.loottable = Grant(account, gift)};
 }
 

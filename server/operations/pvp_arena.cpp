@@ -81,7 +81,7 @@ protocol::BuyArenaTimes::Reply BuyArenaTimes(World& world, Account& account,
   const utils::PvPPrices prices(world.data);
   PvPDay& today = account.pvp.today;
   Require(prices.ArenaAttemptsForSale(today.arena_buy_times) > 0);
-  const int count = prices.ArenaAttemptsToBuy(today.arena_buy_times, request.all == protocol::Token{"true"});
+  const int count = prices.ArenaAttemptsToBuy(today.arena_buy_times, request.all == protocol::Token::True());
   PayPremium(account, prices.ArenaAttemptsPrice(count));
   today.arena_buy_times += count;
   today.arena_times += count;

@@ -16,9 +16,13 @@ std::string Listed(const Account& account) {
                      account.player.pvp_rank);
 }
 
+using protocol::LadderMode;
+
 const Scores& ScoresOf(const Ladder& ladder, const std::string& mode) {
-  Require(mode == "this_week" || mode == "last_week" || mode == "legend");
-  return mode == "this_week" ? ladder.thisWeek : mode == "last_week" ? ladder.lastWeek : ladder.titles;
+  Require(mode == LadderMode::kThisWeek || mode == LadderMode::kLastWeek || mode == LadderMode::kLegend);
+  return mode == LadderMode::kThisWeek   ? ladder.thisWeek
+         : mode == LadderMode::kLastWeek ? ladder.lastWeek
+                                         : ladder.titles;
 }
 
 int ScoreOf(const Scores& scores, int uid) { return scores.contains(uid) ? scores.at(uid) : 0; }
@@ -80,7 +84,7 @@ protocol::LadderPastInfo::Reply PastInfo(World& world, Account& account,
   protocol::LadderPastInfo::Reply reply{.myscore = ScoreOf(scores, account.uid)};
   for (const auto& [place, uid] : Standings(world, scores)) {
     reply.data[std::to_string(place)] = fmt::format("{};{};{}", Listed(*world.store.Find(uid)), scores.at(uid),
-                                                    mode == "legend" ? ScoreOf(ladder.weeks, uid) : place);
+                                                    mode == LadderMode::kLegend ? ScoreOf(ladder.weeks, uid) : place);
   }
   return reply;
 }
@@ -89,7 +93,8 @@ protocol::LadderTargetDetail::Reply TargetDetail(World& world, Account&,
                                                  const protocol::LadderTargetDetail::Request& request) {
   const Ladder& ladder = CurrentLadder(world);
   const std::string& mode = request.mode.text;
-  const std::map<int, int> list = mode == "today" ? ladder.holders : Standings(world, ScoresOf(ladder, mode));
+  const std::map<int, int> list =
+      mode == LadderMode::kToday ? ladder.holders : Standings(world, ScoresOf(ladder, mode));
   const int uid = Existing(list, request.rank);
   return {.detail = {.team = {DefenceTeam(*world.store.Find(uid))}, .player_uid = uid}};
 }

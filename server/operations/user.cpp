@@ -2,6 +2,7 @@
 
 #include "protocol/user.hpp"
 
+#include "rules/utils/Accounts.hpp"
 #include "server/Ladder.hpp"
 #include "server/Players.hpp"
 #include "server/Routes.hpp"
@@ -39,9 +40,11 @@ bool IsPrintable(const std::string& text) {
 }
 
 protocol::Nothing ChangeNickname(World& world, Account& account, const protocol::ChangeNickname::Request& request) {
+  // The game bounds a nickname by its width on the screen, which only the game can measure; here by its bytes.
   constexpr std::size_t kLongest = 64;
   const std::string& nickname = request.nickname;
-  Require(!nickname.empty() && nickname.size() <= kLongest && IsPrintable(nickname));
+  Require(!utils::CheckNickname(nickname, account.player.nickname, world.data.ForbiddenWords()));
+  Require(nickname.size() <= kLongest && IsPrintable(nickname));
   const Account* holder = world.store.FindByNickname(nickname);
   Require(!holder || holder == &account);
   account.player.nickname = nickname;

@@ -16,6 +16,9 @@ namespace protocol {
 struct Token {
   std::string text;
 
+  /// A request's flag that goes only while it is set, as this.
+  static Token True() { return {"true"}; }
+
   auto operator<=>(const Token&) const = default;
 };
 
@@ -71,6 +74,9 @@ struct Why {
 
   ORBFATE_FIELDS(why)
 };
+
+/// The why of an operation that needs the game's other edition while it cannot be reached; also a key of the texts.
+inline constexpr std::string_view kOtherEditionAway = "mobilesrv_notavail";
 
 /// What every reply carries besides its operation's fields: the return code, an index from 1 into the table of codes.
 struct Returned {

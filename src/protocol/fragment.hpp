@@ -17,7 +17,7 @@ struct CombineFragment {
     Signed session;
     /// The fragments' name in the bag, such as "P12" or "F3".
     std::string type;
-    /// "true" while the player prefers all-fit fragments; never sent otherwise.
+    /// Token::True() while the player prefers all-fit fragments; never sent otherwise.
     std::optional<Token> use_allfit;
 
     ORBFATE_FIELDS(session, type, use_allfit)
@@ -44,11 +44,12 @@ struct CombineAsh {
   static constexpr std::string_view kPath = "fragment/combine_ash.php";
   struct Request {
     Signed session;
-    /// "pet" or "fate".
+    /// kPets or kFates.
     Token type;
 
     ORBFATE_FIELDS(session, type)
   };
+  static constexpr std::string_view kPets = "pet", kFates = "fate";
   struct Reply {
     /// The all-fit fragments and the ash that the player now holds.
     std::optional<int> new_fragment;

@@ -46,8 +46,9 @@ struct NewRequest {
 struct AcceptRequest {
   static constexpr std::string_view kPath = "friend/acceptrequest.php";
   using Request = FriendRequest;
-  /// "added", "max_friend" when the requester's list is full, or "deleted" when the requester is gone.
+  /// kAdded, kRequesterFull when the requester's list is full, or kRequesterGone when the requester is gone.
   using Reply = Result;
+  static constexpr std::string_view kAdded = "added", kRequesterFull = "max_friend", kRequesterGone = "deleted";
   using Refusal = Reason;
 };
 

@@ -10,6 +10,11 @@
 
 namespace protocol {
 
+/// The luck of a feeding or a fate's growth, and what a fate's transfer came to.
+struct Luck {
+  static constexpr std::string_view kBig = "big", kSuper = "super";
+};
+
 /// Heroes fed to a hero.
 struct FeedPet {
   static constexpr std::string_view kPath = "pets/upgrade_pet.php";
@@ -22,7 +27,7 @@ struct FeedPet {
     ORBFATE_FIELDS(session, petuid, food)
   };
   struct Reply {
-    /// "big", "super", or anything else for a plain result.
+    /// Luck::kBig, Luck::kSuper, or anything else for a plain result.
     std::string luck;
     std::optional<int> newlevel;
     /// Within the new level.
@@ -72,7 +77,7 @@ struct EnhanceFate {
   static constexpr std::string_view kPath = "fate/fateenhance.php";
   using Request = FateGrowthRequest;
   struct Reply {
-    /// "big", "super", or anything else for a plain result.
+    /// Luck::kBig, Luck::kSuper, or anything else for a plain result.
     std::string luck;
     std::optional<int> newexp;
     std::optional<utils::Amount> newgold;
@@ -96,7 +101,7 @@ struct RankUpFate {
 
 /// What a transfer of a fate to a hero brings, from a card or from another hero.
 struct Transferred {
-  /// "big" when the fate came whole, otherwise a rank lower.
+  /// Luck::kBig when the fate came whole, otherwise a rank lower.
   std::string result;
   /// The fate that the hero now wears.
   std::optional<int> fateid;

@@ -63,8 +63,9 @@ struct NewAccountUser {
     ORBFATE_FIELDS(user, pwd, email, deviceid)
   };
   using Reply = Nothing;
-  /// "duplicate" for a user name that is taken.
+  /// kNameTaken for a user name that is taken.
   using Refusal = Why;
+  static constexpr std::string_view kNameTaken = "duplicate";
 };
 
 /// What a login proves itself with: the session hash made with a new code, that code, and the game's version.

@@ -7,6 +7,11 @@
 
 namespace protocol {
 
+/// The kinds of a mail's draw ticket, in the mail's label and in its attachment.
+struct DrawTicket {
+  static constexpr std::string_view kPet = "pet", kFate = "fate";
+};
+
 /// The loot record, and what an attachment brings besides among its fields.
 struct Attachment {
   Inline<utils::Loot> loot;
@@ -15,7 +20,7 @@ struct Attachment {
   /// The stamina that the player has now, when the mail brought some, and the time from which its next point counts.
   std::optional<utils::Amount> new_energy;
   std::optional<std::string> energyupdatetime;
-  /// "pet" or "fate" for a draw ticket, whose draw is in the loot.
+  /// A DrawTicket for a draw ticket, whose draw is in the loot.
   std::optional<std::string> special_draw_type;
 
   ORBFATE_FIELDS(loot, ep_gain, new_energy, energyupdatetime, special_draw_type)
@@ -34,7 +39,7 @@ struct GetMailAttachment {
 
     ORBFATE_FIELDS(loottable)
   };
-  /// "mobilesrv_notavail" when the other edition cannot be reached for a mail of its points.
+  /// kOtherEditionAway when the other edition cannot be reached for a mail of its points.
   using Refusal = Why;
 };
 

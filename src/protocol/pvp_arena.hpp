@@ -135,7 +135,7 @@ struct BuyArenaTimes {
   static constexpr std::string_view kPath = "pvp/buyArenaTimes.php";
   struct Request {
     Signed session;
-    /// "true" buys all the attempts that are left for sale today; without it, one.
+    /// Token::True() buys all the attempts that are left for sale today; without it, one.
     std::optional<Token> all;
 
     ORBFATE_FIELDS(session, all)

@@ -61,12 +61,18 @@ struct LadderTodayInfo {
   using Refusal = Reason;
 };
 
+/// A list of the ladder: today's positions, and the standings of this week, of last week and of the legends.
+struct LadderMode {
+  static constexpr std::string_view kToday = "today", kThisWeek = "this_week", kLastWeek = "last_week",
+                                    kLegend = "legend";
+};
+
 struct LadderPastInfo {
   static constexpr std::string_view kPath = "pvp/ladder_get_past_info.php";
   static constexpr bool kFetch = true;
   struct Request {
     Signed session;
-    /// "this_week", "last_week" or "legend".
+    /// A LadderMode but today.
     Token mode;
 
     ORBFATE_FIELDS(session, mode)
@@ -95,7 +101,7 @@ struct LadderTargetDetail {
     Signed session;
     /// The position in the list.
     int rank = 0;
-    /// "today", "this_week", "last_week" or "legend".
+    /// A LadderMode.
     Token mode;
 
     ORBFATE_FIELDS(session, rank, mode)

@@ -97,7 +97,7 @@ struct MailLabel {
   std::optional<utils::Amount> bc, fp, ep, gold, stamina;
   /// Points of the other edition, which only a linked account may collect.
   std::optional<Flag> vtreward;
-  /// "pet" or "fate" for a draw ticket.
+  /// A DrawTicket, for a draw ticket.
   std::optional<std::string> special_draw;
   std::optional<std::vector<LabelledPet>> pet;
   std::optional<std::vector<LabelledFate>> fate;
@@ -161,6 +161,12 @@ struct ActivityEntry {
   ORBFATE_FIELDS(validTime, type, balls, detail, times, dailytimes, value, target, notice)
 };
 
+/// The events of the draws, among the other activities, and the target of one that features kinds in the premium draw
+/// (any other features them in the friendship draw).
+struct DrawEvent {
+  static constexpr std::string_view kPets = "drawpet", kFates = "drawfate", kPremium = "cash";
+};
+
 struct PlayRecord {
   int current_times = 0, daily_times = 0;
 
@@ -170,7 +176,7 @@ struct PlayRecord {
 struct Activities {
   /// By instance id.
   std::map<std::string, ActivityEntry> instance_activity;
-  /// By type, such as "drawpet".
+  /// By type, such as DrawEvent::kPets.
   std::map<std::string, ActivityEntry> other_activity;
   /// By the instance id, "_" and the battle's number.
   std::map<std::string, PlayRecord> record;

@@ -3,6 +3,7 @@
 
 #include "protocol/Operation.hpp"
 #include "protocol/Records.hpp"
+#include "protocol/login.hpp"
 #include "rules/utils/Instances.hpp"
 
 namespace protocol {
@@ -20,8 +21,9 @@ struct BindEasyAccount {
     ORBFATE_FIELDS(user, newpwd, email, session)
   };
   using Reply = Nothing;
-  /// "duplicate" for a user name that is taken.
+  /// kNameTaken for a user name that is taken, as at the registration.
   using Refusal = Why;
+  static constexpr std::string_view kNameTaken = NewAccountUser::kNameTaken;
 };
 
 struct ChangeAccountPassword {

@@ -10,8 +10,10 @@
 #include "protocol/Records.hpp"
 #include "protocol/Replies.hpp"
 #include "protocol/pvp_ladder.hpp"
+#include "rules/utils/Accounts.hpp"
 #include "rules/utils/DateTimeParser.hpp"
 #include "rules/utils/PlayerRecord.hpp"
+#include "rules/utils/stringtools.hpp"
 #include "server/Listener.hpp"
 #include "server/Players.hpp"
 #include "server/Secret.hpp"
@@ -241,6 +243,42 @@ TEST_F(LocalServer, AMalformedRequestIsRefusedAndChangesNothing) {
   EXPECT_EQ(server->Respond({.method = "POST", .url = "http://host/vtmob_ios127/user/none.php"}).status, 404);
 }
 
+TEST_F(LocalServer, RefusesTheNicknamesThatTheGameRefusesAndTakesTheOthersAsTyped) {
+  JoinAsNewcomer();
+  std::vector<std::string> forbidden;
+  server->Edit([&](World& world) { forbidden = world.data.ForbiddenWords(); });
+  // The name typed, with the key of the texts that the game shows for it (and the word after it), or none.
+  const struct {
+    std::string typed;
+    std::string_view key;
+    std::string word;
+  } cases[] = {
+      {"", "invalid_nickname", ""},
+      {"Amelia", "invalid_nickname", ""},
+      {"星", "nickname_too_short", ""},
+      {"abcd", "nickname_too_short", ""},
+      {"ab cd", "input_correct_format", ""},
+      {"ab\tcd", "input_correct_format", ""},
+      {"ab&cd=", "input_correct_format", ""},
+      {"amy,x", "input_correct_format", ""},
+      {"xADMINx", "invalid_character_found", "admin"},
+      {"好客服們", "invalid_character_found", "客服"},
+      {"星塵", "", ""},
+      {"abcde", "", ""},
+      {"Amy星?", "", ""},
+  };
+  for (const auto& [typed, key, word] : cases) {
+    SCOPED_TRACE(typed);
+    Edit([](World&, Account& account) { account.player.nickname = "amelia"; });
+    const auto fault = utils::CheckNickname(typed, "amelia", forbidden);
+    EXPECT_EQ(fault ? fault->key : "", key);
+    EXPECT_EQ(fault ? fault->word : "", word);
+    EXPECT_EQ(Ret("user/change_nickname.php", "nickname=" + utils::url_encode(typed)),
+              key.empty() ? kSuccess : kRefused);
+    EXPECT_EQ(Sync("player")["nickname"].Text(), key.empty() ? typed : "amelia");
+  }
+}
+
 TEST_F(LocalServer, TurnsAwayAnOldBuildWithTheLink) {
   server->Edit([](World& world) { world.store.Shared<server::Switches>().link = "https://example.org/new"; });
   const Json reply = Post("login/get_patch_list.php", "ver=126&build_version=v126");
@@ -261,9 +299,9 @@ TEST_F(LocalServer, ANewcomerHasWhatTheTutorialNeedsAndItsStepOnlyRises) {
   EXPECT_EQ(Sync("mail").At(0)["loot"].Text(), R"({"gold":2000})");
   EXPECT_EQ(Sync("friend")["list"].Size(), 0u);
 
-  Signed("user/change_nickname.php", "nickname=%E6%98%9F+a%26b");
+  Signed("user/change_nickname.php", "nickname=%E6%98%9F%E5%A1%B5a%3Fb");
   for (const char* step : {"step=5", "step=3"}) EXPECT_EQ(Ret("tut/step_complete.php", step), kSuccess);
-  EXPECT_EQ(Sync("player")["nickname"].Text(), "星 a&b");
+  EXPECT_EQ(Sync("player")["nickname"].Text(), "星塵a?b");
   EXPECT_EQ(Sync("player")["tutstep"].Int(), 5);
 }
 

@@ -37,7 +37,7 @@ class PvPInv : public PvPCounters {
   bool HasNewPVPReward() const;
   bool CanRankUpgrade() const;
   int GetDailyRewardBC() const;
-  /// The list is "today", "this_week", "last_week" or "legend".
+  /// The list is a protocol::LadderMode.
   void GetPlayerPVPInfo(int rank, std::function<void(const PvPPlayerInfo&)> callback, std::string_view mode) const;
 
  private:

@@ -35,4 +35,20 @@ std::string DeviceSecret(std::string_view key, std::string_view deviceId) {
   return platform::Md5(std::string(key) + std::string(deviceId));
 }
 
+std::optional<NicknameFault> CheckNickname(std::string_view typed, std::string_view current,
+                                           const std::vector<std::string>& forbiddenWords,
+                                           const std::function<bool(const std::string&)>& tooWide) {
+  constexpr std::size_t kFewestBytes = 5;
+  constexpr std::string_view kBarred = " \t\n\v\f\r~`!@#$%^&*()+='<>:;,";
+  const std::string name = Lower(std::string(typed));
+  if (name.empty() || name == current) return NicknameFault{"invalid_nickname"};
+  if (name.size() < kFewestBytes) return NicknameFault{"nickname_too_short"};
+  if (tooWide && tooWide(name)) return NicknameFault{"nickname_too_long"};
+  if (name.find_first_of(kBarred) != std::string::npos) return NicknameFault{"input_correct_format"};
+  for (const std::string& word : forbiddenWords) {
+    if (name.find(word) != std::string::npos) return NicknameFault{"invalid_character_found", word};
+  }
+  return std::nullopt;
+}
+
 }  // namespace utils

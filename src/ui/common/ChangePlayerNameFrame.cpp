@@ -3,6 +3,7 @@
 #include "core/Services.hpp"
 #include "platform/Platform.hpp"
 #include "protocol/user.hpp"
+#include "rules/utils/Accounts.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PanelNoticeSmall.hpp"
 #include "ui/login/GameStart.hpp"
@@ -10,9 +11,7 @@
 namespace ui {
 namespace {
 
-constexpr std::size_t kFewestBytes = 5;
 constexpr double kWidest = 200, kMeasuredSize = 30;
-constexpr std::string_view kBarredCharacters = " \t\n\v\f\r~`!@#$%^&*()+='<>:;,";
 
 }  // namespace
 
@@ -45,20 +44,18 @@ void ChangePlayerNameFrame::OnLeave() {
 }
 
 std::optional<std::string> ChangePlayerNameFrame::Objection(const std::string& name) const {
-  if (name.empty() || name == Player().nickname) return Text("invalid_nickname");
-  if (name.size() < kFewestBytes) return Text("nickname_too_short");
-  if (Platform().display.TextWidth(name, kMeasuredSize) > kWidest) return Text("nickname_too_long");
-  if (name.find_first_of(kBarredCharacters) != std::string::npos) return Text("input_correct_format");
-  for (const std::string& word : forbiddenWords_) {
-    if (name.find(word) != std::string::npos) return Text("invalid_character_found") + word;
-  }
-  return std::nullopt;
+  const auto tooWide = [this](const std::string& lowered) {
+    return Platform().display.TextWidth(lowered, kMeasuredSize) > kWidest;
+  };
+  const auto fault = utils::CheckNickname(name, Player().nickname, forbiddenWords_, tooWide);
+  if (!fault) return std::nullopt;
+  return Text(fault->key) + fault->word;
 }
 
 void ChangePlayerNameFrame::Submit() {
   OnHideNativeInput();
   const std::string name = fields_.TextOf(0);
-  if (const auto objection = Objection(utils::Lower(name))) {
+  if (const auto objection = Objection(name)) {
     return Get<noticeFrame>().Init({.msg = *objection, .yOffset = kBelowFields});
   }
   Post<protocol::ChangeNickname>({.nickname = name},

@@ -1,6 +1,7 @@
 // The ladder's three standings: this week, last week and the legends. Each is fetched once a login.
 #pragma once
 
+#include "protocol/pvp_ladder.hpp"
 #include "ui/ladder/LadderList.hpp"
 #include "ui/ladder/PerPlayer.hpp"
 #include "ui/module/Records.hpp"
@@ -38,7 +39,7 @@ class Standings : public pvp::TabFrame, public Requests<Standings>, public Recor
 
 class ladderWeek : public Standings {
  public:
-  explicit ladderWeek(App& app) : Standings(app, "this_week") {}
+  explicit ladderWeek(App& app) : Standings(app, protocol::LadderMode::kThisWeek) {}
 
  private:
   void Build(const Group& page) override;
@@ -46,7 +47,7 @@ class ladderWeek : public Standings {
 
 class ladderLastWeek : public Standings {
  public:
-  explicit ladderLastWeek(App& app) : Standings(app, "last_week") {}
+  explicit ladderLastWeek(App& app) : Standings(app, protocol::LadderMode::kLastWeek) {}
 
  private:
   void Build(const Group& page) override;
@@ -54,7 +55,7 @@ class ladderLastWeek : public Standings {
 
 class ladderLegend : public Standings {
  public:
-  explicit ladderLegend(App& app) : Standings(app, "legend") {}
+  explicit ladderLegend(App& app) : Standings(app, protocol::LadderMode::kLegend) {}
 
  private:
   void Build(const Group& page) override;

@@ -78,7 +78,7 @@ void ladderToday::ViewHolder(int position) {
     Get<pvp::viewInfo>().Open(Host().GetScene(), {info.opponent, Host().GetGroup(),
                                                   ladderRank_ > position ? std::optional(position) : std::nullopt});
   };
-  Local().PvPInv.GetPlayerPVPInfo(position, show, "today");
+  Local().PvPInv.GetPlayerPVPInfo(position, show, protocol::LadderMode::kToday);
 }
 
 void ladderToday::ProceedChallenge(int position) {

@@ -28,7 +28,7 @@ void buy_times_confirm::Buy(bool all) {
   if (prices.ArenaAttemptsPrice(count) > static_cast<double>(Player().bc)) return Notice(Text("not_enough_bc"));
 
   protocol::BuyArenaTimes::Request request;
-  if (all) request.all = protocol::Token{"true"};
+  if (all) request.all = protocol::Token::True();
   Post<protocol::BuyArenaTimes>(request, [this](const protocol::AnswerOf<protocol::BuyArenaTimes>& answer) {
     if (!answer.Succeeded()) return;
     if (answer->new_buy_times) Local().PvPInv.arena_buy_times = *answer->new_buy_times;

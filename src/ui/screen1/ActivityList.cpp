@@ -1,6 +1,7 @@
 #include "ui/screen1/ActivityList.hpp"
 
 #include "core/localdata/LocalData.hpp"
+#include "protocol/synchronize.hpp"
 #include "ui/screen1/InstanceList.hpp"
 #include "ui/screen1/Rows.hpp"
 #include "ui/screen3/DrawFrames.hpp"
@@ -27,7 +28,7 @@ void ActivityList::Build(const Group& page) {
 void ActivityList::DrawRow(const Group& row, const core::Activity& event, platform::EpochSeconds now) {
   AddUiImage(row, "noicon_panel_bg.png", {kRowWidth / 2, kRowHeight / 2});
   row.AddText(OutsideText(event.name), kNameAt, {.size = 30, .colour = kBlack, .ref = Ref::Left, .maxWidth = 330});
-  const bool isDraw = event.name == "drawpet" || event.name == "drawfate";
+  const bool isDraw = event.name == protocol::DrawEvent::kPets || event.name == protocol::DrawEvent::kFates;
   if (event.isInstance || isDraw) {
     row.AddText(event.isInstance ? Local().ActivityInv.GetActivityDescription(event.type) : Text("draw_chance_up"),
                 kDescriptionAt, {.size = 22, .ref = Ref::Left, .maxWidth = 170});
@@ -44,16 +45,16 @@ void ActivityList::DrawRow(const Group& row, const core::Activity& event, platfo
 }
 
 void ActivityList::Join(const core::Activity& event) {
-  const bool cash = event.target == "cash";
+  const bool cash = event.target == protocol::DrawEvent::kPremium;
   if (event.isInstance) {
     // The name becomes part of a path and of a request, and the server may be ahead of this game's data.
     const auto& known = Data().Instances("activity");
     if (std::ranges::none_of(known, [&](const auto& entry) { return entry.second == event.name; })) return;
     OnLeaveTransition();
     Get<InstanceList>().GotoMissionList(event.name, this, Getparent());
-  } else if (event.name == "drawpet") {
+  } else if (event.name == protocol::DrawEvent::kPets) {
     cash ? Forward<screen3::CashHeroFrame>() : Forward<screen3::FriendlyHeroFrame>();
-  } else if (event.name == "drawfate") {
+  } else if (event.name == protocol::DrawEvent::kFates) {
     cash ? Forward<screen3::CashFateFrame>() : Forward<screen3::FriendlyFateFrame>();
   }
 }

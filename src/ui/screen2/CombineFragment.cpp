@@ -81,13 +81,14 @@ void CombineFragment::SwitchToDecomposition() {
 }
 
 void CombineFragment::ConvertAsh() {
-  Post<protocol::CombineAsh>({.type = {IsForHeroes() ? "pet" : "fate"}},
-                             [this, side = options_.type](const protocol::AnswerOf<protocol::CombineAsh>& answer) {
-                               if (!answer.Succeeded()) return;
-                               if (const auto count = answer->new_fragment) Fragments().UpdateAllFitCount(side, *count);
-                               if (const auto ash = answer->new_ash) Fragments().UpdateAllFitAshCount(side, *ash);
-                               Report(Text("combine_allfitfragment_success"));
-                             });
+  Post<protocol::CombineAsh>(
+      {.type = {std::string(IsForHeroes() ? protocol::CombineAsh::kPets : protocol::CombineAsh::kFates)}},
+      [this, side = options_.type](const protocol::AnswerOf<protocol::CombineAsh>& answer) {
+        if (!answer.Succeeded()) return;
+        if (const auto count = answer->new_fragment) Fragments().UpdateAllFitCount(side, *count);
+        if (const auto ash = answer->new_ash) Fragments().UpdateAllFitAshCount(side, *ash);
+        Report(Text("combine_allfitfragment_success"));
+      });
 }
 
 void CombineFragment::OfferCombination(const core::FragmentRecord& record, utils::Combination plan) {
@@ -98,7 +99,7 @@ void CombineFragment::OfferCombination(const core::FragmentRecord& record, utils
   Confirm(Text("confirm_to_combine"), question, [this, side, record, gold_touse] {
     if (!Player().CheckGold(gold_touse)) return;
     protocol::CombineFragment::Request request{.type = record.type};
-    if (useAllFit_) request.use_allfit = protocol::Token{"true"};
+    if (useAllFit_) request.use_allfit = protocol::Token::True();
     Post<protocol::CombineFragment>(
         request, [this, side, id = record.id](const protocol::AnswerOf<protocol::CombineFragment>& answer) {
           if (answer.Succeeded()) OnCombined(*answer, side, id);

@@ -168,7 +168,7 @@ void FateTransferFrame::TransferCompleteAnimation() {
   Play("fate_Transfer_Success");
   uiVFX::FateGlowEffect(GetGroup(), kTargetAt, 1300);
   uiVFX::EnlargeAndShrink(portrait_, 500);
-  ShowPopup({.image = result_ == "big" ? "fate/big_success.png" : "fate/small_success.png",
+  ShowPopup({.image = result_ == protocol::Luck::kBig ? "fate/big_success.png" : "fate/small_success.png",
              .y = 400,
              .growMs = kPopupGrowMs,
              .restMs = 1000,

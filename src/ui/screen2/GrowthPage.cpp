@@ -2,6 +2,7 @@
 
 #include "core/Services.hpp"
 #include "core/localdata/PlayerInv.hpp"
+#include "protocol/growth.hpp"
 #include "ui/common/Kit.hpp"
 
 namespace ui::screen2 {
@@ -14,8 +15,8 @@ constexpr double kWhirlDegrees = 1080;
 }  // namespace
 
 std::string_view LuckImage(std::string_view luck) {
-  if (luck == "big") return "screen2/big_success_150.png";
-  return luck == "super" ? "screen2/super_success_200.png" : "fate/small_success.png";
+  if (luck == protocol::Luck::kBig) return "screen2/big_success_150.png";
+  return luck == protocol::Luck::kSuper ? "screen2/super_success_200.png" : "fate/small_success.png";
 }
 
 void GrowthPage::AddMaterialBox(const Group& page, double y) {

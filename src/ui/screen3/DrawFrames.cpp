@@ -1,6 +1,7 @@
 #include "ui/screen3/DrawFrames.hpp"
 
 #include "core/localdata/LocalData.hpp"
+#include "protocol/synchronize.hpp"
 #include "rules/utils/ShopUtils.hpp"
 #include "rules/utils/stringtools.hpp"
 #include "ui/common/Kit.hpp"
@@ -64,9 +65,10 @@ void DrawFrame::Build(const Group& page) {
   page.AddText(fmt::format("{}:{}", Text(texts.price), Get<Draws>().Price({kind_, currency_})),
                {APP_WIDTH - 44, kFiguresY}, {.ref = Ref::Right, .embossed = true, .maxWidth = 240});
 
-  const auto activity = Local().ActivityInv.GetOtherActivityByType(kind_ == DrawKind::pet ? "drawpet" : "drawfate");
+  const auto activity = Local().ActivityInv.GetOtherActivityByType(
+      std::string(kind_ == DrawKind::pet ? protocol::DrawEvent::kPets : protocol::DrawEvent::kFates));
   const bool featured = kind_ != DrawKind::generic && activity && activity->on &&
-                        (activity->target == "cash") == (currency_ == Currency::bc);
+                        (activity->target == protocol::DrawEvent::kPremium) == (currency_ == Currency::bc);
   if (featured) return GenerateActivityInfo(page, *activity);
   AddUiImage(page, currency_ == Currency::bc ? "spinner/poster2.png" : "spinner/poster.png", kBannerAt);
 }

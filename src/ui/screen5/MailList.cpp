@@ -81,17 +81,18 @@ void MailList::OnCollected(int uid, const protocol::Attachment& loottable) {
 
 void MailList::OnRefused(const std::string& why) {
   if (IsShown()) Init();
-  Notice(Text(why == "mobilesrv_notavail" ? why : "collect_mail_fail"));
+  Notice(Text(why == protocol::kOtherEditionAway ? why : "collect_mail_fail"));
   Resynchronize<protocol::MailCategory>();
 }
 
 void MailList::RevealSpecialDraw(const std::string& type, const utils::Loot& loot) {
   using namespace prizeSpin;
-  DrawRevealRecord record{{type == "pet" ? DrawKind::pet : DrawKind::fate, Currency::special}};
+  using protocol::DrawTicket;
+  DrawRevealRecord record{{type == DrawTicket::kPet ? DrawKind::pet : DrawKind::fate, Currency::special}};
   std::vector<DrawnItem>& items = record.targetsTable;
-  if (type == "pet") {
+  if (type == DrawTicket::kPet) {
     for (const PetInstance& hero : loot.pet) items.push_back({utils::Side::Pet, hero.uid, hero.petid});
-  } else if (type == "fate") {
+  } else if (type == DrawTicket::kFate) {
     for (const FateInstance& card : loot.fate) items.push_back({utils::Side::Fate, card.uid, card.fateid});
   }
   if (!items.empty() && items.size() <= kMostRevealed) Forward<Spin10Frame>(std::move(record));

@@ -47,10 +47,10 @@ void RequestList::Accept(const AllyRecord& request) {
   if (Player().GetMaxFriendBag() <= Local().FriendsInv.GetFriendsCount()) return Notice(Text("user_friend_max"));
   const auto onAnswer = [this, request](const protocol::AnswerOf<protocol::AcceptRequest>& answer) {
     if (!answer.Succeeded()) return;
-    if (answer->result == "added") {
+    if (answer->result == protocol::AcceptRequest::kAdded) {
       Notice(Text("friend_added"));
       Local().FriendsInv.AddFriend(request);
-    } else if (answer->result == "max_friend") {
+    } else if (answer->result == protocol::AcceptRequest::kRequesterFull) {
       Notice(Text("target_user_friend_max"));
     }
     Drop(request.uid);
