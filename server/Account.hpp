@@ -27,7 +27,7 @@ struct Gift {
   std::string special_draw;
   /// Kinds, not uids.
   std::vector<int> pet, fate;
-  std::map<std::string, int> fragment;
+  std::map<std::string, utils::Amount> fragment;
 
   ORBFATE_FIELDS(bc, fp, ep, gold, stamina, vtreward, special_draw, pet, fate, fragment)
 };
@@ -105,7 +105,7 @@ struct Account {
   int lastItemUid = 0;
   std::map<int, utils::PetInstance> pets;
   std::map<int, utils::FateInstance> fates;
-  std::map<std::string, int> fragments;
+  std::map<std::string, utils::Amount> fragments;
   std::map<int, Mail> mails;
   /// The uid of the hero that led the last battle.
   int leader = utils::kNone;
