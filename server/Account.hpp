@@ -67,7 +67,8 @@ struct PvPDay {
 };
 
 struct PvPState {
-  int honor = 0, win_point = 0, bc_box = 0, win_count = 0, total_count = 0;
+  utils::Amount honor = 0, win_point = 0, bc_box = 0;
+  int win_count = 0, total_count = 0;
   std::set<int> collected_award;
   PvPDay today;
   /// The uids last sent to a fight, which also defend.

@@ -95,7 +95,7 @@ void ChallengeHumans(World& world, Ladder& ladder) {
   }
 }
 
-void RecordDefence(Account& defender, const game_pvp::PvPBattleRecord& fight, int honor, int position) {
+void RecordDefence(Account& defender, const game_pvp::PvPBattleRecord& fight, utils::Amount honor, int position) {
   constexpr std::size_t kKept = 20;
   std::map<int, Json>& defences = defender.pvp.defences;
   // Kept as the replay's reply will carry it.
@@ -170,7 +170,7 @@ Challenge AttackPosition(World& world, Account& attacker, int position) {
   challenge.honor_gain = won ? kWinHonor : kLossHonor;
   attacker.pvp.honor += challenge.honor_gain;
   if (defender->kind != AccountKind::Computer) {
-    const int honor = won ? 0 : kDefenceHonor;
+    const utils::Amount honor = won ? 0 : kDefenceHonor;
     defender->pvp.honor += honor;
     RecordDefence(*defender, *challenge.fight, honor, won ? from : position);
   }

@@ -45,7 +45,7 @@ Account& PickOpponent(World& world, const Account& account) {
 protocol::ArenaBattle::Reply ArenaBattle(World& world, Account& account,
                                          const protocol::ArenaBattle::Request& request) {
   struct Gain {
-    int honor, winPoints;
+    utils::Amount honor, winPoints;
   };
   constexpr Gain kWin{20, 3}, kLoss{5, 1};
   PvPState& pvp = account.pvp;

@@ -104,7 +104,7 @@ protocol::PrayForAttack::Reply AttackUp(World& world, Account& account, const pr
 }
 
 protocol::CollectLadderBox::Reply CollectBox(World&, Account& account, const protocol::CollectLadderBox::Request&) {
-  const int amount = std::exchange(account.pvp.bc_box, 0);
+  const utils::Amount amount = std::exchange(account.pvp.bc_box, 0);
   Require(amount > 0);
   account.player.bc += amount;
   return {.bc_box = amount, .new_bc = account.player.bc};

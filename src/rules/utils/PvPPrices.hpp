@@ -40,7 +40,7 @@ class PvPPrices {
   /// Nothing above the highest rank.
   const PvPRank* NextRank(int rank) const { return Find(data_.PvPRanks(), rank + 1); }
   /// The key of the text that says what the upgrade lacks, checked in this order, or nothing.
-  static std::optional<std::string_view> UpgradeShortfall(const PvPRank& next, Amount gold, int honor) {
+  static std::optional<std::string_view> UpgradeShortfall(const PvPRank& next, Amount gold, Amount honor) {
     if (gold < next.goldcost) return "not_enough_gold";
     if (honor < next.pvppoint) return "not_enough_honor";
     return std::nullopt;
@@ -51,7 +51,7 @@ class PvPPrices {
     const PvPRank* known = Find(data_.PvPRanks(), rank);
     return known ? known->dailybc : 0;
   }
-  static bool Reached(const PvPReward& reward, int winPoints) { return winPoints >= reward.winpoint; }
+  static bool Reached(const PvPReward& reward, Amount winPoints) { return winPoints >= reward.winpoint; }
 
  private:
   const GameData& data_;
