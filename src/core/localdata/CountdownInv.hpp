@@ -3,6 +3,7 @@
 
 #include "core/localdata/Store.hpp"
 #include "platform/Clock.hpp"
+#include "rules/utils/Amount.hpp"
 
 namespace protocol {
 struct Countdown;
@@ -13,7 +14,8 @@ namespace core {
 struct StampAward {
   /// "bc", "gold" or "fp" with an amount, or "pet" or "fate" with a kind.
   std::string type;
-  int value = 0;
+  utils::Amount amount = 0;
+  int kind = 0;
 };
 
 struct CountdownEvent {
