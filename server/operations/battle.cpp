@@ -114,7 +114,7 @@ protocol::StartBattle::Reply StartBattle(World& world, Account& account,
   const Event event = RunningEvent(world, mission.instance);
   RequireAdmission(world, account, mission, event);
   Require(row.vtLootChance <= 0 || player.vtlinkstatus == 1, Because("vtaccount_not_linked"));
-  const int cost = utils::StaminaCost(row, utils::HalvesStamina(TypeOf(event)));
+  const utils::Amount cost = utils::StaminaCost(row, utils::HalvesStamina(TypeOf(event)));
   if (player.energy < cost) throw Rejection{protocol::EncodeReply(StartRefusal{.stamina = {StaminaOf(player)}})};
   player.energy -= cost;
 

@@ -31,7 +31,7 @@ protocol::LadderBattle::Reply LadderBattle(World& world, Account& account,
   const int position = request.rank;
   Require(position >= 1 && position < PositionOf(world, account.uid), protocol::Reason{"ladder_rank_invalid"});
 
-  const int price = utils::PvPPrices(world.data).LadderFightPrice(account.pvp.today.ladder_times);
+  const utils::Amount price = utils::PvPPrices(world.data).LadderFightPrice(account.pvp.today.ladder_times);
   const bool pays = account.pvp.today.ladder_times <= 0;
   Require(account.player.bc >= price, protocol::Reason{"not_enough_bc"});
   if (pays) {

@@ -58,7 +58,7 @@ bool CountdownInv::CanBuyStamp() const {
   return utils::MayBuyStamp(stamps_.size(), static_cast<int>(std::ceil(days)) - 1, totalDays_);
 }
 
-int CountdownInv::GetBuyStampCost() const { return utils::StampCost(context_.data, stamps_); }
+utils::Amount CountdownInv::GetBuyStampCost() const { return utils::StampCost(context_.data, stamps_); }
 void CountdownInv::UpdateStamp(std::string_view text) { stamps_ = utils::split(";", text); }
 std::string CountdownInv::GetStatusString() const { return fmt::format("{}/{}", stamps_.size(), totalDays_); }
 

@@ -36,7 +36,7 @@ class CountdownInv {
   const std::vector<std::string>& GetStamps() const { return stamps_; }
   const StampAward* GetAwardOnDay(int day) const { return event_ ? utils::Find(event_->award, day) : nullptr; }
   bool CanBuyStamp() const;
-  int GetBuyStampCost() const;
+  utils::Amount GetBuyStampCost() const;
   void UpdateStamp(std::string_view text);
   std::string GetStatusString() const;
   /// The event's dates, also once it is over.

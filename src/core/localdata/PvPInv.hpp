@@ -37,7 +37,7 @@ class PvPInv : public PvPCounters {
   void MarkDataDirty() { dataDirty = true; }
   bool HasNewPVPReward() const;
   bool CanRankUpgrade() const;
-  int GetDailyRewardBC() const;
+  utils::Amount GetDailyRewardBC() const;
   /// The list is "today", "this_week", "last_week" or "legend".
   void GetPlayerPVPInfo(int rank, std::function<void(const PvPPlayerInfo&)> callback, std::string_view mode) const;
 

@@ -29,7 +29,7 @@ class PvPPrices {
   double ArenaAttemptsPrice(int count) const { return count * data_.Constant("ARENA_TIME_PRICE"); }
 
   /// A ladder fight is free while the day's attempts last, and then costs the premium currency.
-  int LadderFightPrice(int attemptsLeft) const {
+  Amount LadderFightPrice(int attemptsLeft) const {
     return attemptsLeft > 0 ? 0 : data_.WholeConstant("LADDER_TIME_PRICE");
   }
 
@@ -47,7 +47,7 @@ class PvPPrices {
   }
 
   /// The premium currency that the rank pays once a day; none for a rank that the data does not know.
-  int DailyRankReward(int rank) const {
+  Amount DailyRankReward(int rank) const {
     const PvPRank* known = Find(data_.PvPRanks(), rank);
     return known ? known->dailybc : 0;
   }

@@ -42,7 +42,7 @@ void rewardFrame::Build(const Group& page) {
 }
 
 void rewardFrame::DrawDailyRow(const Group& row) {
-  const int amount = Local().PvPInv.GetDailyRewardBC();
+  const utils::Amount amount = Local().PvPInv.GetDailyRewardBC();
   DrawReward(row, Text("Pvp_daily_award"), "bc", amount, 92);
   AddCollectButton(row, 71, amount > 0, [this] {
     Collect<protocol::CollectDailyRankReward>({}, [this](const protocol::CollectDailyRankReward::Reply& reply) {
