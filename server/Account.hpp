@@ -51,7 +51,7 @@ struct OpenBattle {
   std::string setup;
   /// Such as "coin^50".
   std::vector<std::string> drops;
-  int fp = 0;
+  utils::Amount fp = 0;
   double coinFactor = 1;
 
   ORBFATE_FIELDS(setup, drops, fp, coinFactor)

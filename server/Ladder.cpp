@@ -14,8 +14,8 @@ int LastPosition(const World& world) { return world.data.WholeConstant("LADDER_M
 /// Day 0 was a Thursday.
 bool IsMonday(int day) { return day % kDaysPerWeek == 4; }
 
-int WeeklyReward(const World& world, int position) {
-  int reward = 0;
+utils::Amount WeeklyReward(const World& world, int position) {
+  utils::Amount reward = 0;
   for (const auto& [key, band] : world.data.LadderRewards()) {
     if (band.ladderRank <= position) reward = band.reward_count;
   }
@@ -66,7 +66,8 @@ void PayDay(World& world, Ladder& ladder) {
     if (!holder) continue;
     holder->pvp.bc_box += kBoxPerDay;
     // In whole premium currency, so rounded up.
-    const int reward = (WeeklyReward(world, position) + utils::kLadderDailyShare - 1) / utils::kLadderDailyShare;
+    const utils::Amount reward =
+        (WeeklyReward(world, position) + utils::kLadderDailyShare - 1) / utils::kLadderDailyShare;
     holder->AddMail({"#ladder_daily_mail", fmt::format("No.{}", position), {.bc = reward}});
   }
 }

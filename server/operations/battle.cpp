@@ -67,7 +67,7 @@ void RequireAdmission(World& world, Account& account, const Mission& mission, co
 }
 
 /// The friendship points that the ally will bring.
-int TakeAlly(World& world, Account& account, const protocol::StartBattle::Request& request) {
+utils::Amount TakeAlly(World& world, Account& account, const protocol::StartBattle::Request& request) {
   if (request.isfriend != 1) return request.isfriend == 0 ? kHelperPoints : 0;
   // The friendship may have ended, or the hero been borrowed elsewhere, since the client's list was fetched.
   Require(request.friendid.has_value());
