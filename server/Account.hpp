@@ -27,7 +27,7 @@ struct Gift {
   std::string special_draw;
   /// Kinds, not uids.
   std::vector<int> pet, fate;
-  std::map<std::string, int> fragment;
+  std::map<std::string, utils::Amount> fragment;
 
   ORBFATE_FIELDS(bc, fp, ep, gold, stamina, vtreward, special_draw, pet, fate, fragment)
 };
@@ -51,7 +51,7 @@ struct OpenBattle {
   std::string setup;
   /// Such as "coin^50".
   std::vector<std::string> drops;
-  int fp = 0;
+  utils::Amount fp = 0;
   double coinFactor = 1;
 
   ORBFATE_FIELDS(setup, drops, fp, coinFactor)
@@ -67,7 +67,8 @@ struct PvPDay {
 };
 
 struct PvPState {
-  int honor = 0, win_point = 0, bc_box = 0, win_count = 0, total_count = 0;
+  utils::Amount honor = 0, win_point = 0, bc_box = 0;
+  int win_count = 0, total_count = 0;
   std::set<int> collected_award;
   PvPDay today;
   /// The uids last sent to a fight, which also defend.
@@ -105,7 +106,7 @@ struct Account {
   int lastItemUid = 0;
   std::map<int, utils::PetInstance> pets;
   std::map<int, utils::FateInstance> fates;
-  std::map<std::string, int> fragments;
+  std::map<std::string, utils::Amount> fragments;
   std::map<int, Mail> mails;
   /// The uid of the hero that led the last battle.
   int leader = utils::kNone;

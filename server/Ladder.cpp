@@ -14,8 +14,8 @@ int LastPosition(const World& world) { return world.data.WholeConstant("LADDER_M
 /// Day 0 was a Thursday.
 bool IsMonday(int day) { return day % kDaysPerWeek == 4; }
 
-int WeeklyReward(const World& world, int position) {
-  int reward = 0;
+utils::Amount WeeklyReward(const World& world, int position) {
+  utils::Amount reward = 0;
   for (const auto& [key, band] : world.data.LadderRewards()) {
     if (band.ladderRank <= position) reward = band.reward_count;
   }
@@ -66,7 +66,8 @@ void PayDay(World& world, Ladder& ladder) {
     if (!holder) continue;
     holder->pvp.bc_box += kBoxPerDay;
     // In whole premium currency, so rounded up.
-    const int reward = (WeeklyReward(world, position) + utils::kLadderDailyShare - 1) / utils::kLadderDailyShare;
+    const utils::Amount reward =
+        (WeeklyReward(world, position) + utils::kLadderDailyShare - 1) / utils::kLadderDailyShare;
     holder->AddMail({"#ladder_daily_mail", fmt::format("No.{}", position), {.bc = reward}});
   }
 }
@@ -95,7 +96,7 @@ void ChallengeHumans(World& world, Ladder& ladder) {
   }
 }
 
-void RecordDefence(Account& defender, const game_pvp::PvPBattleRecord& fight, int honor, int position) {
+void RecordDefence(Account& defender, const game_pvp::PvPBattleRecord& fight, utils::Amount honor, int position) {
   constexpr std::size_t kKept = 20;
   std::map<int, Json>& defences = defender.pvp.defences;
   // Kept as the replay's reply will carry it.
@@ -170,7 +171,7 @@ Challenge AttackPosition(World& world, Account& attacker, int position) {
   challenge.honor_gain = won ? kWinHonor : kLossHonor;
   attacker.pvp.honor += challenge.honor_gain;
   if (defender->kind != AccountKind::Computer) {
-    const int honor = won ? 0 : kDefenceHonor;
+    const utils::Amount honor = won ? 0 : kDefenceHonor;
     defender->pvp.honor += honor;
     RecordDefence(*defender, *challenge.fight, honor, won ? from : position);
   }

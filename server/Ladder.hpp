@@ -26,7 +26,7 @@ struct Ladder {
 struct Challenge {
   /// Nothing when the position was empty.
   std::optional<game_pvp::PvPBattleRecord> fight;
-  int honor_gain = 0;
+  utils::Amount honor_gain = 0;
 };
 
 /// Settled up to today. The first call fills it with the computer's players.

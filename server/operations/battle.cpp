@@ -67,7 +67,7 @@ void RequireAdmission(World& world, Account& account, const Mission& mission, co
 }
 
 /// The friendship points that the ally will bring.
-int TakeAlly(World& world, Account& account, const protocol::StartBattle::Request& request) {
+utils::Amount TakeAlly(World& world, Account& account, const protocol::StartBattle::Request& request) {
   if (request.isfriend != 1) return request.isfriend == 0 ? kHelperPoints : 0;
   // The friendship may have ended, or the hero been borrowed elsewhere, since the client's list was fetched.
   Require(request.friendid.has_value());
@@ -114,7 +114,7 @@ protocol::StartBattle::Reply StartBattle(World& world, Account& account,
   const Event event = RunningEvent(world, mission.instance);
   RequireAdmission(world, account, mission, event);
   Require(row.vtLootChance <= 0 || player.vtlinkstatus == 1, Because("vtaccount_not_linked"));
-  const int cost = utils::StaminaCost(row, utils::HalvesStamina(TypeOf(event)));
+  const utils::Amount cost = utils::StaminaCost(row, utils::HalvesStamina(TypeOf(event)));
   if (player.energy < cost) throw Rejection{protocol::EncodeReply(StartRefusal{.stamina = {StaminaOf(player)}})};
   player.energy -= cost;
 

@@ -36,7 +36,7 @@ protocol::Sold SellFate(World& world, Account& account, const protocol::SellFate
 
 protocol::DecomposeFates::Reply DecomposeFate(World& world, Account& account,
                                               const protocol::DecomposeFates::Request& request) {
-  int& ash = account.fragments[utils::get_fragement_allfitash_name(utils::Side::Fate)];
+  utils::Amount& ash = account.fragments[utils::get_fragement_allfitash_name(utils::Side::Fate)];
   for (const utils::FateInstance& card : TakeOutSome(account.fates, request.fate_uid.items)) {
     ash += utils::FragmentUtils(world.data).DecomposeCount(utils::Side::Fate, card.fateid);
   }

@@ -17,7 +17,7 @@ protocol::BuyStamp::Reply BuyStamp(World& world, Account& account, const protoco
   const std::vector<std::string>& stamps = StampsOf(world, account);
   Require(request.countdown == std::to_string(event.id), Reason{"no_countdown"});
   Require(utils::MayBuyStamp(stamps.size(), world.Today() - event.firstDay, event.days), Reason{"no_need_buy_stamp"});
-  const int price = utils::StampCost(world.data, stamps);
+  const utils::Amount price = utils::StampCost(world.data, stamps);
   Require(price <= account.player.bc, Reason{"stamp_not_affordable"});
   PayPremium(account, price);
 

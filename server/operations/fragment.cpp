@@ -25,18 +25,18 @@ protocol::CombineFragment::Reply CombineFragment(World& world, Account& account,
   const FragmentUtils rules(world.data);
   const auto kind = utils::DecodeFragmentIdFromDBString(request.type);
   Require(kind && kind->id);
-  int& own = Existing(account.fragments, request.type);
-  int& allFit = account.fragments[utils::get_fragement_allfit_name(kind->side)];
+  utils::Amount& own = Existing(account.fragments, request.type);
+  utils::Amount& allFit = account.fragments[utils::get_fragement_allfit_name(kind->side)];
   const bool preferAllFit = request.use_allfit == protocol::Token::True();
   const auto plan = utils::GrowthUtils::PlanCombination(rules.getFragmentAmountRequired(kind->side, *kind->id), own,
                                                         allFit, preferAllFit);
   Require(plan.has_value());
   Pay(account.player.gold, rules.getFragmentGoldRequired(kind->side, *kind->id));
-  own -= static_cast<int>(plan->normal_touse);
-  allFit -= static_cast<int>(plan->allfit_touse);
+  own -= plan->normal_touse;
+  allFit -= plan->allfit_touse;
   protocol::CombineFragment::Reply reply = Grant(world, account, kind->side, *kind->id);
-  reply.type_used = static_cast<int>(plan->normal_touse);
-  reply.allfit_used = static_cast<int>(plan->allfit_touse);
+  reply.type_used = plan->normal_touse;
+  reply.allfit_used = plan->allfit_touse;
   reply.new_gold = account.player.gold;
   return reply;
 }
@@ -46,8 +46,8 @@ protocol::CombineAsh::Reply CombineAsh(World&, Account& account, const protocol:
   using protocol::CombineAsh;
   Require(type == CombineAsh::kPets || type == CombineAsh::kFates);
   const Side side = type == CombineAsh::kPets ? Side::Pet : Side::Fate;
-  int& ash = account.fragments[utils::get_fragement_allfitash_name(side)];
-  int& allFit = account.fragments[utils::get_fragement_allfit_name(side)];
+  utils::Amount& ash = account.fragments[utils::get_fragement_allfitash_name(side)];
+  utils::Amount& allFit = account.fragments[utils::get_fragement_allfit_name(side)];
   Require(FragmentUtils::CanCombineAsh(ash));
   ash -= FragmentUtils::kAshPerAllFit;
   ++allFit;
@@ -62,7 +62,7 @@ protocol::DecomposePet::Reply DecomposePet(World& world, Account& account,
   const int petid = Existing(account.pets, uid).petid;
   Require(rules.CanDecomposeHero(petid, account.InTeam(uid)));
   account.pets.erase(uid);
-  int& ash = account.fragments[utils::get_fragement_allfitash_name(Side::Pet)];
+  utils::Amount& ash = account.fragments[utils::get_fragement_allfitash_name(Side::Pet)];
   ash += rules.DecomposeCount(Side::Pet, petid);
   return {.pet_uid = uid, .new_ash = ash};
 }

@@ -45,7 +45,7 @@ Account& PickOpponent(World& world, const Account& account) {
 protocol::ArenaBattle::Reply ArenaBattle(World& world, Account& account,
                                          const protocol::ArenaBattle::Request& request) {
   struct Gain {
-    int honor, winPoints;
+    utils::Amount honor, winPoints;
   };
   constexpr Gain kWin{20, 3}, kLoss{5, 1};
   PvPState& pvp = account.pvp;
@@ -100,7 +100,7 @@ protocol::UpgradeRank::Reply UpgradeRank(World& world, Account& account, const p
 
 protocol::CollectDailyRankReward::Reply DailyRankReward(World& world, Account& account,
                                                         const protocol::CollectDailyRankReward::Request&) {
-  const int reward = utils::PvPPrices(world.data).DailyRankReward(account.player.pvp_rank);
+  const utils::Amount reward = utils::PvPPrices(world.data).DailyRankReward(account.player.pvp_rank);
   Require(reward > 0);
   RequireOrSay(world, !std::exchange(account.pvp.today.pvp_bc_collected, true), "pvp_already_collected");
   account.player.bc += reward;

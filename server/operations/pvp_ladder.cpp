@@ -35,7 +35,7 @@ protocol::LadderBattle::Reply LadderBattle(World& world, Account& account,
   const int position = request.rank;
   Require(position >= 1 && position < PositionOf(world, account.uid), protocol::Reason{"ladder_rank_invalid"});
 
-  const int price = utils::PvPPrices(world.data).LadderFightPrice(account.pvp.today.ladder_times);
+  const utils::Amount price = utils::PvPPrices(world.data).LadderFightPrice(account.pvp.today.ladder_times);
   const bool pays = account.pvp.today.ladder_times <= 0;
   Require(account.player.bc >= price, protocol::Reason{"not_enough_bc"});
   if (pays) {
@@ -109,7 +109,7 @@ protocol::PrayForAttack::Reply AttackUp(World& world, Account& account, const pr
 }
 
 protocol::CollectLadderBox::Reply CollectBox(World&, Account& account, const protocol::CollectLadderBox::Request&) {
-  const int amount = std::exchange(account.pvp.bc_box, 0);
+  const utils::Amount amount = std::exchange(account.pvp.bc_box, 0);
   Require(amount > 0);
   account.player.bc += amount;
   return {.bc_box = amount, .new_bc = account.player.bc};

@@ -26,7 +26,7 @@ DrawChoice PayForDraw(World& world, Account& account, const protocol::Token& mod
   const std::optional<DrawChoice> choice = utils::ReadDrawMode(mode.text);
   Require(choice && std::ranges::find(currencies, choice->currency) != currencies.end());
   PlayerRecord& player = account.player;
-  const double cost = utils::DrawPrice(world.data, *choice);
+  const utils::Amount cost = utils::DrawPrice(world.data, *choice);
   switch (choice->currency) {
     case DrawCurrency::bc:
       PayPremium(account, cost, heroes && choice->times == 1);

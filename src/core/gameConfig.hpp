@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/utils/Amount.hpp"
 #include "rules/utils/globalVariables.hpp"
 
 namespace platform {
@@ -52,7 +53,7 @@ struct Globals {
   /// The battle chosen on the battle tab.
   std::string Instance_ID;
   int Battle_ID = 0;
-  int Stamina_Cost = 0;
+  utils::Amount Stamina_Cost = 0;
   std::vector<int> Instance_Balls{1, 2, 3, 4, 5, 6};
 };
 

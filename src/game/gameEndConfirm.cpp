@@ -39,7 +39,7 @@ void gameEndConfirm::Build(const platform::Group& dialog) {
   DialogButton(dialog, Text("btn_cancel"), row + Point{kButtonSpread, 0}, [this] { Decline(); });
 }
 
-int gameEndConfirm::Price() const { return utils::ContinueCost(Data()); }
+utils::Amount gameEndConfirm::Price() const { return utils::ContinueCost(Data()); }
 
 void gameEndConfirm::Pay() {
   if (!Player().CheckBC(Price())) return;

@@ -26,7 +26,7 @@ class gameEndConfirm : public ui::WithOptions<ContinueOptions, ui::Dialog>,
 
  private:
   void Build(const platform::Group& dialog) override;
-  int Price() const;
+  utils::Amount Price() const;
   void Pay();
   void Decline();
 };

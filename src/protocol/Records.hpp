@@ -50,7 +50,7 @@ struct Charged {
 /// An amount of a kind of fragment, or of one of the four counters.
 struct FragmentEntry {
   std::string type;
-  int amount = 0;
+  utils::Amount amount = 0;
 
   ORBFATE_FIELDS(type, amount)
 };

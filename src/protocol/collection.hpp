@@ -2,6 +2,7 @@
 #pragma once
 
 #include "protocol/Operation.hpp"
+#include "rules/utils/Amount.hpp"
 
 namespace protocol {
 
@@ -72,7 +73,7 @@ struct DecomposeFates {
   };
   struct Reply {
     /// The ash that the player now holds.
-    std::optional<int> new_ash;
+    std::optional<utils::Amount> new_ash;
 
     ORBFATE_FIELDS(new_ash)
   };

@@ -30,8 +30,8 @@ struct CombineFragment {
     std::optional<std::vector<utils::FateInstance>> fate;
     std::optional<int> fateid;
     /// The kind's own fragments and the all-fit ones that the combination used.
-    int type_used = 0;
-    int allfit_used = 0;
+    utils::Amount type_used = 0;
+    utils::Amount allfit_used = 0;
     std::optional<utils::Amount> new_gold;
 
     ORBFATE_FIELDS(pet, petid, fate, fateid, type_used, allfit_used, new_gold)
@@ -52,8 +52,8 @@ struct CombineAsh {
   static constexpr std::string_view kPets = "pet", kFates = "fate";
   struct Reply {
     /// The all-fit fragments and the ash that the player now holds.
-    std::optional<int> new_fragment;
-    std::optional<int> new_ash;
+    std::optional<utils::Amount> new_fragment;
+    std::optional<utils::Amount> new_ash;
 
     ORBFATE_FIELDS(new_fragment, new_ash)
   };
@@ -72,7 +72,7 @@ struct DecomposePet {
   struct Reply {
     std::optional<int> pet_uid;
     /// The ash that the player now holds.
-    std::optional<int> new_ash;
+    std::optional<utils::Amount> new_ash;
 
     ORBFATE_FIELDS(pet_uid, new_ash)
   };

@@ -54,7 +54,8 @@ struct SimulationReport {
   ReportedTeam team1, team2;
   game_pvp::PvPBattleSetting setting;
   int winner = 0;
-  std::optional<int> honor_gain, win_point_gain, ladder_rank;
+  std::optional<utils::Amount> honor_gain, win_point_gain;
+  std::optional<int> ladder_rank;
   /// Only when set.
   std::optional<bool> def_result, is_ladder_record;
 
@@ -109,7 +110,9 @@ struct ArenaBattle {
     ArenaOpponent opponent;
     /// 1 when the attacker won, else 2.
     int winner = 0;
-    std::optional<int> new_honor, new_win_point, new_arena_times, honor_gain, win_point_gain;
+    std::optional<utils::Amount> new_honor, new_win_point;
+    std::optional<int> new_arena_times;
+    std::optional<utils::Amount> honor_gain, win_point_gain;
 
     ORBFATE_FIELDS(setting, myteam, opponent, winner, new_honor, new_win_point, new_arena_times, honor_gain,
                    win_point_gain)
@@ -196,8 +199,10 @@ struct CollectWinPointReward {
 
 /// The player's arena and ladder counters.
 struct PvPData {
-  int honor = 0, win_point = 0, ladder_times = 0, arena_times = 0, arena_buy_times = 0, atk_up_times = 0, bc_box = 0,
-      win_count = 0, total_count = 0;
+  utils::Amount honor = 0, win_point = 0;
+  int ladder_times = 0, arena_times = 0, arena_buy_times = 0, atk_up_times = 0;
+  utils::Amount bc_box = 0;
+  int win_count = 0, total_count = 0;
   /// 1 once the rank's daily reward has been collected today.
   int pvp_bc_collected = 0;
   /// The keys of the collected win-point rewards, joined by ";".

@@ -24,7 +24,10 @@ struct LadderBattle {
     int winner = 0;
     /// Only when the attempt was paid for.
     std::optional<utils::Amount> new_bc;
-    std::optional<int> new_ladder_times, new_honor, new_rank, honor_gain;
+    std::optional<int> new_ladder_times;
+    std::optional<utils::Amount> new_honor;
+    std::optional<int> new_rank;
+    std::optional<utils::Amount> honor_gain;
 
     ORBFATE_FIELDS(setting, myteam, opponent, winner, new_bc, new_ladder_times, new_honor, new_rank, honor_gain)
   };
@@ -53,7 +56,7 @@ struct LadderTodayInfo {
   using Request = SessionOnly;
   struct Reply {
     LadderList data;
-    std::optional<int> bc_box;
+    std::optional<utils::Amount> bc_box;
     std::optional<std::vector<LadderDefence>> replays;
 
     ORBFATE_FIELDS(data, bc_box, replays)
@@ -133,7 +136,7 @@ struct CollectLadderBox {
   using Request = SessionOnly;
   struct Reply {
     /// What the box held.
-    int bc_box = 0;
+    utils::Amount bc_box = 0;
     std::optional<utils::Amount> new_bc;
 
     ORBFATE_FIELDS(bc_box, new_bc)
@@ -143,7 +146,8 @@ struct CollectLadderBox {
 
 struct DefenceResult {
   int winner = 0;
-  std::optional<int> honor_gain, new_rank;
+  std::optional<utils::Amount> honor_gain;
+  std::optional<int> new_rank;
 
   ORBFATE_FIELDS(winner, honor_gain, new_rank)
 };

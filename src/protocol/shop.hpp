@@ -37,7 +37,7 @@ struct DrawRequest {
 struct Drawn {
   std::optional<utils::Amount> newbc, newfp, newep;
   /// The all-fit fragments of the drawn side that come with a premium draw.
-  std::optional<int> fragment_gain;
+  std::optional<utils::Amount> fragment_gain;
   std::optional<std::vector<utils::PetInstance>> pets;
   std::optional<std::vector<utils::FateInstance>> fate;
   std::optional<std::vector<MixedDrawItem>> loot;

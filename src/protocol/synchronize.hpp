@@ -186,7 +186,9 @@ struct Activities {
 
 /// A day's award on the stamp card: one of these.
 struct StampAward {
-  std::optional<int> bc, gold, fp, pet, fate;
+  std::optional<utils::Amount> bc, gold, fp;
+  /// A kind.
+  std::optional<int> pet, fate;
 
   ORBFATE_FIELDS(bc, gold, fp, pet, fate)
 };

@@ -77,8 +77,8 @@ TEST_F(Catalogue, FatesRiseOneRankAtATimeAndBundleOnlyWhatExists) {
     EXPECT_EQ(fate.fateSkillID, id);
     EXPECT_NE(fate.name, "");
     EXPECT_NE(fate.description, "");
-    EXPECT_THAT((std::array{fates_.GetFatePrice(id), fates_.GetFeedExp(id), fates_.GetRankExp(id)}),
-                Each(testing::Gt(0)));
+    EXPECT_GT(fates_.GetFatePrice(id), 0);
+    EXPECT_THAT((std::array{fates_.GetFeedExp(id), fates_.GetRankExp(id)}), Each(testing::Gt(0)));
     EXPECT_TRUE(fate.nexRankID == 0 || fates_.GetFateRank(fate.nexRankID) == fate.rank + 1);
     for (const int material : fate.materials) EXPECT_TRUE(material == 0 || fates_.GetFateInfo(material));
     EXPECT_THAT(fate.petType, Each(AnyOf("0", "Human", "Hero", "Blood", "Illusion")));

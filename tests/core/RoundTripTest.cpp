@@ -89,6 +89,7 @@ class Filler {
     } else if constexpr (json::IsNullable<Value>::value) {
       Fill(value.value.emplace());
     } else if constexpr (std::is_same_v<Value, Flag>) {
+      // It holds nothing: it differs from its default by being there, which the optional around it sees to.
     } else if constexpr (IsVector<Value>::value) {
       Fill(value.emplace_back());
       Fill(value.emplace_back());
@@ -101,7 +102,8 @@ class Filler {
     } else if constexpr (std::is_same_v<Value, std::string>) {
       value = fmt::format("星 a&b=c;{}", Next());
     } else if constexpr (std::is_same_v<Value, bool>) {
-      value = true;
+      // Unlike its default, whichever that is.
+      value = !value;
     } else if constexpr (std::is_floating_point_v<Value>) {
       value = Next() + 0.5;
     } else if constexpr (sizeof(Value) > sizeof(int)) {

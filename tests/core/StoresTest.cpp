@@ -167,7 +167,7 @@ TEST_F(Stores, StampsCanBeBoughtUpToTodayAtRisingPrices) {
       J(R"({"count_down": {"startdate": "2031-03-01", "enddate": "2031-03-07",
       "award": {"2": {"pet": "57"}}}, "stamp_info": {"stamp": [1, 1, "b"]}})")));
   EXPECT_EQ(card.GetStatusString() + card.GetDurationString(), "3/7期間03.01-03.07");
-  EXPECT_THAT(*card.GetAwardOnDay(2), testing::FieldsAre("pet", 57));
+  EXPECT_THAT(*card.GetAwardOnDay(2), testing::FieldsAre("pet", 0, 57));
   EXPECT_TRUE(card.CanBuyStamp());
   card.UpdateStamp("b;b;b;b");
   EXPECT_FALSE(card.CanBuyStamp());

@@ -139,7 +139,7 @@ Table Growth() {
   const std::string card = "fateenhance/fate.png", hero = "fateenhance/hero.png", row = "icon_panel_btn.png";
   const Scenario bags = Owning({{.petid = 57, .level = 5}, {.petid = 4}, {.petid = 8, .fateid = 3}},
                                {{.fateid = 1, .exp = 500}, {.fateid = 4}, {.fateid = 7}});
-  const auto holding = [](std::map<std::string, int> fragments) {
+  const auto holding = [](std::map<std::string, utils::Amount> fragments) {
     return Owning({}).With([fragments](Account& account) { account.fragments = fragments; });
   };
   const Way toSource = At(InMenu("fate", "transfer", {Portrait(4), "select"}), {450, 374});

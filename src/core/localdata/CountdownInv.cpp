@@ -29,12 +29,12 @@ void CountdownInv::InitInventory(const protocol::Countdown& payload) {
   const protocol::CountdownCard& record = *payload.count_down;
   event_ = {record.id ? std::to_string(*record.id) : "", record.startdate, record.enddate};
   for (const auto& [day, award] : record.award) {
-    for (const auto& [type, value] : {std::pair("bc", award.bc),
-                                      {"gold", award.gold},
-                                      {"fp", award.fp},
-                                      {"pet", award.pet},
-                                      {"fate", award.fate}}) {
-      if (value) event_->award.try_emplace(utils::ToInt(day), DayAward{type, *value});
+    const int key = utils::ToInt(day);
+    for (const auto& [type, amount] : {std::pair("bc", award.bc), {"gold", award.gold}, {"fp", award.fp}}) {
+      if (amount) event_->award.try_emplace(key, DayAward{.type = type, .amount = *amount});
+    }
+    for (const auto& [type, kind] : {std::pair("pet", award.pet), {"fate", award.fate}}) {
+      if (kind) event_->award.try_emplace(key, DayAward{.type = type, .kind = *kind});
     }
   }
   // Rounded, since a change to or from summer time makes one of the days an hour longer or shorter.
@@ -58,7 +58,7 @@ bool CountdownInv::CanBuyStamp() const {
   return utils::MayBuyStamp(stamps_.size(), static_cast<int>(std::ceil(days)) - 1, totalDays_);
 }
 
-int CountdownInv::GetBuyStampCost() const { return utils::StampCost(context_.data, stamps_); }
+utils::Amount CountdownInv::GetBuyStampCost() const { return utils::StampCost(context_.data, stamps_); }
 void CountdownInv::UpdateStamp(std::string_view text) { stamps_ = utils::split(";", text); }
 std::string CountdownInv::GetStatusString() const { return fmt::format("{}/{}", stamps_.size(), totalDays_); }
 

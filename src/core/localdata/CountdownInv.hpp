@@ -3,6 +3,7 @@
 
 #include "core/localdata/Store.hpp"
 #include "platform/Clock.hpp"
+#include "rules/utils/Amount.hpp"
 
 namespace protocol {
 struct Countdown;
@@ -13,7 +14,8 @@ namespace core {
 struct DayAward {
   /// "bc", "gold" or "fp" with an amount, or "pet" or "fate" with a kind.
   std::string type;
-  int value = 0;
+  utils::Amount amount = 0;
+  int kind = 0;
 };
 
 struct CountdownEvent {
@@ -34,7 +36,7 @@ class CountdownInv {
   const std::vector<std::string>& GetStamps() const { return stamps_; }
   const DayAward* GetAwardOnDay(int day) const { return event_ ? utils::Find(event_->award, day) : nullptr; }
   bool CanBuyStamp() const;
-  int GetBuyStampCost() const;
+  utils::Amount GetBuyStampCost() const;
   void UpdateStamp(std::string_view text);
   std::string GetStatusString() const;
   /// The event's dates, also once it is over.

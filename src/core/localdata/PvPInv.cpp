@@ -61,7 +61,7 @@ bool PvPInv::CanRankUpgrade() const {
   return next && honor >= next->pvppoint;
 }
 
-int PvPInv::GetDailyRewardBC() const {
+utils::Amount PvPInv::GetDailyRewardBC() const {
   return utils::PvPPrices(context_.data).DailyRankReward(owner_.PlayerInv.pvp_rank);
 }
 

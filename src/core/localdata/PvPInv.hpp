@@ -13,10 +13,11 @@ namespace core {
 class LocalData;
 
 struct PvPCounters {
-  int honor = 0, win_point = 0;
+  utils::Amount honor = 0, win_point = 0;
   /// Keys of the win-point rewards.
   std::vector<int> collected_award;
-  int ladder_times = 0, arena_times = 0, arena_buy_times = 0, atk_up_times = 0, bc_box = 0;
+  int ladder_times = 0, arena_times = 0, arena_buy_times = 0, atk_up_times = 0;
+  utils::Amount bc_box = 0;
   bool pvp_bc_collected = true;
   std::int64_t win_count = 0, total_count = 0;
   bool dataDirty = true;
@@ -36,7 +37,7 @@ class PvPInv : public PvPCounters {
   void MarkDataDirty() { dataDirty = true; }
   bool HasNewPVPReward() const;
   bool CanRankUpgrade() const;
-  int GetDailyRewardBC() const;
+  utils::Amount GetDailyRewardBC() const;
   /// The list is a protocol::LadderMode.
   void GetPlayerPVPInfo(int rank, std::function<void(const PvPPlayerInfo&)> callback, std::string_view mode) const;
 

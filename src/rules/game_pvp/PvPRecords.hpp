@@ -65,7 +65,8 @@ struct PvPBattleRecord {
   PvPBattleSetting setting;
   /// 1 or 2, as the server decided.
   int winner = 0;
-  std::optional<int> honor_gain, win_point_gain, ladder_rank;
+  std::optional<utils::Amount> honor_gain, win_point_gain;
+  std::optional<int> ladder_rank;
   /// Both are set for the replay of a defence, in which the player is side 2.
   bool def_result = false, is_ladder_record = false;
 };

@@ -1,6 +1,7 @@
 // The fate rules: ranks, prices, experience and pictures. A kind that the data lacks counts as 0 or as empty.
 #pragma once
 
+#include "rules/utils/Amount.hpp"
 #include "rules/utils/GameData.hpp"
 
 namespace utils {
@@ -23,7 +24,7 @@ class FateUtils {
   std::string GetFateDesc(int fateid) const;
   /// -1 for a missing kind.
   int GetFateRank(int fateid) const;
-  int GetFatePrice(int fateid) const { return ByRank(fateid, "PRICE"); }
+  Amount GetFatePrice(int fateid) const { return ByRank(fateid, "PRICE"); }
   /// The experience needed to rank up.
   int GetRankExp(int fateid) const;
   int GetFeedExp(int fateid) const { return ByRank(fateid, "FEED_EXP"); }

@@ -41,7 +41,7 @@ int FragmentUtils::getFragmentAmountRequired(Side side, int id) const {
   return CanCombine(side, id) ? ConstantFor(side, id, "COMBINE_{0}_RANK{1}") : kOutOfReach;
 }
 
-int FragmentUtils::getFragmentGoldRequired(Side side, int id) const {
+Amount FragmentUtils::getFragmentGoldRequired(Side side, int id) const {
   return CanCombine(side, id) ? ConstantFor(side, id, "COMBINE_{0}_GOLD_USE_RANK{1}") : 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "rules/utils/Amount.hpp"
 #include "rules/utils/GameData.hpp"
 
 namespace utils {
@@ -26,13 +27,13 @@ class FragmentUtils {
  public:
   /// This much ash makes one all-fit fragment.
   static constexpr int kAshPerAllFit = 100;
-  static constexpr bool CanCombineAsh(std::int64_t ash) { return ash >= kAshPerAllFit; }
+  static constexpr bool CanCombineAsh(Amount ash) { return ash >= kAshPerAllFit; }
 
   explicit FragmentUtils(const GameData& data) : data_(data) {}
 
   /// 999 fragments and no gold for a kind that is too common to be combined.
   int getFragmentAmountRequired(Side side, int id) const;
-  int getFragmentGoldRequired(Side side, int id) const;
+  Amount getFragmentGoldRequired(Side side, int id) const;
   bool CanCombine(Side side, int id) const;
   bool CanDecompose(Side side, int id) const;
   /// A hero that stands in a team is kept.

@@ -6,11 +6,11 @@
 
 namespace utils {
 
-int GrowthUtils::Price(std::size_t count, int factor, std::string_view constant) const {
+Amount GrowthUtils::Price(std::size_t count, int factor, std::string_view constant) const {
   return FloorToInt(static_cast<double>(count) * std::max(0, factor) * data_.Constant(constant));
 }
 
-int GrowthUtils::FeedCost(const PetInstance& target, std::size_t foods) const {
+Amount GrowthUtils::FeedCost(const PetInstance& target, std::size_t foods) const {
   return Price(foods, target.level, "PET_UPGRADE_COST_PER_LEVEL");
 }
 
@@ -42,7 +42,7 @@ std::vector<int> GrowthUtils::ReincarnationMaterials(int petid) const {
   return kinds;
 }
 
-int GrowthUtils::ReincarnationCost(const PetInstance& pet) const {
+Amount GrowthUtils::ReincarnationCost(const PetInstance& pet) const {
   std::vector<int> kinds = ReincarnationMaterials(pet.petid);
   std::erase(kinds, 0);
   return Price(kinds.size(), pet.level, "PET_REINCAR_COST_PER_LEVEL");
@@ -63,11 +63,11 @@ PetInstance GrowthUtils::Reincarnated(PetInstance pet) const {
   return pet;
 }
 
-int GrowthUtils::EnhanceCost(int fateid, std::size_t foods) const {
+Amount GrowthUtils::EnhanceCost(int fateid, std::size_t foods) const {
   return Price(foods, FateUtils(data_).GetFateRank(fateid), "FATE_ENHANCE_COST_PER_RANK");
 }
 
-int GrowthUtils::RankUpCost(int fateid) const {
+Amount GrowthUtils::RankUpCost(int fateid) const {
   const FateKind* fate = FateUtils(data_).GetFateInfo(fateid);
   return fate ? Price(fate->materials.size(), fate->rank, "FATE_RANKUP_COST_PER_RANK") : 0;
 }
@@ -79,7 +79,7 @@ std::vector<int> GrowthUtils::RankUpMaterials(int fateid) const {
   return fate ? fate->materials : std::vector<int>{};
 }
 
-int GrowthUtils::TransferCost() const { return data_.WholeConstant("FATE_TRANSFER_GOLD"); }
+Amount GrowthUtils::TransferCost() const { return data_.WholeConstant("FATE_TRANSFER_GOLD"); }
 
 double GrowthUtils::TransferChance(int fateid) const {
   const int rank = FateUtils(data_).GetFateRank(fateid);

@@ -19,7 +19,7 @@ class GrowthUtils {
  public:
   explicit GrowthUtils(const GameData& data) : data_(data) {}
 
-  int FeedCost(const PetInstance& target, std::size_t foods) const;
+  Amount FeedCost(const PetInstance& target, std::size_t foods) const;
   /// A locked hero, one in a team and the target itself are never fed.
   static bool IsFood(const PetInstance& food, bool inTeam, int targetuid) {
     return !food.locked && !inTeam && food.uid != targetuid;
@@ -30,20 +30,20 @@ class GrowthUtils {
 
   /// The kind of each material slot; 0 for an empty one.
   std::vector<int> ReincarnationMaterials(int petid) const;
-  int ReincarnationCost(const PetInstance& pet) const;
+  Amount ReincarnationCost(const PetInstance& pet) const;
   /// Only a hero at its top level reincarnates.
   bool AtTopLevel(const PetInstance& pet) const;
   /// The hero in its next form; unchanged when it has none.
   PetInstance Reincarnated(PetInstance pet) const;
 
-  int EnhanceCost(int fateid, std::size_t foods) const;
+  Amount EnhanceCost(int fateid, std::size_t foods) const;
   /// Every material field counts, also an empty one.
-  int RankUpCost(int fateid) const;
+  Amount RankUpCost(int fateid) const;
   /// A rank-up waits until the experience fills the rank.
   bool ReadyToRankUp(int fateid, int exp) const;
   /// The kind of each material field, 0 for an empty one; none for a fate that is not known.
   std::vector<int> RankUpMaterials(int fateid) const;
-  int TransferCost() const;
+  Amount TransferCost() const;
   /// In percent.
   double TransferChance(int fateid) const;
 
@@ -51,7 +51,7 @@ class GrowthUtils {
   static std::optional<Combination> PlanCombination(int need, Amount own, Amount allFit, bool preferAllFit);
 
  private:
-  int Price(std::size_t count, int factor, std::string_view constant) const;
+  Amount Price(std::size_t count, int factor, std::string_view constant) const;
 
   const GameData& data_;
 };

@@ -81,7 +81,7 @@ struct AllyRecord {
 struct FragmentAmount {
   /// "P" or "F" and a kind, or the name of one of the four counters.
   std::string name;
-  int amount = 0;
+  Amount amount = 0;
 
   bool operator==(const FragmentAmount&) const = default;
 

@@ -47,9 +47,9 @@ std::string VictoryDigest(std::string_view key, std::string_view instance, int b
   return platform::Md5(fmt::format("{}{}{}", key, instance, battle));
 }
 
-int ContinueCost(const GameData& data) { return data.WholeConstant("GAME_CONTINUE_COST"); }
+Amount ContinueCost(const GameData& data) { return data.WholeConstant("GAME_CONTINUE_COST"); }
 
-int StaminaCost(const BattleRow& battle, bool halfStamina) {
+Amount StaminaCost(const BattleRow& battle, bool halfStamina) {
   return halfStamina ? std::max(1, battle.Stamina / 2) : battle.Stamina;
 }
 
@@ -79,7 +79,7 @@ platform::EpochSeconds EnergyCountdown(const GameData& data, const PlayerRecord&
   return std::clamp<platform::EpochSeconds>(interval - elapsed, 1, interval);
 }
 
-int StampCost(const GameData& data, const std::vector<std::string>& stamps) {
+Amount StampCost(const GameData& data, const std::vector<std::string>& stamps) {
   const auto tier = std::min<std::ptrdiff_t>(std::ranges::count(stamps, "b") / 5, 2) + 1;
   return data.WholeConstant(fmt::format("BUY_STAMP_COST{}", tier));
 }

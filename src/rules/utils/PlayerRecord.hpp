@@ -67,12 +67,12 @@ std::optional<PlayLimit> PlayLimitOf(std::optional<int> times, std::optional<int
 /// Whether an event of the type halves the stamina of its battles.
 bool HalvesStamina(std::string_view eventType);
 /// Halved, it is rounded down but never below 1.
-int StaminaCost(const BattleRow& battle, bool halfStamina);
+Amount StaminaCost(const BattleRow& battle, bool halfStamina);
 /// The `secret` of a victory's report: the digest of the key that the game shares with its server, the instance and
 /// the battle's number.
 std::string VictoryDigest(std::string_view key, std::string_view instance, int battle);
 /// The premium currency that a continue after a defeat costs.
-int ContinueCost(const GameData& data);
+Amount ContinueCost(const GameData& data);
 /// The one rule of stamina, which the server and the client both follow: adds the stamina that has come back by now,
 /// and moves `energyupdatetime` on so that no second is lost.
 void RegenerateEnergy(const GameData& data, PlayerRecord& player, platform::EpochSeconds now);
@@ -87,7 +87,7 @@ platform::EpochSeconds EnergyInterval(const GameData& data);
 /// The most days that the login-stamp card shows.
 constexpr int kStampCardDays = 15;
 /// The price of the next login stamp, which rises with every five that were bought.
-int StampCost(const GameData& data, const std::vector<std::string>& stamps);
+Amount StampCost(const GameData& data, const std::vector<std::string>& stamps);
 /// Whether the stamp of a missed day may be bought: the card is not full, and it has no more stamps than whole days
 /// have passed since the event's first day.
 bool MayBuyStamp(std::size_t stamps, int daysPassed, int cardDays);

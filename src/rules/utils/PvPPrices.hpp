@@ -29,7 +29,7 @@ class PvPPrices {
   double ArenaAttemptsPrice(int count) const { return count * data_.Constant("ARENA_TIME_PRICE"); }
 
   /// A ladder fight is free while the day's attempts last, and then costs the premium currency.
-  int LadderFightPrice(int attemptsLeft) const {
+  Amount LadderFightPrice(int attemptsLeft) const {
     return attemptsLeft > 0 ? 0 : data_.WholeConstant("LADDER_TIME_PRICE");
   }
 
@@ -40,18 +40,18 @@ class PvPPrices {
   /// Nothing above the highest rank.
   const PvPRank* NextRank(int rank) const { return Find(data_.PvPRanks(), rank + 1); }
   /// The key of the text that says what the upgrade lacks, checked in this order, or nothing.
-  static std::optional<std::string_view> UpgradeShortfall(const PvPRank& next, Amount gold, int honor) {
+  static std::optional<std::string_view> UpgradeShortfall(const PvPRank& next, Amount gold, Amount honor) {
     if (gold < next.goldcost) return "not_enough_gold";
     if (honor < next.pvppoint) return "not_enough_honor";
     return std::nullopt;
   }
 
   /// The premium currency that the rank pays once a day; none for a rank that the data does not know.
-  int DailyRankReward(int rank) const {
+  Amount DailyRankReward(int rank) const {
     const PvPRank* known = Find(data_.PvPRanks(), rank);
     return known ? known->dailybc : 0;
   }
-  static bool Reached(const PvPReward& reward, int winPoints) { return winPoints >= reward.winpoint; }
+  static bool Reached(const PvPReward& reward, Amount winPoints) { return winPoints >= reward.winpoint; }
 
  private:
   const GameData& data_;

@@ -49,7 +49,7 @@ int DrawItemCount(const DrawChoice& choice) {
   return choice.currency == DrawCurrency::bc && choice.times == 10 ? 11 : choice.times;
 }
 
-int DrawPrice(const GameData& data, const DrawChoice& choice) {
+Amount DrawPrice(const GameData& data, const DrawChoice& choice) {
   return data.WholeConstant(TermsOf(choice.currency).price) * choice.times;
 }
 

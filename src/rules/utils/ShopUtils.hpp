@@ -31,7 +31,7 @@ std::optional<DrawChoice> ReadDrawMode(std::string_view mode);
 /// A ten-draw for premium currency brings one item more.
 int DrawItemCount(const DrawChoice& choice);
 /// The currency's price of one draw, as a whole number, times the draws.
-int DrawPrice(const GameData& data, const DrawChoice& choice);
+Amount DrawPrice(const GameData& data, const DrawChoice& choice);
 
 /// What the shop sells for premium currency.
 enum class Goods { Energy, HeroBag, FriendBag, FateBag };

@@ -173,7 +173,7 @@ void PanelFateList::ConfirmToDecomposeCallBack() {
                                  [this, gone = selection_](const protocol::AnswerOf<protocol::DecomposeFates>& answer) {
                                    if (!answer.Succeeded()) return;
                                    for (const int uid : gone) RemoveSold(uid);
-                                   const std::optional<int> ash = answer->new_ash;
+                                   const std::optional<utils::Amount> ash = answer->new_ash;
                                    if (ash) Local().FragmentInv.UpdateAllFitAshCount(utils::Side::Fate, *ash);
                                    Notice(Text("decompose_fate_success"));
                                    if (IsShown()) CloseAndRefresh();

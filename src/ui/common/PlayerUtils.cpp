@@ -6,7 +6,7 @@
 
 namespace ui {
 
-bool PlayerUtils::ValidateBattleRequirement(Frame* page, int staminaCost) const {
+bool PlayerUtils::ValidateBattleRequirement(Frame* page, utils::Amount staminaCost) const {
   const core::PlayerInv& player = Player();
   if (player.energy < staminaCost) {
     const bool refillHelps = player.GetMaxEnergy() >= staminaCost;

@@ -13,7 +13,7 @@ class PlayerUtils : public Module, public Dialogs<PlayerUtils>, public Records<P
   using Module::Module;
 
   /// Shows why not. With a page, a full bag opens the dialog that offers the ways out; without one, a notice.
-  bool ValidateBattleRequirement(Frame* page, int staminaCost) const;
+  bool ValidateBattleRequirement(Frame* page, utils::Amount staminaCost) const;
 
  private:
   bool ValidateBag(Frame* page, utils::Side side, int held, int size, int largestSize) const;

@@ -84,7 +84,7 @@ void ladderToday::ViewHolder(int position) {
 void ladderToday::ProceedChallenge(int position) {
   const int attempts = Local().PvPInv.ladder_times;
   if (attempts > 0) return OpenPreparation(position);
-  const int price = utils::PvPPrices(Data()).LadderFightPrice(attempts);
+  const utils::Amount price = utils::PvPPrices(Data()).LadderFightPrice(attempts);
   Confirm(Text("no_ladder_time"), Text("buy_ladder_time_cost_msg", {{"cost", price}}), [this, position, price] {
     if (!Player().MaySpendBC()) return;
     if (Player().bc < price) return Notice(Text("not_enough_bc"));

@@ -33,7 +33,7 @@ utils::Amount& Draws::Balance(Currency currency) const {
   return currency == Currency::bc ? Player().bc : currency == Currency::fp ? Player().fp : Player().vteventpoint;
 }
 
-int Draws::Price(const DrawMode& mode) const { return utils::DrawPrice(Data(), ChoiceOf(mode)); }
+utils::Amount Draws::Price(const DrawMode& mode) const { return utils::DrawPrice(Data(), ChoiceOf(mode)); }
 
 bool Draws::CanPay(const DrawMode& mode) const {
   const bool theTutorialsDraw = mode.kind == DrawKind::pet && mode.times == 1;

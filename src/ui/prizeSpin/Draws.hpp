@@ -48,7 +48,7 @@ class Draws : public Module, public Requests<Draws>, public Dialogs<Draws>, publ
   using Module::Module;
 
   utils::Amount& Balance(Currency currency) const;
-  int Price(const DrawMode& mode) const;
+  utils::Amount Price(const DrawMode& mode) const;
   /// Shows the notice when the balance is too low.
   bool CanPay(const DrawMode& mode) const;
   /// Calls back with what was drawn. A refusal also asks for the player record again.

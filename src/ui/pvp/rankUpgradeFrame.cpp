@@ -17,7 +17,7 @@ constexpr Colour kShort{242, 43, 10};
 
 void rankUpgradeFrame::Build(const Group& page) {
   constexpr Point kCurrentAt{10, 38}, kNextAt{10, 362};
-  const int honor = Local().PvPInv.honor;
+  const utils::Amount honor = Local().PvPInv.honor;
   if (const utils::PvPRank* rank = utils::Find(Data().PvPRanks(), Player().pvp_rank)) {
     AddCard(page.AddGroup(kCurrentAt), *rank, "Current_pvp_rank", Text("Current_honor") + std::to_string(honor), kInk);
     if (const utils::PvPRank* next = utils::Find(Data().PvPRanks(), utils::FloorToInt(rank->lvl + 1.0))) {

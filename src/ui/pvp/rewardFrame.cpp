@@ -42,7 +42,7 @@ void rewardFrame::Build(const Group& page) {
 }
 
 void rewardFrame::DrawDailyRow(const Group& row) {
-  const int amount = Local().PvPInv.GetDailyRewardBC();
+  const utils::Amount amount = Local().PvPInv.GetDailyRewardBC();
   DrawReward(row, Text("Pvp_daily_award"), "bc", amount, 92);
   AddCollectButton(row, 71, amount > 0, [this] {
     Collect<protocol::CollectDailyRankReward>({}, [this](const protocol::CollectDailyRankReward::Reply& reply) {
@@ -55,7 +55,7 @@ void rewardFrame::DrawDailyRow(const Group& row) {
 void rewardFrame::DrawWinPointRow(const Group& row, int index) {
   const utils::PvPReward& reward = Data().PvPRewards().at(index);
   const auto& [winpoint, type, count] = reward;
-  const int points = Local().PvPInv.win_point;
+  const utils::Amount points = Local().PvPInv.win_point;
   const bool reached = utils::PvPPrices::Reached(reward, points);
   DrawReward(row, Text("Win_point") + std::to_string(winpoint), type, count, 108);
   row.AddText(fmt::format("{}{}/{}", Text("Current_progress"), points, winpoint), {kTextX, 74},

@@ -31,7 +31,7 @@ class MissionList : public WithOptions<MissionOptions>,
   struct Mission {
     int id = 0;
     std::string battleID;
-    int staminaCost = 0;
+    utils::Amount staminaCost = 0;
     utils::Amount remainingTimes = 99;
     bool vtloot = false, newest = false;
   };

@@ -93,7 +93,7 @@ void CombineFragment::ConvertAsh() {
 
 void CombineFragment::OfferCombination(const core::FragmentRecord& record, utils::Combination plan) {
   const Side side = options_.type;
-  const int gold_touse = Rules().getFragmentGoldRequired(side, record.id);
+  const utils::Amount gold_touse = Rules().getFragmentGoldRequired(side, record.id);
   const std::string question = Text(
       "confirm_to_combine_msg", {{"normal", plan.normal_touse}, {"allfit", plan.allfit_touse}, {"gold", gold_touse}});
   Confirm(Text("confirm_to_combine"), question, [this, side, record, gold_touse] {

@@ -16,7 +16,7 @@ void EvolutionPage::AddPanels(const Group& page, std::string_view beforeImage) {
   AddUiImage(page, "screen2/pa_aft_upgrade.png", {kPageCentreX, kAfterAt.y});
 }
 
-void EvolutionPage::AddMaterials(const std::vector<int>& kinds, int cost, Callback onEvolve) {
+void EvolutionPage::AddMaterials(const std::vector<int>& kinds, utils::Amount cost, Callback onEvolve) {
   materials_.clear();
   bool complete = true;
   for (int i = 0; i < std::ssize(kinds); ++i) {

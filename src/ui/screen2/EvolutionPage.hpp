@@ -20,7 +20,7 @@ class EvolutionPage : public GrowthPage {
 
   static void AddPanels(const Group& page, std::string_view beforeImage);
   /// The row of materials, where a 0 leaves its place empty, then the cost, and the button, which needs them all.
-  void AddMaterials(const std::vector<int>& kinds, int cost, Callback onEvolve);
+  void AddMaterials(const std::vector<int>& kinds, utils::Amount cost, Callback onEvolve);
 
   /// The uids found, in the order of the row.
   std::vector<int> materials_;

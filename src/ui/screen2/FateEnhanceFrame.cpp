@@ -72,7 +72,9 @@ void FateEnhanceFrame::OnLeave() {
   UpdateFoodList();
 }
 
-int FateEnhanceFrame::Cost() const { return Growth().EnhanceCost(options_.Read(Local()).fateid, Foods().size()); }
+utils::Amount FateEnhanceFrame::Cost() const {
+  return Growth().EnhanceCost(options_.Read(Local()).fateid, Foods().size());
+}
 
 void FateEnhanceFrame::UpdateFoodList() {
   const bool any = !Foods().empty();

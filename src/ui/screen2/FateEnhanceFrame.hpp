@@ -23,7 +23,7 @@ class FateEnhanceFrame : public WithOptions<FateTarget, FeedingPage>, public Sce
   void DrawExperience(const Group& page, const HeldFate& fate);
   void AfterExpBlink();
   void UpdateFoodList();
-  int Cost() const;
+  utils::Amount Cost() const;
 
   FateListOptions ListOptions() const;
   void QuickSelect();

@@ -30,7 +30,7 @@ void FeedingPage::AddControls(const Group& page, int step, Callback onQuickSelec
   Foods().empty() ? AttachMaskTo(step, quick) : AttachMaskTo(step, feedButton_, {.verticalArrow = true});
 }
 
-std::vector<Object> FeedingPage::DrawSlots(std::optional<int> cost, std::uint8_t emptyAlpha) {
+std::vector<Object> FeedingPage::DrawSlots(std::optional<utils::Amount> cost, std::uint8_t emptyAlpha) {
   constexpr double kHalf = PORTRAIT_SIZE / 2;
   row_.RemoveChildren();
   if (cost) AddCost(row_, *cost, kFoodRowY);

@@ -27,7 +27,7 @@ class FeedingPage : public GrowthPage {
   /// The box and the two buttons; in the tutorial's step, the spotlight goes on the one to press next.
   void AddControls(const Group& page, int step, Callback onQuickSelect, Callback onFeed);
   /// Draws the row anew, and answers the slots that hold a food.
-  std::vector<Object> DrawSlots(std::optional<int> cost, std::uint8_t emptyAlpha);
+  std::vector<Object> DrawSlots(std::optional<utils::Amount> cost, std::uint8_t emptyAlpha);
 
   std::array<int, utils::kFoodSlots> slots_{};
   Object feedButton_;

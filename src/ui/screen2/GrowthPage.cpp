@@ -28,7 +28,7 @@ Point GrowthPage::PlaceInRow(int index, double y) {
   return {kPageCentreX + (index - kMiddle) * kPlacePitch, y};
 }
 
-void GrowthPage::AddCost(const Group& parent, int gold, double y) const {
+void GrowthPage::AddCost(const Group& parent, utils::Amount gold, double y) const {
   parent.AddText(Text("gold_cost") + std::to_string(gold), {kPageCentreX, y - kCostAboveRow},
                  {.size = 23, .colour = kGold, .embossed = true});
 }

@@ -39,7 +39,7 @@ class GrowthPage : public Frame,
   static void AddMaterialBox(const Group& page, double y);
   static Point PlaceInRow(int index, double y);
   /// The price, on the upper edge of that box.
-  void AddCost(const Group& parent, int gold, double y) const;
+  void AddCost(const Group& parent, utils::Amount gold, double y) const;
   /// A style button in the bottom row that grows while pressed.
   Group ActionButton(const Group& page, std::string_view key, double x, Callback action) const;
   void SetUsable(const Object& button, bool usable) const;

@@ -17,7 +17,7 @@ void AwardDetail::Build(const Group& page) {
   const Group bubble = page.AddGroup(options_.at - Point{0, kRise});
   const double room = AddUiImage(bubble, "countdown/award_panel.png").Width() * 0.85;
   bubble.AddText(Text(award.type), kNameAt, {.size = award.type == "fp" ? 25.0 : 30.0, .colour = kInk});
-  bubble.AddText(std::to_string(award.value), kAmountAt, {.size = 30, .colour = kInk, .maxWidth = room});
+  bubble.AddText(std::to_string(award.amount), kAmountAt, {.size = 30, .colour = kInk, .maxWidth = room});
   OnTouchPhase(bubble, Phase::Ended, [this] { OnLeaveTransition(); });
 }
 

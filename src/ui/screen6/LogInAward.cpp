@@ -72,9 +72,9 @@ void LogInAward::AddDay(const Group& page, int day) {
 Image LogInAward::AddAwardIcon(const Group& page, const core::DayAward& award, Point at) const {
   if (!IsItem(award)) return AddUiImage(page, "countdown/" + award.type + "Icon.png", at);
   const bool isHero = award.type == "pet";
-  if (isHero && !Pets().GetPetData(award.value)) return {};
+  if (isHero && !Pets().GetPetData(award.kind)) return {};
   const Image icon =
-      page.AddImage(isHero ? Pets().GetPetPortaitPath(award.value) : Fates().GetFateIconPath(award.value), at);
+      page.AddImage(isHero ? Pets().GetPetPortaitPath(award.kind) : Fates().GetFateIconPath(award.kind), at);
   icon.SetSize(kIconSize);
   return icon;
 }
@@ -83,8 +83,8 @@ void LogInAward::OnAwardTouch(Phase phase, const core::DayAward& award, Point at
   if (phase == Phase::Began && !IsItem(award)) GetPrevious()->Register<AwardDetail>().Init({award, at});
   if (phase != Phase::Ended) return;
   Get<AwardDetail>().OnLeaveTransition();
-  if (award.type == "pet") Forward<PanelHeroDetail>({{.petid = award.value}});
-  if (award.type == "fate") Forward<PanelFateDetail>({.fateid = award.value});
+  if (award.type == "pet") Forward<PanelHeroDetail>({{.petid = award.kind}});
+  if (award.type == "fate") Forward<PanelFateDetail>({.fateid = award.kind});
 }
 
 void LogInAward::OfferStamp() {
