@@ -51,32 +51,11 @@ struct IsMap<std::map<std::string, Item>> : std::true_type {};
 template <class Value>
 Json Write(const Value& value);
 
-/// What the declaration of the struct that holds a field says of it.
-template <class Owner>
-constexpr std::string_view SecondNameOf(std::string_view name) {
-  if constexpr (requires { Owner::SecondNameOf(name); }) return Owner::SecondNameOf(name);
-  return {};
-}
-template <class Owner>
-constexpr bool FlagsAsNumbers() {
-  if constexpr (requires { Owner::kFlagsAsNumbers; }) return Owner::kFlagsAsNumbers;
-  return false;
-}
-template <class Owner>
-constexpr bool WritesSecondNames() {
-  if constexpr (requires { Owner::kWritesSecondNames; }) return Owner::kWritesSecondNames;
-  return false;
-}
-template <class Owner>
-constexpr bool WholeOrAbsent() {
-  if constexpr (requires { Owner::kWholeOrAbsent; }) return Owner::kWholeOrAbsent;
-  return false;
-}
-template <class Owner>
-constexpr bool LeavesOutEmpty() {
-  if constexpr (requires { Owner::kLeavesOutEmpty; }) return Owner::kLeavesOutEmpty;
-  return false;
-}
+using utils::fields::FlagsAsNumbers;
+using utils::fields::LeavesOutEmpty;
+using utils::fields::SecondNameOf;
+using utils::fields::WholeOrAbsent;
+using utils::fields::WritesSecondNames;
 
 template <class Value>
 bool IsEmpty(const Value& value) {

@@ -60,3 +60,34 @@
 
 /// The struct's members go only when they are not empty or 0, and are read as empty or 0 when they are absent.
 #define ORBFATE_LEAVE_OUT_EMPTY static constexpr bool kLeavesOutEmpty = true;
+
+namespace utils::fields {
+
+/// What the declaration of the struct that holds a field says of it, by the marks above.
+template <class Owner>
+constexpr std::string_view SecondNameOf(std::string_view name) {
+  if constexpr (requires { Owner::SecondNameOf(name); }) return Owner::SecondNameOf(name);
+  return {};
+}
+template <class Owner>
+constexpr bool FlagsAsNumbers() {
+  if constexpr (requires { Owner::kFlagsAsNumbers; }) return Owner::kFlagsAsNumbers;
+  return false;
+}
+template <class Owner>
+constexpr bool WritesSecondNames() {
+  if constexpr (requires { Owner::kWritesSecondNames; }) return Owner::kWritesSecondNames;
+  return false;
+}
+template <class Owner>
+constexpr bool WholeOrAbsent() {
+  if constexpr (requires { Owner::kWholeOrAbsent; }) return Owner::kWholeOrAbsent;
+  return false;
+}
+template <class Owner>
+constexpr bool LeavesOutEmpty() {
+  if constexpr (requires { Owner::kLeavesOutEmpty; }) return Owner::kLeavesOutEmpty;
+  return false;
+}
+
+}  // namespace utils::fields

@@ -11,24 +11,15 @@
 
 namespace utils::record_json {
 
-template <class Record>
-constexpr std::string_view SecondName(std::string_view name) {
-  if constexpr (requires { Record::SecondNameOf(name); }) return Record::SecondNameOf(name);
-  return {};
-}
-
-template <class Record>
-constexpr bool FlagsAsNumbers() {
-  if constexpr (requires { Record::kFlagsAsNumbers; }) return Record::kFlagsAsNumbers;
-  return false;
-}
+using fields::FlagsAsNumbers;
+using fields::SecondNameOf;
 
 /// Writes the members that the form lists; with `secondNames`, each under its second name when it has one.
 template <class Record, class Form>
 platform::Json Write(const Record& record, Form form, bool secondNames = false) {
   platform::Json object = platform::Json::Object();
   form(record, [&](std::string_view name, const auto& member) {
-    const std::string_view second = SecondName<Record>(name);
+    const std::string_view second = SecondNameOf<Record>(name);
     const std::string_view key = secondNames && !second.empty() ? second : name;
     using Member = std::remove_cvref_t<decltype(member)>;
     if constexpr (std::is_same_v<Member, bool> && FlagsAsNumbers<Record>()) {
@@ -46,7 +37,7 @@ template <class Record, class Form>
 bool Read(const platform::Json& object, Record& record, Form form) {
   bool whole = true;
   form(record, [&](std::string_view name, auto& member) {
-    const std::string_view second = SecondName<Record>(name);
+    const std::string_view second = SecondNameOf<Record>(name);
     const platform::Json value = !second.empty() && object.Has(second) ? object[second] : object[name];
     using Member = std::remove_cvref_t<decltype(member)>;
     if constexpr (std::is_same_v<Member, bool>) {
