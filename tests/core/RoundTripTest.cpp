@@ -54,11 +54,6 @@ void ExpectEveryMemberListed() {
   }
 }
 
-template <class Type>
-struct IsVector : std::false_type {};
-template <class Item>
-struct IsVector<std::vector<Item>> : std::true_type {};
-
 /// Sets every member to a value of its own, unlike any default.
 class Filler {
  public:
@@ -90,7 +85,7 @@ class Filler {
       Fill(value.value.emplace());
     } else if constexpr (std::is_same_v<Value, Flag>) {
       // It holds nothing: it differs from its default by being there, which the optional around it sees to.
-    } else if constexpr (IsVector<Value>::value) {
+    } else if constexpr (protocol::json::IsList<Value>::value) {
       Fill(value.emplace_back());
       Fill(value.emplace_back());
     } else if constexpr (json::IsMap<Value>::value) {
