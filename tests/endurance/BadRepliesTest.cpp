@@ -1,6 +1,7 @@
 // Every operation, reached through its screen, meets every way in which a request or its reply can go wrong.
 
 #include "core/Services.hpp"
+#include "protocol/Operations.hpp"
 #include "server/Routes.hpp"
 #include "tests/endurance/Operations.hpp"
 
@@ -136,15 +137,10 @@ INSTANTIATE_TEST_SUITE_P(, BadReplies, testing::ValuesIn(AllOperations()), [](co
 
 TEST(Operations, EveryOneThatAScreenReachesHasItsRow) {
   server::Routes unlisted = server::AllRoutes();
-  for (const Operation& operation : AllOperations()) {
-    const std::string& request = operation.request;
-    unlisted.erase(request.starts_with("mode=")   ? "user/synchronize_data.php"
-                   : request.starts_with("step=") ? "tut/step_complete.php"
-                                                  : request);
-  }
+  for (const Operation& operation : AllOperations()) unlisted.erase(operation.path);
   // The system asks for the first, and nothing opens the page of the second.
-  EXPECT_THAT(unlisted, testing::ElementsAre(testing::Key("notification/registerDevice.php"),
-                                             testing::Key("tut/choose_hero.php")));
+  EXPECT_THAT(unlisted, testing::ElementsAre(testing::Key(protocol::RegisterDevice::kPath),
+                                             testing::Key(protocol::ChoosePet::kPath)));
 }
 
 }  // namespace
