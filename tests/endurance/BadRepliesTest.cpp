@@ -136,11 +136,13 @@ INSTANTIATE_TEST_SUITE_P(, BadReplies, testing::ValuesIn(AllOperations()), [](co
 });
 
 TEST(Operations, EveryOneThatAScreenReachesHasItsRow) {
-  server::Routes unlisted = server::AllRoutes();
-  for (const Operation& operation : AllOperations()) unlisted.erase(operation.path);
+  server::Routes routes = server::AllRoutes();
+  for (const Operation& operation : AllOperations()) routes.erase(operation.path);
+  std::vector<std::string> unlisted;
+  for (const auto& [path, route] : routes) unlisted.push_back(path);
   // The system asks for the first, and nothing opens the page of the second.
-  EXPECT_THAT(unlisted, testing::ElementsAre(testing::Key(protocol::RegisterDevice::kPath),
-                                             testing::Key(protocol::ChoosePet::kPath)));
+  EXPECT_THAT(unlisted, testing::ElementsAre(protocol::RegisterDevice::kPath, protocol::ChoosePet::kPath))
+      << "answered, but without a row";
 }
 
 }  // namespace
