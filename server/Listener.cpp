@@ -57,8 +57,8 @@ struct Context {
 std::size_t ConnectionCap(std::size_t wanted) {
   rlimit files{};
   if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return wanted;
-  const auto room = static_cast<std::size_t>(files.rlim_cur);
-  return std::min(wanted, room > kSpareFiles + 1 ? room - kSpareFiles : 1);
+  const auto open = static_cast<std::size_t>(files.rlim_cur);
+  return std::min(wanted, open > kSpareFiles + 1 ? open - kSpareFiles : 1);
 }
 
 /// Why a request's framing is refused before its body is read: two readers could take its body and whatever follows
@@ -132,6 +132,13 @@ class Connection : public std::enable_shared_from_this<Connection> {
     http::async_read_header(
         stream_, buffer_, *parser_,
         [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnHeader(error); });
+  }
+
+  void Close() {
+    Leave();
+    beast::error_code ignored;
+    stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
+    stream_.close();
   }
 
  private:
@@ -271,15 +278,6 @@ class Connection : public std::enable_shared_from_this<Connection> {
     ReleaseBody();
   }
 
- public:
-  void Close() {
-    Leave();
-    beast::error_code ignored;
-    stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
-    stream_.close();
-  }
-
- private:
   beast::tcp_stream stream_;
   Context& context_;
   beast::flat_buffer buffer_;
@@ -312,8 +310,8 @@ struct Listener::State {
     });
   }
 
-  // Destroyed in the reverse order: a request still waiting for an answering thread holds its connection, which must
-  // leave before the context that its socket belongs to, and before the room that it leaves.
+  // Destroyed in the reverse order: a request still waiting for an answering thread holds its connection, which must go
+  // before the I/O context that its socket belongs to, and while the room that it leaves is still there.
   Context context;
   asio::io_context io{1};
   asio::thread_pool answering{kAnsweringThreads};
