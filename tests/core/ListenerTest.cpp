@@ -385,15 +385,18 @@ TEST_F(OnAPort, ManyUnfinishedHeadersHoldNoMoreThanTheCapAllows) {
   std::string swollen = kNews;
   for (std::size_t line = 0; line < kLines; ++line)
     swollen += fmt::format("X-Filler-{}: {}\r\n", line, std::string(kLine, 'x'));
-  const long before = ResidentKilobytes();
+  [[maybe_unused]] const long before = ResidentKilobytes();
   std::vector<std::unique_ptr<RawClient>> clients;
   for (std::size_t client = 0; client < kClients; ++client) {
     clients.push_back(std::make_unique<RawClient>(listener.Address()));
     clients.back()->Send(swollen);
   }
   std::this_thread::sleep_for(300ms);
-  // Each open one holds at most its header's buffer and a little besides.
+  // Each open one holds at most its header's buffer and a little besides. The address sanitizer keeps what the closed
+  // ones freed, so there the figure tells nothing.
+#ifndef __SANITIZE_ADDRESS__
   EXPECT_LT(ResidentKilobytes() - before, 12 << 10) << "kB more than the " << before << " kB before";
+#endif
   RawClient newcomer(listener.Address());
   newcomer.Send(std::string(kNews) + "Connection: close\r\n\r\n");
   EXPECT_EQ(Status(newcomer.UntilClosed(5s)), "HTTP/1.1 200 OK");
