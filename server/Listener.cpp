@@ -121,6 +121,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   Connection& operator=(const Connection&) = delete;
 
   void ReadHeader() {
+    if (left_) return;
     const ListenerLimits& limits = context_.limits;
     Room& room = context_.room;
     waiting_ = room.waiting.insert(room.waiting.end(), this);
@@ -144,6 +145,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
  private:
   void OnHeader(beast::error_code error) {
     if (error) return Failed(error);
+    if (left_) return;
     const Request& request = parser_->get();
     if (static_cast<std::size_t>(std::distance(request.begin(), request.end())) > context_.limits.headers) {
       return Refuse(http::status::request_header_fields_too_large);
@@ -163,6 +165,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void ReadBody() {
     http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code error, std::size_t) {
       if (error) return self->Failed(error);
+      if (self->left_) return;
       self->stream_.expires_never();
       self->StopWaiting();
       self->Handle();
@@ -285,6 +288,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   std::array<char, 4096> dropped_{};
   std::optional<std::list<Connection*>::iterator> waiting_;
   std::size_t bodyBytes_ = 0;
+  /// Closed, maybe by another connection: a read or write that had completed by then still reaches its handler, which
+  /// must then stop.
   bool left_ = false;
 };
 
