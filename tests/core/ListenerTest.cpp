@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <future>
 #include <thread>
 
 #include "platform/Files.hpp"
@@ -377,6 +378,33 @@ TEST_F(OnAPort, BodiesWaitingTogetherStayWithinTheirShare) {
   EXPECT_EQ(Status(whole.UntilClosed(5s)), "HTTP/1.1 200 OK");
   EXPECT_EQ(unfinished[0]->UntilClosed(1s), "") << "the body that waited longest is closed unanswered";
   EXPECT_FALSE(unfinished[1]->UntilClosed(100ms)) << "the other still comes";
+}
+
+TEST_F(OnAPort, ABodyIsRefusedWhenRequestsBeingAnsweredHoldItsShare) {
+  constexpr std::size_t kBody = 100;
+  const server::Listener listener(server, "127.0.0.1", 0, {.bodyBytes = kBody, .heldBodyBytes = kBody});
+  const std::string post = fmt::format(
+      "POST /vtmob_ios127/user/synchronize_data.php HTTP/1.1\r\nHost: here\r\nConnection: close\r\n"
+      "Content-Length: {}\r\n\r\n{}",
+      kBody, std::string(kBody, 'x'));
+  // The server's lock keeps the first request being answered, and its body with it.
+  std::promise<void> held, released;
+  std::thread holder([&] {
+    server.Edit([&](server::World&) {
+      held.set_value();
+      released.get_future().wait();
+    });
+  });
+  held.get_future().wait();
+  RawClient answered(listener.Address());
+  answered.Send(post);
+  std::this_thread::sleep_for(200ms);
+  RawClient refused(listener.Address());
+  refused.Send(post);
+  EXPECT_EQ(Status(refused.UntilClosed(5s)), "HTTP/1.1 503 Service Unavailable");
+  released.set_value();
+  holder.join();
+  EXPECT_EQ(Status(answered.UntilClosed(5s)), "HTTP/1.1 200 OK") << "a request being answered is never closed for room";
 }
 
 TEST_F(OnAPort, ManyUnfinishedHeadersHoldNoMoreThanTheCapAllows) {
