@@ -411,8 +411,9 @@ TEST_F(OnAPort, ManyUnfinishedHeadersHoldNoMoreThanTheCapAllows) {
   constexpr std::size_t kCap = 50, kClients = 500, kLine = 1000, kLines = 60;
   const server::Listener listener(server, "127.0.0.1", 0, {.connections = kCap});
   std::string swollen = kNews;
-  for (std::size_t line = 0; line < kLines; ++line)
+  for (std::size_t line = 0; line < kLines; ++line) {
     swollen += fmt::format("X-Filler-{}: {}\r\n", line, std::string(kLine, 'x'));
+  }
   [[maybe_unused]] const long before = ResidentKilobytes();
   std::vector<std::unique_ptr<RawClient>> clients;
   for (std::size_t client = 0; client < kClients; ++client) {
