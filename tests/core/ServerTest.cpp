@@ -374,6 +374,8 @@ TEST_F(LocalServer, RefusesTheNicknamesThatTheGameRefusesAndTakesTheOthersAsType
       {"ab\tcd", "input_correct_format", ""},
       {"ab&cd=", "input_correct_format", ""},
       {"amy,x", "input_correct_format", ""},
+      {"abc\u202Edef", "input_correct_format", ""},
+      {"\u200B\u200B\u200B\u200B\u200B", "input_correct_format", ""},
       {"xADMINx", "invalid_character_found", "admin"},
       {"好客服們", "invalid_character_found", "客服"},
       {"星塵", "", ""},
