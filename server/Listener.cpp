@@ -69,7 +69,8 @@ std::optional<http::status> FramingFault(const Request& request) {
   if (hostCount > 1 || (hostCount == 0 && request.version() >= kHttp11)) return http::status::bad_request;
   const auto codings = request.equal_range(http::field::transfer_encoding);
   if (codings.first == codings.second) return std::nullopt;
-  if (request.count(http::field::content_length) > 0) return http::status::bad_request;
+  // HTTP/1.0 has no codings: a reader of it takes the length from elsewhere, and the chunks for what follows.
+  if (request.version() < kHttp11 || request.count(http::field::content_length) > 0) return http::status::bad_request;
   // The codings of every such field in the order applied; only chunked is decoded here, and it must come last, once.
   std::vector<std::string> applied;
   for (auto field = codings.first; field != codings.second; ++field) {

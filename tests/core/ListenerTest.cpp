@@ -296,6 +296,11 @@ TEST_F(OnAPort, FramingThatTwoReadersCouldReadApartIsRefusedAndClosed) {
       {"two lengths", sync + "Content-Length: 3\r\nContent-Length: 5\r\n\r\nabcde", "HTTP/1.1 400 Bad Request"},
       {"HTTP/1.1 without Host", news + "\r\n", "HTTP/1.1 400 Bad Request"},
       {"two Host fields", news + "Host: here\r\nHost: there\r\n\r\n", "HTTP/1.1 400 Bad Request"},
+      {"a coding in HTTP/1.0",
+       "POST /vtmob_ios127/user/synchronize_data.php HTTP/1.0\r\nConnection: keep-alive\r\n"
+       "Transfer-Encoding: chunked\r\n\r\n" +
+           ended,
+       "HTTP/1.1 400 Bad Request"},
       // What is sound is still answered.
       {"chunked alone", sync + "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n3\r\nabc\r\n" + ended,
        "HTTP/1.1 200 OK"},
