@@ -61,15 +61,29 @@ std::size_t ConnectionCap(std::size_t wanted) {
   return std::min(wanted, open > kSpareFiles + 1 ? open - kSpareFiles : 1);
 }
 
+/// A name or an address with an optional port: the characters that a URL's host and port may hold, and none that would
+/// begin its path, query or fragment, or name a user.
+bool IsHost(beast::string_view host) {
+  constexpr std::string_view kAlsoAllowed = "-._~%!$&'()*+,;=:[]";
+  return std::all_of(host.begin(), host.end(), [&](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           kAlsoAllowed.find(c) != std::string_view::npos;
+  });
+}
+
 /// Why a request's framing is refused before its body is read: two readers could take its body and whatever follows
-/// for different requests, or it is coded in a way that this server does not decode.
+/// for different requests, or its operation for another, or it is coded in a way that this server does not decode.
 std::optional<http::status> FramingFault(const Request& request) {
   const auto hosts = request.equal_range(http::field::host);
   const auto hostCount = std::distance(hosts.first, hosts.second);
   if (hostCount > 1 || (hostCount == 0 && request.version() >= kHttp11)) return http::status::bad_request;
+  // The address is the host followed by the target, so a host that held more would run another operation than the
+  // target names.
+  if (hostCount == 1 && !IsHost(hosts.first->value())) return http::status::bad_request;
   const auto codings = request.equal_range(http::field::transfer_encoding);
   if (codings.first == codings.second) return std::nullopt;
-  if (request.count(http::field::content_length) > 0) return http::status::bad_request;
+  // HTTP/1.0 has no codings: a reader of it takes the length from elsewhere, and the chunks for what follows.
+  if (request.version() < kHttp11 || request.count(http::field::content_length) > 0) return http::status::bad_request;
   // The codings of every such field in the order applied; only chunked is decoded here, and it must come last, once.
   std::vector<std::string> applied;
   for (auto field = codings.first; field != codings.second; ++field) {

@@ -296,10 +296,16 @@ TEST_F(OnAPort, FramingThatTwoReadersCouldReadApartIsRefusedAndClosed) {
       {"two lengths", sync + "Content-Length: 3\r\nContent-Length: 5\r\n\r\nabcde", "HTTP/1.1 400 Bad Request"},
       {"HTTP/1.1 without Host", news + "\r\n", "HTTP/1.1 400 Bad Request"},
       {"two Host fields", news + "Host: here\r\nHost: there\r\n\r\n", "HTTP/1.1 400 Bad Request"},
+      {"a coding in HTTP/1.0",
+       "POST /vtmob_ios127/user/synchronize_data.php HTTP/1.0\r\nConnection: keep-alive\r\n"
+       "Transfer-Encoding: chunked\r\n\r\n" +
+           ended,
+       "HTTP/1.1 400 Bad Request"},
       // What is sound is still answered.
       {"chunked alone", sync + "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n3\r\nabc\r\n" + ended,
        "HTTP/1.1 200 OK"},
       {"HTTP/1.0 without Host", "GET /VTM/mobile/news_list.aspx?1 HTTP/1.0\r\n\r\n", "HTTP/1.0 200 OK"},
+      {"a Host of an address and a port", news + "Host: [::1]:8470\r\nConnection: close\r\n\r\n", "HTTP/1.1 200 OK"},
   };
   for (const auto& one : kCases) {
     RawClient client(listener.Address());
@@ -323,6 +329,23 @@ TEST_F(OnAPort, ARequestHiddenInABodyOfUncertainLengthIsNeverRun) {
                   change.size(), change));
   const auto reply = client.UntilClosed(5s);
   EXPECT_EQ(Status(reply), "HTTP/1.1 400 Bad Request");
+  EXPECT_EQ(Nickname(uid), before);
+}
+
+// The address is made of the Host and the target: a Host that held more than a name and a port would name another
+// operation than the target that a proxy read.
+TEST_F(OnAPort, AHostThatIsNoNameOfAServerIsRefusedBeforeAnythingRuns) {
+  const auto [uid, session] = SignIn();
+  const std::string before = Nickname(uid), change = session + "&nickname=elsewhere&ver=127";
+  const server::Listener listener(server);
+  for (const std::string host : {"here/vtmob_ios127/user/change_nickname.php?", "here?", "here#", "me@here", "a b"}) {
+    RawClient client(listener.Address());
+    client.Send(
+        fmt::format("POST /vtmob_ios127/user/synchronize_data.php HTTP/1.1\r\nHost: {}\r\n"
+                    "Content-Length: {}\r\n\r\n{}",
+                    host, change.size(), change));
+    EXPECT_EQ(Status(client.UntilClosed(5s)), "HTTP/1.1 400 Bad Request") << host;
+  }
   EXPECT_EQ(Nickname(uid), before);
 }
 
