@@ -53,7 +53,13 @@ struct SimulationReport {
       for (const game_pvp::PvPPetRecord& pet : record.pets) {
         Nullable<ReportedPet>& hero = reported.pets.emplace_back();
         if (pet.petid == utils::kNone) continue;
-        hero.value = {pet.petid, pet.petlevel, pet.fateid, pet.skilllevel, pet.atk_bo, pet.hp_bo, pet.reg_bo};
+        hero.value = {.petid = pet.petid,
+                      .level = pet.petlevel,
+                      .fateid = pet.fateid,
+                      .skilllevel = pet.skilllevel,
+                      .atk_bo = pet.atk_bo,
+                      .hp_bo = pet.hp_bo,
+                      .reg_bo = pet.reg_bo};
       }
       return reported;
     };

@@ -57,13 +57,9 @@ TEST(SavedBattle, AFileThatAnEarlierBuildWroteLoadsAndIsWrittenAgainAsItWas) {
       R"(])";
   const std::optional<SavedBattle> saved = Read(old);
   ASSERT_TRUE(saved);
-  EXPECT_EQ(saved->setup.petsSetup[0], (utils::PetInstance{.petid = 901,
-                                                           .level = 7,
-                                                           .fateid = 901,
-                                                           .skilllevel = 2,
-                                                           .atk_bo = 4,
-                                                           .hp_bo = 5,
-                                                           .reg_bo = 6}));
+  EXPECT_EQ(saved->setup.petsSetup[0],
+            (utils::PetInstance{
+                .petid = 901, .level = 7, .fateid = 901, .skilllevel = 2, .atk_bo = 4, .hp_bo = 5, .reg_bo = 6}));
   EXPECT_EQ(saved->setup.petsSetup[2], utils::PetInstance());
   const utils::AllyRecord ally = saved->setup.allyData.value();
   EXPECT_EQ(ally.hero, (utils::PetInstance{.petid = 903, .level = 2, .fateid = 12, .atk_bo = 3}));

@@ -9,7 +9,13 @@ namespace game {
 namespace saved {
 
 Hero Hero::Of(const utils::PetInstance& hero) {
-  return {hero.petid, hero.level, hero.fateid, hero.skilllevel, hero.atk_bo, hero.hp_bo, hero.reg_bo};
+  return {.petid = hero.petid,
+          .level = hero.level,
+          .fateid = hero.fateid,
+          .skilllevel = hero.skilllevel,
+          .atk_bo = hero.atk_bo,
+          .hp_bo = hero.hp_bo,
+          .reg_bo = hero.reg_bo};
 }
 
 utils::PetInstance Hero::ToHero() const {
@@ -39,12 +45,22 @@ Ally Ally::Of(const utils::AllyRecord& ally) {
           .isfriend = ally.isfriend};
 }
 
+Hero Ally::HeroFields() const {
+  return {.petid = petid,
+          .level = petlevel,
+          .fateid = petfate,
+          .skilllevel = skilllevel,
+          .atk_bo = atk_bo,
+          .hp_bo = hp_bo,
+          .reg_bo = reg_bo};
+}
+
 utils::AllyRecord Ally::ToAlly() const {
   return {.uid = uid,
           .nickname = nickname,
           .level = level,
           .pvp_rank = pvp_rank,
-          .hero = Hero{petid, petlevel, petfate, skilllevel, atk_bo, hp_bo, reg_bo}.ToHero(),
+          .hero = HeroFields().ToHero(),
           .isfriend = isfriend};
 }
 
@@ -78,7 +94,7 @@ saved::Init InitOf(const SavedBattle& saved) {
   for (const RoundDrops& round : setup.lootSetup) {
     auto& drops = init.lootSetup.emplace_back();
     for (int slot = 0; slot < kMonsterSlots; ++slot) {
-      if (round[slot]) drops[slot] = saved::Drop{round[slot]->lootType, round[slot]->lootID};
+      if (round[slot]) drops[slot] = saved::Drop{.type = round[slot]->lootType, .data = round[slot]->lootID};
     }
   }
   for (const utils::PetInstance& hero : setup.petsSetup) init.petsSetup.push_back(saved::Hero::Of(hero));
@@ -112,9 +128,7 @@ std::optional<BattleSetup> SetupOf(const saved::Init& init) {
     setup.petsSetup.push_back(hero.ToHero());
   }
   if (const auto& ally = init.allyData) {
-    const saved::Hero hero{ally->petid,  ally->petlevel, ally->petfate, ally->skilllevel,
-                           ally->atk_bo, ally->hp_bo,    ally->reg_bo};
-    if (!IsSound(hero) || !Within(ally->uid, utils::kNone) || !Within(ally->level, utils::kNone) ||
+    if (!IsSound(ally->HeroFields()) || !Within(ally->uid, utils::kNone) || !Within(ally->level, utils::kNone) ||
         !Within(ally->pvp_rank)) {
       return std::nullopt;
     }

@@ -68,6 +68,8 @@ struct Ally {
 
   static Ally Of(const utils::AllyRecord& ally);
   utils::AllyRecord ToAlly() const;
+  /// Its hero, under a team's names.
+  Hero HeroFields() const;
 };
 
 struct Drop {
