@@ -37,7 +37,7 @@ struct PetInstance {
   ORBFATE_FIELDS(petid, uid, exp, level, locked, fateid, fateexp, skilllevel, atk_bo, hp_bo, reg_bo)
   /// The text of the bags' synchronisation and of the server's files.
   ORBFATE_FORM(Text, uid, level, exp, locked, fateid, fateexp, petid, skilllevel, atk_bo, hp_bo, reg_bo)
-  /// `leadpetinfo`, the last four of which may be missing; and the fields of a hero in a team.
+  /// `leadpetinfo`, the last four of which may be missing.
   ORBFATE_FORM(Leader, petid, level, fateid, skilllevel, atk_bo, hp_bo, reg_bo)
 
   /// Nothing without a uid and a kind.
