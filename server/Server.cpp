@@ -167,7 +167,7 @@ struct Server::State {
     Json reply;
     ReturnCode code = ReturnCode::Success;
     const auto answer = [&] {
-      return reply.Set(std::string(protocol::FieldName(&protocol::Returned::ret)), static_cast<int>(code)).Dump();
+      return reply.Set(std::string(ORBFATE_NAME(protocol::Returned, ret)), static_cast<int>(code)).Dump();
     };
     try {
       if (options.repeatsReplies) mark = MarkOf(address, post, route->isSigned, form);

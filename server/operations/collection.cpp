@@ -43,7 +43,9 @@ protocol::DecomposeFates::Reply DecomposeFate(World& world, Account& account,
   return {.new_ash = ash};
 }
 
-protocol::Nothing Toggle(bool& locked) {
+/// A hero's lock, which goes as 1 or 0, or a card's.
+template <class Lock>
+protocol::Nothing Toggle(Lock& locked) {
   locked = !locked;
   return {};
 }

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "protocol/Fields.hpp"
 #include "protocol/Values.hpp"
 #include "rules/utils/Instances.hpp"
 #include "rules/utils/PlayerRecord.hpp"

@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "protocol/Fields.hpp"
 #include "protocol/Values.hpp"
 #include "protocol/login.hpp"
 
@@ -31,8 +30,8 @@ inline bool IsRequestKey(std::string_view key) {
 /// differ only in the password one key while the first is unanswered; the server, which asks for no session there,
 /// answers such a request again only when it is the very same post, and so registers or refuses the second afresh.
 inline std::string WithoutSessionHash(std::string_view body) {
-  static const std::array kLeftOut{protocol::FieldName(&protocol::Signed::pwd),
-                                   protocol::FieldName(&protocol::NewAccountUser::Request::pwd)};
+  static const std::array kLeftOut{ORBFATE_NAME(protocol::Signed, pwd),
+                                   ORBFATE_NAME(protocol::NewAccountUser::Request, pwd)};
   std::string kept;
   while (!body.empty()) {
     const std::string_view item = body.substr(0, body.find('&'));

@@ -7,9 +7,14 @@
 #include <variant>
 #include <vector>
 
-#include "protocol/Fields.hpp"
+#include "rules/utils/Fields.hpp"
 
 namespace protocol {
+
+using utils::Declared;
+using utils::Flag;
+using utils::Inline;
+using utils::Nullable;
 
 /// A text of the game's own making, such as a mode or a digest, which goes into a form as it is. Whatever the player
 /// typed or a reply brought is a std::string, which is escaped.
@@ -47,18 +52,6 @@ struct SessionOnly {
 /// The same fields in the other order, the hash first, as the forms of the other edition's link send them.
 struct SignedHashFirst : Signed {
   ORBFATE_FIELDS(pwd, uid)
-};
-
-/// A reply's mark, which counts when it is there with anything but null or false; it goes as 1. Declared optional,
-/// it is empty when it does not count.
-struct Flag {
-  auto operator<=>(const Flag&) const = default;
-};
-
-/// A reply's value that goes as null when there is none, rather than being left out.
-template <class Value>
-struct Nullable {
-  std::optional<Value> value;
 };
 
 /// The refusal of most operations: a key of the texts, or nothing.

@@ -10,41 +10,25 @@
 
 namespace protocol {
 
-/// The attacker's team as the fight's reply sends it back. A report of another winner repeats each hero's `level`.
-struct OwnTeam : game_pvp::PvPTeamRecord {
-  static void AfterReading(OwnTeam& team, const platform::Json& object) {
-    team.KeepLeftOverLevels(object, game_pvp::LeftOverLevel::First);
-  }
-};
+/// A hero of a team as a mismatch report carries it: the fields of a leader's text, the level as `level`.
+struct ReportedPet {
+  int petid = utils::kNone;
+  int level = 1;
+  int fateid = utils::kNone;
+  int skilllevel = 1;
+  int atk_bo = 0, hp_bo = 0, reg_bo = 0;
 
-/// The arena's opponent. A report of another winner repeats nothing of its heroes.
-struct ArenaOpponent : game_pvp::PvPTeamRecord {
-  static void AfterReading(ArenaOpponent& team, const platform::Json& object) {
-    team.KeepLeftOverLevels(object, game_pvp::LeftOverLevel::None);
-  }
-};
-
-/// A hero of a team as a mismatch report carries it: the fields of a leader's text under their own names, and what
-/// the reading of the reply left in `petlevel`.
-struct ReportedPet : game_pvp::PvPPetRecord {
-  std::optional<int> petlevel;
-
-  ORBFATE_FORM(Fields, petid, level, fateid, skilllevel, atk_bo, hp_bo, reg_bo, petlevel)
-  /// Here the level goes and is read under its own name only.
-  static constexpr std::string_view SecondNameOf(std::string_view) { return {}; }
-};
-
-/// A team's fields before its heroes.
-struct TeamHead : game_pvp::PvPTeamRecord {
-  ORBFATE_FORM(Fields, nickname, pvp_rank, atk_up_times)
+  ORBFATE_FIELDS(petid, level, fateid, skilllevel, atk_bo, hp_bo, reg_bo)
 };
 
 /// A team as a mismatch report carries it: an empty slot as null.
 struct ReportedTeam {
-  Inline<TeamHead> head;
+  std::string nickname;
+  int pvp_rank = 0;
+  int atk_up_times = 0;
   std::vector<Nullable<ReportedPet>> pets;
 
-  ORBFATE_FIELDS(head, pets)
+  ORBFATE_FIELDS(nickname, pvp_rank, atk_up_times, pets)
 };
 
 /// The `pvp_params` of a mismatch report: the fight's record as the game received it.
@@ -64,12 +48,18 @@ struct SimulationReport {
 
   static SimulationReport Of(const game_pvp::PvPBattleRecord& record) {
     const auto team = [](const game_pvp::PvPTeamRecord& record) {
-      ReportedTeam reported{.head = {{record}}};
-      for (std::size_t slot = 0; slot < record.pets.size(); ++slot) {
+      ReportedTeam reported{
+          .nickname = record.nickname, .pvp_rank = record.pvp_rank, .atk_up_times = record.atk_up_times};
+      for (const game_pvp::PvPPetRecord& pet : record.pets) {
         Nullable<ReportedPet>& hero = reported.pets.emplace_back();
-        if (record.pets[slot].petid == utils::kNone) continue;
-        hero.value = ReportedPet{record.pets[slot]};
-        if (slot < record.petlevel.size()) hero.value->petlevel = record.petlevel[slot];
+        if (pet.petid == utils::kNone) continue;
+        hero.value = {.petid = pet.petid,
+                      .level = pet.petlevel,
+                      .fateid = pet.fateid,
+                      .skilllevel = pet.skilllevel,
+                      .atk_bo = pet.atk_bo,
+                      .hp_bo = pet.hp_bo,
+                      .reg_bo = pet.reg_bo};
       }
       return reported;
     };
@@ -106,8 +96,8 @@ struct ArenaBattle {
   struct Reply {
     /// Nothing unless all eight numbers came.
     std::optional<game_pvp::PvPBattleSetting> setting;
-    std::optional<OwnTeam> myteam;
-    ArenaOpponent opponent;
+    std::optional<game_pvp::PvPTeamRecord> myteam;
+    game_pvp::PvPTeamRecord opponent;
     /// 1 when the attacker won, else 2.
     int winner = 0;
     std::optional<utils::Amount> new_honor, new_win_point;

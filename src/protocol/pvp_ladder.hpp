@@ -19,7 +19,7 @@ struct LadderBattle {
   struct Reply {
     /// The fight's, absent when the position was empty and has been taken without one.
     std::optional<game_pvp::PvPBattleSetting> setting;
-    std::optional<OwnTeam> myteam;
+    std::optional<game_pvp::PvPTeamRecord> myteam;
     std::optional<game_pvp::PvPTeamRecord> opponent;
     int winner = 0;
     /// Only when the attempt was paid for.

@@ -134,8 +134,8 @@ TEST(Protocol, AMarkCountsUnlessFalseANullableGoesAsNullAndTheHashMayComeFirst) 
 }
 
 TEST(Protocol, TheRequestKeyLeavesOutTheFieldsThatTheDeclarationsNameAsTheHashOrThePassword) {
-  EXPECT_EQ(FieldName(&Signed::pwd), "pwd");
-  EXPECT_EQ(FieldName(&BuyStamp::Request::countdown), "countdown");
+  EXPECT_EQ(ORBFATE_NAME(Signed, pwd), "pwd");
+  EXPECT_EQ(ORBFATE_NAME(BuyStamp::Request, countdown), "countdown");
   EXPECT_EQ(repository::WithoutSessionHash("uid=3&pwd=h&pets=1;2&pwdx=1&pwd"), "uid=3&pets=1;2&pwdx=1&pwd");
   const NewAccountUser::Request registration{.user = "a", .pwd = "secret", .email = "e"};
   EXPECT_EQ(repository::WithoutSessionHash(EncodeForm(registration)), "user=a&email=e");
@@ -144,10 +144,10 @@ TEST(Protocol, TheRequestKeyLeavesOutTheFieldsThatTheDeclarationsNameAsTheHashOr
 // The server's version gate reads the version by its own declaration, so each request that carries it must name it
 // alike; renaming it in one of them breaks this test's build.
 TEST(Protocol, EveryRequestThatCarriesTheVersionNamesItAsTheGateReadsIt) {
-  const std::string_view gate = FieldName(&GameVersion::ver);
+  const std::string_view gate = ORBFATE_NAME(GameVersion, ver);
   EXPECT_EQ(gate, "ver");
-  for (const std::string_view name : {FieldName(&GetPatchList::Request::ver), FieldName(&NewEasyUser::Request::ver),
-                                      FieldName(&LoginProof::ver), FieldName(&SynchronizeData::Request::ver)}) {
+  for (const std::string_view name : {ORBFATE_NAME(GetPatchList::Request, ver), ORBFATE_NAME(NewEasyUser::Request, ver),
+                                      ORBFATE_NAME(LoginProof, ver), ORBFATE_NAME(SynchronizeData::Request, ver)}) {
     EXPECT_EQ(name, gate);
   }
 }

@@ -66,9 +66,6 @@ class Filler {
   void Fill(Value& value) {
     if constexpr (std::is_same_v<Value, Json>) {
       value = Json::Object({{"any", Next()}});
-    } else if constexpr (std::is_base_of_v<game_pvp::PvPTeamRecord, Value> && !std::is_same_v<Value, TeamHead>) {
-      // Its levels left over for a report are no field of its own.
-      Value::VisitFields(value, *this);
     } else if constexpr (std::is_same_v<Value, MixedDrawItem>) {
       value.type = MixedDrawItem::kHero;
       Fill(value.pet);
@@ -96,7 +93,7 @@ class Filler {
       value.items = {Next(), Next()};
     } else if constexpr (std::is_same_v<Value, std::string>) {
       value = fmt::format("星 a&b=c;{}", Next());
-    } else if constexpr (std::is_same_v<Value, bool>) {
+    } else if constexpr (std::is_same_v<Value, bool> || std::is_same_v<Value, utils::Bit>) {
       // Unlike its default, whichever that is.
       value = !value;
     } else if constexpr (std::is_floating_point_v<Value>) {

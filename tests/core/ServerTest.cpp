@@ -764,7 +764,7 @@ TEST(StoredAccount, TheRestOfAnAccountThatAnEarlierBuildWroteLoadsAndIsWrittenAg
 
   const auto replay = protocol::DecodeReply<protocol::DefenceReplay>(account.pvp.defences.at(2));
   EXPECT_EQ(replay.team1.nickname, "來襲");
-  EXPECT_EQ(replay.team1.pets.at(0).level, 9) << "a team's hero keeps its level under its second name";
+  EXPECT_EQ(replay.team1.pets.at(0).petlevel, 9);
   EXPECT_EQ(replay.team2.pets.at(0).fateid, 12);
   ASSERT_TRUE(replay.setting);
   EXPECT_EQ(replay.setting->seed, 77);

@@ -135,31 +135,25 @@ TEST_F(Fight, OnlyARecordThatTheDataKnowsCanBeReplayed) {
   EXPECT_EQ(partial, PvPBattleSetting());
 }
 
-TEST(Report, CarriesEachHeroAsTheReplyLeftIt) {
-  // Both sides' heroes with the level under each name, as a report of another winner could send them.
-  const Json hero =
-      Json::Object({{"petid", "7"}, {"petlevel", "30"}, {"level", 12}, {"fateid", -1}, {"skilllevel", 2}});
+TEST(Report, CarriesEachHeroOfBothSidesWithItsLevelAsLevel) {
+  const Json hero = Json::Object({{"petid", "7"}, {"petlevel", "30"}, {"fateid", -1}, {"skilllevel", 2}});
   const Json team =
       Json::Object({{"nickname", "甲"}, {"pvp_rank", 3}, {"atk_up_times", 1}, {"pets", Json::Array().Push(hero)}});
   const Json reply = Json::Object({{"myteam", team}, {"opponent", team}, {"winner", 2}});
   const auto arena = protocol::DecodeReply<protocol::ArenaBattle::Reply>(reply);
   const auto ladder = protocol::DecodeReply<protocol::LadderBattle::Reply>(reply);
   ASSERT_TRUE(arena.myteam && ladder.myteam && ladder.opponent);
-  // What each report's first hero of team1 and team2 holds in `level` and in `petlevel`.
   const struct {
     const char* what;
     PvPTeamRecord team1, team2;
-    std::optional<int> ownLeftOver, opponentLeftOver;
-  } cases[] = {{"arena", *arena.myteam, arena.opponent, 12, std::nullopt},
-               {"ladder", *ladder.myteam, *ladder.opponent, 12, 30}};
+  } cases[] = {{"arena", *arena.myteam, arena.opponent}, {"ladder", *ladder.myteam, *ladder.opponent}};
   for (const auto& each : cases) {
     const Json report =
         protocol::EncodeReply(protocol::SimulationReport::Of({.team1 = each.team1, .team2 = each.team2, .winner = 2}));
-    for (const auto& [side, leftOver] : {std::pair("team1", each.ownLeftOver), {"team2", each.opponentLeftOver}}) {
-      const Json reported = report[side]["pets"].At(0);
-      EXPECT_EQ(reported["level"].Int(), 30) << each.what << side;
-      EXPECT_EQ(reported["petlevel"].AsInt(), leftOver) << each.what << side;
-      EXPECT_EQ(reported["petid"].Int(), 7) << each.what << side;
+    for (const char* side : {"team1", "team2"}) {
+      EXPECT_EQ(report[side]["pets"].At(0).Dump(),
+                R"({"atk_bo":0,"fateid":-1,"hp_bo":0,"level":30,"petid":7,"reg_bo":0,"skilllevel":2})")
+          << each.what << side;
       EXPECT_EQ(report[side]["nickname"].Text(), "甲") << each.what << side;
     }
   }

@@ -54,6 +54,8 @@ struct LootCounters {
   int gold = 0, petcount = 0, fatecount = 0;
 
   bool operator==(const LootCounters&) const = default;
+
+  ORBFATE_FIELDS(gold, petcount, fatecount)
 };
 
 }  // namespace game

@@ -6,6 +6,66 @@
 #include "rules/utils/RecordJson.hpp"
 
 namespace game {
+namespace saved {
+
+Hero Hero::Of(const utils::PetInstance& hero) {
+  return {.petid = hero.petid,
+          .level = hero.level,
+          .fateid = hero.fateid,
+          .skilllevel = hero.skilllevel,
+          .atk_bo = hero.atk_bo,
+          .hp_bo = hero.hp_bo,
+          .reg_bo = hero.reg_bo};
+}
+
+utils::PetInstance Hero::ToHero() const {
+  if (petid == utils::kNone) return {};
+  return {.petid = petid,
+          .level = level,
+          .fateid = fateid,
+          .skilllevel = skilllevel,
+          .atk_bo = atk_bo,
+          .hp_bo = hp_bo,
+          .reg_bo = reg_bo};
+}
+
+Ally Ally::Of(const utils::AllyRecord& ally) {
+  const utils::PetInstance& hero = ally.hero;
+  return {.petid = hero.petid,
+          .petlevel = hero.level,
+          .petfate = hero.fateid,
+          .skilllevel = hero.skilllevel,
+          .atk_bo = hero.atk_bo,
+          .hp_bo = hero.hp_bo,
+          .reg_bo = hero.reg_bo,
+          .uid = ally.uid,
+          .nickname = ally.nickname,
+          .level = ally.level,
+          .pvp_rank = ally.pvp_rank,
+          .isfriend = ally.isfriend};
+}
+
+Hero Ally::HeroFields() const {
+  return {.petid = petid,
+          .level = petlevel,
+          .fateid = petfate,
+          .skilllevel = skilllevel,
+          .atk_bo = atk_bo,
+          .hp_bo = hp_bo,
+          .reg_bo = reg_bo};
+}
+
+utils::AllyRecord Ally::ToAlly() const {
+  return {.uid = uid,
+          .nickname = nickname,
+          .level = level,
+          .pvp_rank = pvp_rank,
+          .hero = HeroFields().ToHero(),
+          .isfriend = isfriend};
+}
+
+}  // namespace saved
+
 namespace {
 
 using platform::Json;
@@ -13,130 +73,66 @@ using platform::Json;
 /// Far above any real count, and far enough below the limit of an int to go on counting.
 constexpr int kLargestCount = 1'000'000'000;
 
-template <class Items, class Write>
-Json ListOf(const Items& items, Write write) {
-  Json list = Json::Array();
-  for (const auto& item : items) list.Push(write(item));
-  return list;
+bool Within(int number, int low = 0) { return number >= low && number <= kLargestCount; }
+
+bool AllWithin(const std::vector<int>& numbers) {
+  return std::ranges::all_of(numbers, [](int number) { return Within(number); });
 }
 
-template <class Numbers>
-Json NumberList(const Numbers& numbers) {
-  return ListOf(numbers, [](int number) { return Json(number); });
+/// An empty slot's other fields are not looked at.
+bool IsSound(const saved::Hero& hero) {
+  return hero.petid == utils::kNone ||
+         (Within(hero.petid) && Within(hero.level, 1) && Within(hero.fateid, utils::kNone) &&
+          AllWithin({hero.skilllevel, hero.atk_bo, hero.hp_bo, hero.reg_bo}));
 }
 
-Json WriteDrops(const RoundDrops& drops) {
-  return ListOf(drops, [](const std::optional<LootDrop>& drop) {
-    return drop ? Json::Object({{"type", drop->lootType}, {"data", drop->lootID}}) : Json(0);
-  });
-}
-
-/// The fields of a team's hero.
-Json WriteHero(const utils::PetInstance& hero) {
-  return utils::record_json::Write(hero, [](auto& pet, auto&& visit) { utils::PetInstance::VisitLeader(pet, visit); });
-}
-
-Json WriteAlly(const utils::AllyRecord& ally) {
-  return WriteHero(ally.hero)
-      .Erase("fateid")
-      .Set("petfate", ally.hero.fateid)
-      .Set("petlevel", ally.hero.level)
-      .Set("uid", ally.uid)
-      .Set("level", ally.level)
-      .Set("pvp_rank", ally.pvp_rank)
-      .Set("isfriend", ally.isfriend)
-      .Set("nickname", ally.nickname);
-}
-
-Json WriteInitState(const SavedBattle& saved) {
+saved::Init InitOf(const SavedBattle& saved) {
   const BattleSetup& setup = saved.setup;
-  Json table =
-      Json::Object({{"instanceID", setup.instanceID},
-                    {"battleID", saved.battleID},
-                    {"battleSetup", ListOf(setup.battleSetup, NumberList<RoundMonsters>).Push(setup.instanceID)},
-                    {"lootSetup", ListOf(setup.lootSetup, WriteDrops)},
-                    {"petsSetup", ListOf(setup.petsSetup, WriteHero)},
-                    {"instanceBalls", NumberList(saved.instanceBalls)}});
-  if (setup.allyData) table.Set("allyData", WriteAlly(*setup.allyData));
-  return table;
-}
-
-Json WriteBalls(const Grid<int>& balls) {
-  Json columns = Json::Object();
-  for (int column = 0; column < kColumns; ++column) {
-    Json rows = Json::Object();
-    for (int row = 0; row < kRows; ++row)
-      rows.Set(std::to_string(row), Json::Object({{"myColour", balls[column][row]}}));
-    columns.Set(std::to_string(column), rows);
-  }
-  return columns;
-}
-
-/// Reads on past a bad field, and remembers that there was one.
-class Reader {
- public:
-  bool IsSound() const { return sound_; }
-  void Require(bool holds) { sound_ = sound_ && holds; }
-
-  int Whole(const Json& value, int low = 0, int high = kLargestCount) {
-    const std::optional<int> number = value.AsInt();
-    const bool fits = number && *number >= low && *number <= high;
-    Require(fits);
-    return fits ? *number : low;
-  }
-
-  std::vector<Json> List(const Json& value) {
-    Require(value.IsArray());
-    return value.Items();
-  }
-
-  std::vector<int> Numbers(const Json& value) {
-    std::vector<int> numbers;
-    for (const Json& item : List(value)) numbers.push_back(Whole(item));
-    return numbers;
-  }
-
-  utils::PetInstance Hero(const Json& record, std::string_view level, std::string_view fate) {
-    utils::PetInstance hero{.petid = Whole(record["petid"], utils::kNone)};
-    if (hero.petid == utils::kNone) return hero;
-    hero.level = Whole(record[level], 1);
-    hero.fateid = Whole(record[fate], utils::kNone);
-    hero.skilllevel = Whole(record["skilllevel"]);
-    hero.atk_bo = Whole(record["atk_bo"]);
-    hero.hp_bo = Whole(record["hp_bo"]);
-    hero.reg_bo = Whole(record["reg_bo"]);
-    return hero;
-  }
-
-  BattleSetup Setup(const Json& table);
-
- private:
-  bool sound_ = true;
-};
-
-BattleSetup Reader::Setup(const Json& table) {
-  BattleSetup setup{.instanceID = table["instanceID"].Text()};
-  std::vector<Json> rounds = List(table["battleSetup"]);
-  Require(!rounds.empty() && rounds.back().Text() == setup.instanceID && utils::IsInstanceId(setup.instanceID));
-  if (!rounds.empty()) rounds.pop_back();
-  for (const Json& round : rounds) {
-    RoundMonsters& ids = setup.battleSetup.emplace_back();
-    for (int slot = 0; slot < kMonsterSlots; ++slot) ids[slot] = Whole(round.At(slot));
-  }
-  for (const Json& round : List(table["lootSetup"])) {
-    RoundDrops& drops = setup.lootSetup.emplace_back();
+  saved::Init init{.instanceID = setup.instanceID, .battleID = saved.battleID, .instanceBalls = saved.instanceBalls};
+  for (const RoundMonsters& round : setup.battleSetup) init.battleSetup.emplace_back(round);
+  init.battleSetup.emplace_back(setup.instanceID);
+  for (const RoundDrops& round : setup.lootSetup) {
+    auto& drops = init.lootSetup.emplace_back();
     for (int slot = 0; slot < kMonsterSlots; ++slot) {
-      if (const Json drop = round.At(slot); drop.IsObject()) drops[slot] = {drop["type"].Text(), Whole(drop["data"])};
+      if (round[slot]) drops[slot] = saved::Drop{.type = round[slot]->lootType, .data = round[slot]->lootID};
     }
   }
-  for (const Json& hero : List(table["petsSetup"])) setup.petsSetup.push_back(Hero(hero, "level", "fateid"));
-  if (const Json ally = table["allyData"]; !ally.IsNull()) {
-    setup.allyData = {.uid = Whole(ally["uid"], utils::kNone),
-                      .nickname = ally["nickname"].Text(),
-                      .level = Whole(ally["level"], utils::kNone),
-                      .pvp_rank = Whole(ally["pvp_rank"]),
-                      .hero = Hero(ally, "petlevel", "petfate"),
-                      .isfriend = ally["isfriend"].Bool()};
+  for (const utils::PetInstance& hero : setup.petsSetup) init.petsSetup.push_back(saved::Hero::Of(hero));
+  if (setup.allyData) init.allyData = saved::Ally::Of(*setup.allyData);
+  return init;
+}
+
+/// Nothing when a field is out of range.
+std::optional<BattleSetup> SetupOf(const saved::Init& init) {
+  BattleSetup setup{.instanceID = init.instanceID};
+  auto rounds = init.battleSetup;
+  const auto* id = rounds.empty() ? nullptr : std::get_if<std::string>(&rounds.back());
+  if (!id || *id != setup.instanceID || !utils::IsInstanceId(setup.instanceID)) return std::nullopt;
+  rounds.pop_back();
+  for (const auto& round : rounds) {
+    const auto* monsters = std::get_if<RoundMonsters>(&round);
+    if (!monsters || !std::ranges::all_of(*monsters, [](int id) { return Within(id); })) return std::nullopt;
+    setup.battleSetup.push_back(*monsters);
+  }
+  for (const auto& round : init.lootSetup) {
+    RoundDrops& drops = setup.lootSetup.emplace_back();
+    for (int slot = 0; slot < kMonsterSlots; ++slot) {
+      const auto* drop = std::get_if<saved::Drop>(&round[slot]);
+      if (!drop) continue;
+      if (!Within(drop->data)) return std::nullopt;
+      drops[slot] = LootDrop{drop->type, drop->data};
+    }
+  }
+  for (const saved::Hero& hero : init.petsSetup) {
+    if (!IsSound(hero)) return std::nullopt;
+    setup.petsSetup.push_back(hero.ToHero());
+  }
+  if (const auto& ally = init.allyData) {
+    if (!IsSound(ally->HeroFields()) || !Within(ally->uid, utils::kNone) || !Within(ally->level, utils::kNone) ||
+        !Within(ally->pvp_rank)) {
+      return std::nullopt;
+    }
+    setup.allyData = ally->ToAlly();
   }
   return setup;
 }
@@ -176,46 +172,47 @@ SavedBattle SavedBattle::Of(const BattleState& state, int battleID, LootCounters
 }
 
 Json SavedBattle::ToJson(int version) const {
-  const Json seals = ListOf(petSealStates, [](const Seal& seal) {
-    return Json::Object({{"petIndex", seal.petIndex}, {"duration", seal.duration}});
-  });
-  const Json state = Json::Object(
-      {{"initStateTable", WriteInitState(*this)},
-       {"petsStateTable", Json::Object({{"petCDStates", NumberList(petCDStates)}, {"petSealStates", seals}})},
-       {"gameStateTable",
-        Json::Object(
-            {{"currentRound", currentRound}, {"totalTurns", totalTurns}, {"ballState", WriteBalls(ballState)}})},
-       {"playerStateTable", Json::Object({{"currentPlayerHP", currentPlayerHP}, {"totalPlayerHP", totalPlayerHP}})}});
-  const Json loot =
-      Json::Object({{"gold", currLoots.gold}, {"petcount", currLoots.petcount}, {"fatecount", currLoots.fatecount}});
-  return Json::Array().Push(Json::Object({{"version", version}, {"state", state}, {"currLoots", loot}}));
+  saved::Record record{.version = version,
+                       .state = {.initStateTable = InitOf(*this),
+                                 .petsStateTable = {petCDStates, petSealStates},
+                                 .gameStateTable = {.currentRound = currentRound, .totalTurns = totalTurns},
+                                 .playerStateTable = {currentPlayerHP, totalPlayerHP}},
+                       .currLoots = currLoots};
+  for (const Cell cell : kCells) record.state.gameStateTable.ballState[cell.column][cell.row] = {ballState[cell]};
+  return utils::json::Write(std::vector{record});
 }
 
 std::optional<SavedBattle> SavedBattle::FromJson(const Json& list, int version, const utils::GameData& data) {
-  const Json record = list.At(0), loot = record["currLoots"];
-  const Json init = record["state"]["initStateTable"], pets = record["state"]["petsStateTable"];
-  const Json progress = record["state"]["gameStateTable"], player = record["state"]["playerStateTable"];
-  Reader read;
-  SavedBattle saved{
-      .setup = read.Setup(init),
-      .battleID = read.Whole(init["battleID"], 1),
-      .instanceBalls = read.Numbers(init["instanceBalls"]),
-      .petCDStates = read.Numbers(pets["petCDStates"]),
-      .currentRound = read.Whole(progress["currentRound"], 1),
-      .totalTurns = read.Whole(progress["totalTurns"]),
-      .currentPlayerHP = player["currentPlayerHP"].Number(),
-      .totalPlayerHP = player["totalPlayerHP"].Number(),
-      .currLoots = {read.Whole(loot["gold"]), read.Whole(loot["petcount"]), read.Whole(loot["fatecount"])}};
-  for (const Json& seal : read.List(pets["petSealStates"])) {
-    saved.petSealStates.push_back({read.Whole(seal["petIndex"], 1), read.Whole(seal["duration"], 1)});
-  }
+  std::vector<saved::Record> records;
+  if (!utils::json::Read(list, records) || records.empty()) return std::nullopt;
+  const saved::Record& record = records.front();
+  const saved::State& state = record.state;
+  const std::optional<BattleSetup> setup = SetupOf(state.initStateTable);
+  if (record.version != version || !setup) return std::nullopt;
+  SavedBattle saved{.setup = *setup,
+                    .battleID = state.initStateTable.battleID,
+                    .instanceBalls = state.initStateTable.instanceBalls,
+                    .petCDStates = state.petsStateTable.petCDStates,
+                    .petSealStates = state.petsStateTable.petSealStates,
+                    .currentRound = state.gameStateTable.currentRound,
+                    .totalTurns = state.gameStateTable.totalTurns,
+                    .currentPlayerHP = state.playerStateTable.currentPlayerHP,
+                    .totalPlayerHP = state.playerStateTable.totalPlayerHP,
+                    .currLoots = record.currLoots};
+  const LootCounters& loot = saved.currLoots;
+  bool sound = Within(saved.battleID, 1) && AllWithin(saved.instanceBalls) && AllWithin(saved.petCDStates) &&
+               Within(saved.currentRound, 1) && Within(saved.totalTurns) && saved.currentPlayerHP >= 1 &&
+               AllWithin({loot.gold, loot.petcount, loot.fatecount}) &&
+               std::ranges::all_of(saved.petSealStates, [](const Seal& seal) {
+                 return Within(seal.petIndex, 1) && Within(seal.duration, 1);
+               });
   for (const Cell cell : kCells) {
-    const Json ball = progress["ballState"][std::to_string(cell.column)][std::to_string(cell.row)];
-    saved.ballState[cell] = read.Whole(ball["myColour"]);
-    read.Require(IsRestingBall(saved.ballState[cell]));
+    const auto column = state.gameStateTable.ballState.find(cell.column);
+    const auto ball = column == state.gameStateTable.ballState.end() ? nullptr : utils::Find(column->second, cell.row);
+    sound = sound && ball && IsRestingBall(ball->myColour);
+    if (ball) saved.ballState[cell] = ball->myColour;
   }
-  read.Require(record["version"].AsInt() == version && saved.currentPlayerHP >= 1);
-  if (!read.IsSound() || !FitsData(saved, data)) return std::nullopt;
+  if (!sound || !FitsData(saved, data)) return std::nullopt;
   return saved;
 }
 

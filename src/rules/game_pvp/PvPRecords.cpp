@@ -3,33 +3,6 @@
 #include "rules/utils/PetUtils.hpp"
 
 namespace game_pvp {
-namespace {
-
-using platform::Json;
-
-/// The name of a hero's level, or its second name.
-std::string_view LevelName(bool second) {
-  PvPPetRecord hero;
-  std::string_view found;
-  PvPPetRecord::VisitFields(hero, [&](std::string_view name, const auto& member) {
-    if (static_cast<const void*>(&member) == &hero.level) found = second ? PvPPetRecord::SecondNameOf(name) : name;
-  });
-  return found;
-}
-
-}  // namespace
-
-void PvPTeamRecord::KeepLeftOverLevels(const Json& object, LeftOverLevel leftOver) {
-  petlevel.clear();
-  Json heroes;
-  VisitFields(*this, [&](std::string_view name, const auto& member) {
-    if (static_cast<const void*>(&member) == &pets) heroes = object[name];
-  });
-  for (const Json& hero : heroes.Items()) {
-    petlevel.push_back(leftOver == LeftOverLevel::None ? std::nullopt
-                                                       : hero[LevelName(leftOver == LeftOverLevel::Second)].AsInt());
-  }
-}
 
 int PvPTeamRecord::LeaderId() const {
   for (const PvPPetRecord& pet : pets) {

@@ -1,43 +1,54 @@
 // A PvP fight as the server describes it: the two teams, the seed with the modifiers, and the outcome.
 #pragma once
 
-#include "platform/Json.hpp"
 #include "rules/utils/GameData.hpp"
 #include "rules/utils/Instances.hpp"
 
 namespace game_pvp {
 
-/// A hero of a PvP team: a hero instance, of which a team's record carries the fields of a leader's text, the level
-/// under its second name; it is read under either.
-struct PvPPetRecord : utils::PetInstance {
+/// A hero of a PvP team, with the fields of a leader's text and its level as `petlevel`.
+struct PvPPetRecord {
+  int petid = utils::kNone;
+  int petlevel = 1;
+  int fateid = utils::kNone;
+  int skilllevel = 1;
+  int atk_bo = 0, hp_bo = 0, reg_bo = 0;
+
   PvPPetRecord() = default;
   /// Any hero may join a team.
-  PvPPetRecord(const utils::PetInstance& hero) : utils::PetInstance(hero) {}
+  PvPPetRecord(const utils::PetInstance& hero)
+      : petid(hero.petid),
+        petlevel(hero.level),
+        fateid(hero.fateid),
+        skilllevel(hero.skilllevel),
+        atk_bo(hero.atk_bo),
+        hp_bo(hero.hp_bo),
+        reg_bo(hero.reg_bo) {}
+  /// As a hero with no uid, to be shown or fought with.
+  operator utils::PetInstance() const {
+    return {.petid = petid,
+            .level = petlevel,
+            .fateid = fateid,
+            .skilllevel = skilllevel,
+            .atk_bo = atk_bo,
+            .hp_bo = hp_bo,
+            .reg_bo = reg_bo};
+  }
+  bool HaveFate() const { return fateid != utils::kNone; }
 
-  ORBFATE_FORM(Fields, petid, level, fateid, skilllevel, atk_bo, hp_bo, reg_bo)
-  ORBFATE_WRITES_SECOND_NAMES
+  ORBFATE_FIELDS(petid, petlevel, fateid, skilllevel, atk_bo, hp_bo, reg_bo)
 };
 /// In slot order; the first leads, and an empty slot has the `petid` -1.
 using PvPPets = std::vector<PvPPetRecord>;
-
-/// Which of the two names of a hero's level a team's reading leaves over in `petlevel`, for a mismatch report.
-enum class LeftOverLevel { Second, First, None };
 
 struct PvPTeamRecord {
   std::string nickname;
   int pvp_rank = 0;
   int atk_up_times = 0;
   PvPPets pets;
-  /// By slot, what the reading of a reply leaves in `petlevel`. Only a mismatch report carries it.
-  std::vector<std::optional<int>> petlevel;
 
   ORBFATE_FIELDS(nickname, pvp_rank, atk_up_times, pets)
-  static void AfterReading(PvPTeamRecord& team, const platform::Json& object) {
-    team.KeepLeftOverLevels(object, LeftOverLevel::Second);
-  }
 
-  /// Fills `petlevel` from the team's object, as it came.
-  void KeepLeftOverLevels(const platform::Json& object, LeftOverLevel leftOver);
   /// The kind of the first hero present.
   int LeaderId() const;
 };

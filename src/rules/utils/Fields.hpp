@@ -1,9 +1,11 @@
 // How a record, a request or a reply names its fields: a plain struct whose members are the fields, listed once more
 // in ORBFATE_FIELDS in the order in which they go on the wire. A member's name is the field's name, so renaming it
 // renames the field on both sides. Plain preprocessor and templates, so that the rules' records declare their fields
-// as the protocol's structs do; the protocol reads and writes them.
+// as the protocol's structs do; the one codec (rules/utils/RecordJson.hpp) writes and reads them all. Besides numbers,
+// texts, lists and maps, a field may hold one of the kinds of value below, which say how it goes.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 // Calls macro(member) for each of up to 256 arguments.
@@ -42,52 +44,56 @@
     ORBFATE_FOR_EACH(ORBFATE_VISIT_FIELD, __VA_ARGS__)   \
   }
 
-/// A field that may also arrive under a second name; when it does, the second stands for it. It goes under its first.
-#define ORBFATE_SECOND_NAME(member, second)                               \
-  static constexpr std::string_view SecondNameOf(std::string_view name) { \
-    (void)sizeof(member);                                                 \
-    return name == #member ? #second : "";                                \
-  }
-
-/// The struct's fields that have a second name go under it; either name is read.
-#define ORBFATE_WRITES_SECOND_NAMES static constexpr bool kWritesSecondNames = true;
-
 /// The struct reads as absent unless every one of its fields is there.
 #define ORBFATE_WHOLE_OR_ABSENT static constexpr bool kWholeOrAbsent = true;
-
-/// The struct's bool members go as 1 and 0, rather than as true and false.
-#define ORBFATE_FLAGS_AS_NUMBERS static constexpr bool kFlagsAsNumbers = true;
 
 /// The struct's members go only when they are not empty or 0, and are read as empty or 0 when they are absent.
 #define ORBFATE_LEAVE_OUT_EMPTY static constexpr bool kLeavesOutEmpty = true;
 
-namespace utils::fields {
+/// The name under which a declared member goes, which is its own: ORBFATE_NAME(Signed, pwd) is "pwd", and does not
+/// compile once the member is renamed.
+#define ORBFATE_NAME(Type, member) (static_cast<void>(&Type::member), std::string_view(#member))
 
-/// What the declaration of the struct that holds a field says of it, by the marks above.
-template <class Owner>
-constexpr std::string_view SecondNameOf(std::string_view name) {
-  if constexpr (requires { Owner::SecondNameOf(name); }) return Owner::SecondNameOf(name);
-  return {};
-}
-template <class Owner>
-constexpr bool FlagsAsNumbers() {
-  if constexpr (requires { Owner::kFlagsAsNumbers; }) return Owner::kFlagsAsNumbers;
-  return false;
-}
-template <class Owner>
-constexpr bool WritesSecondNames() {
-  if constexpr (requires { Owner::kWritesSecondNames; }) return Owner::kWritesSecondNames;
-  return false;
-}
-template <class Owner>
-constexpr bool WholeOrAbsent() {
-  if constexpr (requires { Owner::kWholeOrAbsent; }) return Owner::kWholeOrAbsent;
-  return false;
-}
-template <class Owner>
-constexpr bool LeavesOutEmpty() {
-  if constexpr (requires { Owner::kLeavesOutEmpty; }) return Owner::kLeavesOutEmpty;
-  return false;
-}
+namespace utils {
 
-}  // namespace utils::fields
+struct NoVisitor {
+  template <class Value>
+  void operator()(const char*, Value&) const {}
+};
+
+/// A struct that lists its fields with ORBFATE_FIELDS.
+template <class Type>
+concept Declared = requires(Type& value) {
+  Type::VisitFields(value, NoVisitor{});
+};
+
+/// A flag that goes as 1 or 0, rather than as true or false; only 1 reads as set. It is a bool everywhere else.
+class Bit {
+ public:
+  constexpr Bit(bool set = false) : set_(set) {}
+  constexpr operator bool() const { return set_; }
+
+ private:
+  bool set_;
+};
+
+/// A reply's mark, which counts when it is there with anything but null or false; it goes as 1. Declared optional,
+/// it is empty when it does not count.
+struct Flag {
+  auto operator<=>(const Flag&) const = default;
+};
+
+/// A value that goes as null when there is none, rather than being left out.
+template <class Value>
+struct Nullable {
+  std::optional<Value> value;
+};
+
+/// A declared struct whose fields stand among those of the object that holds it, rather than under a name of their
+/// own. Its member's name goes nowhere. An optional one goes only when it is there, and is always read.
+template <class Type>
+struct Inline {
+  Type value;
+};
+
+}  // namespace utils

@@ -15,7 +15,8 @@ std::size_t ReadText(std::string_view text, Record& record, Form form) {
   form(record, [&](const char*, auto& member) {
     if (next >= numbers.size()) return;
     const int number = numbers[next++];
-    if constexpr (std::is_same_v<std::remove_reference_t<decltype(member)>, bool>) {
+    using Member = std::remove_reference_t<decltype(member)>;
+    if constexpr (std::is_same_v<Member, bool> || std::is_same_v<Member, Bit>) {
       member = number == 1;
     } else {
       member = number;

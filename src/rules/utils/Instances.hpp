@@ -23,7 +23,8 @@ struct PetInstance {
   /// Within the level.
   int exp = 0;
   int level = 1;
-  bool locked = false;
+  /// 1 or 0 in its JSON.
+  Bit locked = false;
   int fateid = kNone;
   int fateexp = 0;
   int skilllevel = 1;
@@ -34,11 +35,9 @@ struct PetInstance {
 
   /// Absent fields take their defaults.
   ORBFATE_FIELDS(petid, uid, exp, level, locked, fateid, fateexp, skilllevel, atk_bo, hp_bo, reg_bo)
-  ORBFATE_SECOND_NAME(level, petlevel)
-  ORBFATE_FLAGS_AS_NUMBERS
   /// The text of the bags' synchronisation and of the server's files.
   ORBFATE_FORM(Text, uid, level, exp, locked, fateid, fateexp, petid, skilllevel, atk_bo, hp_bo, reg_bo)
-  /// `leadpetinfo`, the last four of which may be missing; and the fields of a hero in a team.
+  /// `leadpetinfo`, the last four of which may be missing.
   ORBFATE_FORM(Leader, petid, level, fateid, skilllevel, atk_bo, hp_bo, reg_bo)
 
   /// Nothing without a uid and a kind.

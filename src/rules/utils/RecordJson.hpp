@@ -1,67 +1,318 @@
-// The JSON of a record whose fields are numbers, flags and texts, through its declaration, for the rules' own uses (a
-// PvP team, a fight's report). The protocol reads and writes the records of its requests and replies itself.
+// The one codec between declared records (rules/utils/Fields.hpp) and JSON, for the protocol's requests and replies,
+// the server's stored records and the saved battle. A record is an object of its fields under their members' names.
+//
+// Writing: an empty optional is left out, or goes as null in the stored form; a Bit goes as 1 or 0, a Flag as 1, a
+// Nullable as null when empty, an enum as its number; an Inline record's fields stand among those of its holder; a
+// map is an object keyed by the map's keys as text; a set and an array go as lists, a variant as the kind it holds,
+// and a kind that holds only a `text` (the protocol's Token) as that text.
+// The stored form keeps a record that has a text of its own (FromText and ToText, a hero or a fate card) as that text.
+//
+// Reading is tolerant, as the game must be of any server: a number may arrive as text, and what is absent or of
+// another kind keeps its value (an optional one is empty). Read answers whether every field was there with a value of
+// its kind, so that a file that must be whole, such as the saved battle, can refuse one that is not. A record that
+// says ORBFATE_WHOLE_OR_ABSENT reads as absent unless it is whole, and one with an AfterReading hook is given it once
+// read. A platform::Json member is taken as it is.
 #pragma once
 
+#include <fmt/format.h>
+
+#include <array>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
-#include <string_view>
 #include <type_traits>
+#include <variant>
+#include <vector>
 
 #include "platform/Json.hpp"
 #include "rules/utils/Fields.hpp"
 
-namespace utils::record_json {
+namespace utils::json {
 
-using fields::FlagsAsNumbers;
-using fields::SecondNameOf;
+using platform::Json;
 
-/// Writes the members that the form lists; with `secondNames`, each under its second name when it has one.
-template <class Record, class Form>
-platform::Json Write(const Record& record, Form form, bool secondNames = false) {
-  platform::Json object = platform::Json::Object();
-  form(record, [&](std::string_view name, const auto& member) {
-    const std::string_view second = SecondNameOf<Record>(name);
-    const std::string_view key = secondNames && !second.empty() ? second : name;
-    using Member = std::remove_cvref_t<decltype(member)>;
-    if constexpr (std::is_same_v<Member, bool> && FlagsAsNumbers<Record>()) {
-      object.Set(key, member ? 1 : 0);
-    } else {
-      object.Set(key, member);
-    }
-  });
-  return object;
-}
+/// Where the JSON goes: a request or a reply, or the server's store.
+enum class Form { Wire, Stored };
 
-/// Reads the members that the form lists, tolerantly: what is absent or of another kind keeps its value. A second name
-/// that is there stands for the first. Answers whether every member was there.
-template <class Record, class Form>
-bool Read(const platform::Json& object, Record& record, Form form) {
-  bool whole = true;
-  form(record, [&](std::string_view name, auto& member) {
-    const std::string_view second = SecondNameOf<Record>(name);
-    const platform::Json value = !second.empty() && object.Has(second) ? object[second] : object[name];
-    using Member = std::remove_cvref_t<decltype(member)>;
-    if constexpr (std::is_same_v<Member, bool>) {
-      if (value.IsNull()) return void(whole = false);
-      member = FlagsAsNumbers<Record>() ? value.Int() == 1 : value.Bool();
-    } else if constexpr (std::is_same_v<Member, std::string>) {
-      const auto text = value.AsText();
-      if (text) member = *text;
-      whole = whole && text.has_value();
-    } else if constexpr (std::is_floating_point_v<Member>) {
-      const auto number = value.AsNumber();
-      if (number) member = *number;
-      whole = whole && number.has_value();
-    } else {
-      const auto number = value.AsInt();
-      if (number) member = *number;
-      whole = whole && number.has_value();
-    }
-  });
-  return whole;
-}
+template <class Type>
+struct IsInline : std::false_type {};
+template <class Type>
+struct IsInline<Inline<Type>> : std::true_type {};
+template <class Type>
+struct IsNullable : std::false_type {};
+template <class Type>
+struct IsNullable<Nullable<Type>> : std::true_type {};
+template <class Type>
+struct IsOptional : std::false_type {};
+template <class Type>
+struct IsOptional<std::optional<Type>> : std::true_type {};
+template <class Type>
+struct IsVariant : std::false_type {};
+template <class... Kinds>
+struct IsVariant<std::variant<Kinds...>> : std::true_type {};
+template <class Type>
+struct IsList : std::false_type {};
+template <class Item>
+struct IsList<std::vector<Item>> : std::true_type {};
+template <class Item>
+struct IsList<std::set<Item>> : std::true_type {};
+template <class Item, std::size_t kSize>
+struct IsList<std::array<Item, kSize>> : std::true_type {};
+template <class Type>
+struct IsArray : std::false_type {};
+template <class Item, std::size_t kSize>
+struct IsArray<std::array<Item, kSize>> : std::true_type {};
+template <class Type>
+struct IsMap : std::false_type {};
+template <class Key, class Item>
+struct IsMap<std::map<Key, Item>> : std::true_type {};
 
-constexpr auto kFields = [](auto& record, auto&& visit) {
-  std::remove_cvref_t<decltype(record)>::VisitFields(record, visit);
+template <class Type>
+concept HasText = requires(const Type& value) {
+  Type::FromText(value.ToText());
 };
 
-}  // namespace utils::record_json
+template <class Type>
+constexpr bool WholeOrAbsent() {
+  if constexpr (requires { Type::kWholeOrAbsent; }) return Type::kWholeOrAbsent;
+  return false;
+}
+template <class Type>
+constexpr bool LeavesOutEmpty() {
+  if constexpr (requires { Type::kLeavesOutEmpty; }) return Type::kLeavesOutEmpty;
+  return false;
+}
+
+template <Form kForm = Form::Wire, class Value>
+Json Write(const Value& value);
+
+template <Form kForm, class Owner>
+class FieldWriter {
+ public:
+  template <class Value>
+  void operator()(std::string_view name, const Value& value) {
+    if constexpr (IsInline<Value>::value) {
+      if constexpr (IsOptional<decltype(value.value)>::value) {
+        if (value.value) Merge(Write<kForm>(*value.value));
+      } else {
+        Merge(Write<kForm>(value.value));
+      }
+    } else if constexpr (IsOptional<Value>::value) {
+      if (value || kForm == Form::Stored) object_.Set(name, value ? Write<kForm>(*value) : Json());
+    } else if constexpr (LeavesOutEmpty<Owner>()) {
+      if (!IsEmpty(value)) object_.Set(name, Write<kForm>(value));
+    } else {
+      object_.Set(name, Write<kForm>(value));
+    }
+  }
+
+  Json Take() { return std::move(object_); }
+
+ private:
+  template <class Value>
+  static bool IsEmpty(const Value& value) {
+    if constexpr (requires { value.empty(); }) {
+      return value.empty();
+    } else if constexpr (std::is_arithmetic_v<Value>) {
+      return value == 0;
+    } else {
+      return false;
+    }
+  }
+
+  void Merge(const Json& fields) {
+    for (const auto& [member, item] : fields.Members()) object_.Set(member, item);
+  }
+
+  Json object_ = Json::Object();
+};
+
+template <Form kForm, class Value>
+Json Write(const Value& value) {
+  if constexpr (std::is_same_v<Value, Json>) {
+    return value;
+  } else if constexpr (kForm == Form::Stored && HasText<Value>) {
+    return value.ToText();
+  } else if constexpr (Declared<Value>) {
+    FieldWriter<kForm, Value> writer;
+    Value::VisitFields(value, writer);
+    return writer.Take();
+  } else if constexpr (IsMap<Value>::value) {
+    Json members = Json::Object();
+    for (const auto& [key, item] : value) members.Set(fmt::to_string(key), Write<kForm>(item));
+    return members;
+  } else if constexpr (IsList<Value>::value) {
+    Json items = Json::Array();
+    for (const auto& item : value) items.Push(Write<kForm>(item));
+    return items;
+  } else if constexpr (IsVariant<Value>::value) {
+    return std::visit([](const auto& held) { return Write<kForm>(held); }, value);
+  } else if constexpr (IsNullable<Value>::value) {
+    return value.value ? Write<kForm>(*value.value) : Json();
+  } else if constexpr (std::is_same_v<Value, Bit>) {
+    return value ? 1 : 0;
+  } else if constexpr (std::is_same_v<Value, Flag>) {
+    return 1;
+  } else if constexpr (std::is_enum_v<Value>) {
+    return static_cast<int>(value);
+  } else if constexpr (requires { value.text; }) {
+    return value.text;
+  } else {
+    return Json(value);
+  }
+}
+
+/// Reads one value after another, and remembers whether each was there with a value of its kind.
+template <Form kForm>
+class Reader {
+ public:
+  bool Whole() const { return whole_; }
+
+  /// False, and the value untouched, when the JSON holds no value of its kind.
+  template <class Value>
+  bool Take(const Json& json, Value& value);
+
+  /// A field of a declared record.
+  template <class Value>
+  void operator()(std::string_view name, Value& value) {
+    if constexpr (IsInline<Value>::value) {
+      if constexpr (IsOptional<decltype(value.value)>::value) {
+        // Its holder's hook tells whether it was there.
+        Reader<kForm> scratch;
+        scratch.Take(*object_, value.value.emplace());
+      } else {
+        Take(*object_, value.value);
+      }
+    } else {
+      const Json member = (*object_)[name];
+      if constexpr (IsOptional<Value>::value) {
+        typename Value::value_type read{};
+        const bool there = !member.IsNull() && Take(member, read);
+        there ? void(value = std::move(read)) : value.reset();
+        whole_ = whole_ && (there || member.IsNull());
+      } else {
+        whole_ = Take(member, value) && whole_;
+      }
+    }
+  }
+
+ private:
+  template <std::size_t kIndex = 0, class... Kinds>
+  static bool TakeKind(const Json& json, std::variant<Kinds...>& value) {
+    if constexpr (kIndex < sizeof...(Kinds)) {
+      Reader<kForm> trial;
+      std::variant_alternative_t<kIndex, std::variant<Kinds...>> held{};
+      if (trial.Take(json, held) && trial.Whole()) return value = std::move(held), true;
+      return TakeKind<kIndex + 1>(json, value);
+    }
+    return false;
+  }
+
+  const Json* object_ = nullptr;
+  bool whole_ = true;
+};
+
+template <Form kForm>
+template <class Value>
+bool Reader<kForm>::Take(const Json& json, Value& value) {
+  if constexpr (std::is_same_v<Value, Json>) {
+    value = json;
+    return true;
+  } else if constexpr (kForm == Form::Stored && HasText<Value>) {
+    const auto text = json.AsText();
+    const auto read = text ? Value::FromText(*text) : std::nullopt;
+    if (read) value = *read;
+    return read.has_value();
+  } else if constexpr (Declared<Value>) {
+    if (!json.IsObject()) return false;
+    Reader<kForm> fields;
+    fields.object_ = &json;
+    if constexpr (WholeOrAbsent<Value>()) {
+      Value read = value;
+      Value::VisitFields(read, fields);
+      if (!fields.Whole()) return false;
+      value = std::move(read);
+    } else {
+      Value::VisitFields(value, fields);
+    }
+    if constexpr (requires { Value::AfterReading(value); }) Value::AfterReading(value);
+    whole_ = whole_ && fields.Whole();
+    return true;
+  } else if constexpr (IsMap<Value>::value) {
+    if (!json.IsObject()) return false;
+    value.clear();
+    for (const auto& [name, item] : json.Members()) {
+      typename Value::key_type key{};
+      whole_ = Take(Json(name), key) && Take(item, value[key]) && whole_;
+    }
+    return true;
+  } else if constexpr (IsList<Value>::value) {
+    if (!json.IsArray()) return false;
+    if constexpr (IsArray<Value>::value) {
+      for (std::size_t index = 0; index < value.size(); ++index) whole_ = Take(json.At(index), value[index]) && whole_;
+    } else {
+      value.clear();
+      for (const Json& item : json.Items()) {
+        typename Value::value_type read{};
+        whole_ = Take(item, read) && whole_;
+        value.insert(value.end(), std::move(read));
+      }
+    }
+    return true;
+  } else if constexpr (IsVariant<Value>::value) {
+    return TakeKind(json, value);
+  } else if constexpr (IsNullable<Value>::value) {
+    typename decltype(value.value)::value_type read{};
+    const bool there = !json.IsNull() && Take(json, read);
+    there ? void(value.value = std::move(read)) : value.value.reset();
+    return true;
+  } else if constexpr (std::is_same_v<Value, std::string> || requires { value.text; }) {
+    const auto text = json.AsText();
+    if (!text) return false;
+    if constexpr (std::is_same_v<Value, std::string>) {
+      value = *text;
+    } else {
+      value.text = *text;
+    }
+    return true;
+  } else if constexpr (std::is_same_v<Value, Flag>) {
+    return json.IsSet();
+  } else if constexpr (std::is_same_v<Value, Bit>) {
+    if (json.IsNull()) return false;
+    value = json.Int() == 1;
+    return true;
+  } else if constexpr (std::is_same_v<Value, bool>) {
+    if (json.IsNull()) return false;
+    value = json.Bool();
+    return true;
+  } else if constexpr (std::is_floating_point_v<Value>) {
+    const auto number = json.AsNumber();
+    if (number) value = static_cast<Value>(*number);
+    return number.has_value();
+  } else if constexpr (std::is_enum_v<Value>) {
+    const auto number = json.AsInt();
+    if (number) value = static_cast<Value>(*number);
+    return number.has_value();
+  } else {
+    static_assert(std::is_integral_v<Value>, "a field of a kind that the codec does not know");
+    // A 32-bit field refuses what does not fit, rather than wrap.
+    std::optional<std::int64_t> number;
+    if constexpr (sizeof(Value) <= sizeof(int)) {
+      if (const auto whole = json.AsInt()) number = *whole;
+    } else {
+      number = json.AsInt64();
+    }
+    if (number) value = static_cast<Value>(*number);
+    return number.has_value();
+  }
+}
+
+/// Whether the JSON held the value whole: every field there, with a value of its kind. What it lacks keeps its value.
+template <Form kForm = Form::Wire, class Value>
+bool Read(const Json& json, Value& value) {
+  Reader<kForm> reader;
+  return reader.Take(json, value) && reader.Whole();
+}
+
+}  // namespace utils::json

@@ -20,11 +20,12 @@ class pvpRankUtils {
   }
 
   /// Of heroes, or of a PvP team's.
-  template <std::derived_from<PetInstance> Hero = PetInstance>
+  template <std::convertible_to<PetInstance> Hero = PetInstance>
   double GetTeamScoreByPetStats(const std::vector<Hero>& team) const {
     const PetUtils pets(data_);
     double score = 0;
-    for (const PetInstance& pet : team) {
+    for (const Hero& each : team) {
+      const PetInstance& pet = each;
       score += std::floor(pets.HitPoints(pet) * 0.1) + std::floor(pets.Attack(pet) * 0.2) +
                std::floor(pets.Recovery(pet) / 3);
     }

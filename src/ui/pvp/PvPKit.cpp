@@ -40,7 +40,7 @@ std::vector<Image> PvPKit::TeamPanel(const Group& page, double top, const game_p
   if (sameFate) Fact(page, {320, top + kFactsY}, kFactWidth, "pvp_same_fate", fmt::format("{}%", *sameFate));
 
   std::vector<Image> portraits;
-  for (double x = kFirstSlotX; const PetInstance& hero : pets) {
+  for (double x = kFirstSlotX; const game_pvp::PvPPetRecord& hero : pets) {
     portraits.push_back(hero.petid == kNone ? Image() : Member(page, hero, {x, top + kSlotsY}));
     x += kPitch;
   }

@@ -34,7 +34,8 @@ void preparepvpFrame::Build(const Group& page) {
   const Group panel = page.AddGroup(kSkillsAt);
   AddUiImage(panel, "pvp/p1/skills.png", {}, Ref::TopLeft);
   AddLeaderFate(panel, pets.front().fateid);
-  for (int slot = 0; const PetInstance& hero : pets) AddSkill(panel, hero, kFirstSkillY + kSkillPitch * slot++);
+  for (int slot = 0; const game_pvp::PvPPetRecord& hero : pets)
+    AddSkill(panel, hero, kFirstSkillY + kSkillPitch * slot++);
 
   const auto setUp = [this] {
     SubPage<pvpTeamSetup>().Init();
@@ -136,7 +137,7 @@ void preparepvpFrame::OnLadderReply(const protocol::LadderBattle::Reply& reply) 
                                   reply.setting);
 }
 
-PvPTeamRecord preparepvpFrame::OwnSide(const std::optional<protocol::OwnTeam>& team) const {
+PvPTeamRecord preparepvpFrame::OwnSide(const std::optional<game_pvp::PvPTeamRecord>& team) const {
   if (!team) return Get<MyTeam>().Record();
   if (Data().PvPRanks().contains(team->pvp_rank)) {
     Player().SetPvPRank(team->pvp_rank);

@@ -40,7 +40,7 @@ class preparepvpFrame : public TabFrame,
   void OnLadderReply(const protocol::LadderBattle::Reply& reply);
   /// The reply's `myteam`, else the team as the game knows it. Also takes over the rank and the prayers that it
   /// reports.
-  game_pvp::PvPTeamRecord OwnSide(const std::optional<protocol::OwnTeam>& team) const;
+  game_pvp::PvPTeamRecord OwnSide(const std::optional<game_pvp::PvPTeamRecord>& team) const;
 };
 
 }  // namespace ui::pvp
