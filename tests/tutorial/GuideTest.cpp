@@ -277,6 +277,31 @@ TEST(StepSave, RaisesAtOnceIsNeverRolledBackAndChainsOnlyAfterASuccess) {
   EXPECT_EQ(chained, 1);
 }
 
+TEST(StepSave, ALostReportStillChainsAndIsSentOnceMoreAfterWhatItChained) {
+  for (const auto& [name, loss, posts] :
+       {std::tuple{"not JSON", fault::NotJson(), 1}, std::tuple{"unreachable", fault::Unreachable(), 4},
+        std::tuple{"a sign-in failure", fault::Ret(4), 1}}) {
+    SCOPED_TRACE(name);
+    Player player(Newcomer().AtTutorialStep(TUT_STEP::HERO_UPGRADE).From(StartAt::Game));
+    player.Settle().wire.Forget();
+    player.wire.Inject("step_complete.php", loss, posts);
+    bool chained = false;
+    ui::tutorial::SaveStep(player.Game(), TUT_STEP::HERO_UPGRADE, [&] {
+      chained = true;
+      ui::tutorial::TakeBackStep(player.Game(), TUT_STEP::HERO_UPGRADE);
+    });
+    player.Settle();
+    if (player.Sees("btn_confirm")) player.Confirm();
+    EXPECT_TRUE(chained);
+    EXPECT_EQ(player.Settle().OnServer().tutstep, TUT_STEP::LEAD_BATTLE_2);
+    // Taken back by what it chained, the step is done again, and its report, which the server has heard, is not sent.
+    const int reports = player.wire.Count("step_complete.php");
+    ui::tutorial::SaveStep(player.Game(), TUT_STEP::HERO_UPGRADE);
+    EXPECT_EQ(player.Settle().wire.Count("step_complete.php"), reports);
+    EXPECT_EQ(player.Services().globals.nTutorialStep, TUT_STEP::LEAD_BATTLE_2);
+  }
+}
+
 TEST(FirstHero, TheChosenOneLeadsTheTeamAndTheSlideshowEndsInTheGame) {
   Player player(Newcomer().AtTutorialStep(TUT_STEP::WELCOME1).From(StartAt::Game));
   player.Game().Get<ui::tutorial::tutorial1>().Init();

@@ -37,7 +37,11 @@ HttpHandler::HttpHandler(platform::Platform& platform, std::string baseAddress, 
 
 bool HttpHandler::SendRequest(std::string_view path, std::string body, OnReply callback, bool alwaysRetry,
                               Repeat repeat) {
-  if (busy_) return false;
+  if (busy_) {
+    platform::log::Info("{} not sent: another request is in flight", path);
+    Abandon(std::move(callback));
+    return false;
+  }
   const std::string key = repeat == Repeat::kSameKey ? KeyFor(path, body) : platform::SecretHex(kRequestKeyDigits);
   Send(path, std::move(body), std::move(callback), alwaysRetry, key);
   return true;
@@ -110,28 +114,44 @@ void HttpHandler::OnResponse(const platform::HttpResponse& response) {
     case ReturnCode::version_old:
       return OnVersionOld(protocol::DecodeReply<protocol::VersionRefused>(reply).link.value_or(""));
     case ReturnCode::user_auth_fail:
-      return OnAuthFail(protocol::DecodeReply<protocol::SessionRefused>(reply).uid);
+      if (OnAuthFail(protocol::DecodeReply<protocol::SessionRefused>(reply).uid)) Abandon(callback);
+      return;
     case ReturnCode::no_net_work:
     case ReturnCode::db_busy:
       break;
   }
   platform::log::Info("{} failed: status {}, code {}", path_, response.status, static_cast<int>(code));
   shell_.ErrorConnection();
+  Abandon(callback);
+}
+
+void HttpHandler::Abandon(OnReply callback) {
+  // Once the client is free again, so that what the caller does next goes out, after a new login if one was sent.
+  if (!callback) return;
+  WhenFree([this, callback = std::move(callback), sentBack = sentBack_] {
+    if (sentBack == sentBack_) callback(RawReply::Lost());
+  });
 }
 
 void HttpHandler::OnVersionOld(const std::string& link) {
   shell_.ShowNotice("version_old", [this, link] { platform_.native.OpenUrl(link); });
+  ++sentBack_;
   shell_.ReturnToTitle();
 }
 
-void HttpHandler::OnAuthFail(std::optional<int> uid) {
+bool HttpHandler::OnAuthFail(std::optional<int> uid) {
   shell_.ErrorConnection();
-  if (!globals_.LOADING_COMPLETE) return;
-  if (relogins_ < kMaxRelogins) return UpdatePubCode(uid);
+  if (!globals_.LOADING_COMPLETE) return true;
+  if (relogins_ < kMaxRelogins) {
+    UpdatePubCode(uid);
+    return true;
+  }
   if (localData_.Account_Type == kNamedAccount) shell_.ShowNotice("account_login_auth_fail");
   localData_.ClearAccountData();
+  ++sentBack_;
   shell_.ReturnToTitle();
   relogins_ = 0;
+  return false;
 }
 
 void HttpHandler::UpdatePubCode(std::optional<int> uid, OnReply callback) {

@@ -147,7 +147,7 @@ void PrepareBattleFrame::SendStartBattle(Callback onRefused) {
         // A start whose reply was lost may have opened a battle that this game knows nothing of. The player's record
         // names it, and the next start then clears it.
         Resynchronize<protocol::PlayerCategory>();
-        OnRefused(answer.Refused());
+        if (!answer.Lost()) OnRefused(answer.Refused());
       });
 }
 

@@ -68,7 +68,7 @@ void TransferMobilePrompt::ConfirmToTransferMobilePointCallBack(const std::strin
   Post<protocol::TransferMobilePoints>({.mobilept = amount, .vtusername = name},
                                        [this](const protocol::AnswerOf<protocol::TransferMobilePoints>& answer) {
                                          if (!answer.Succeeded()) {
-                                           Notice(OutsideText(answer.Refused().why));
+                                           if (!answer.Lost()) Notice(OutsideText(answer.Refused().why));
                                            return Resynchronize<protocol::PlayerCategory>();
                                          }
                                          Notice(Text("mobilepoint_transfer_success"));
