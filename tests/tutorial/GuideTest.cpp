@@ -285,19 +285,18 @@ TEST(StepSave, ALostReportStillChainsAndIsSentOnceMoreAfterWhatItChained) {
     Player player(Newcomer().AtTutorialStep(TUT_STEP::HERO_UPGRADE).From(StartAt::Game));
     player.Settle().wire.Forget();
     player.wire.Inject("step_complete.php", loss, posts);
-    bool chained = false;
-    ui::tutorial::SaveStep(player.Game(), TUT_STEP::HERO_UPGRADE, [&] {
-      chained = true;
-      ui::tutorial::TakeBackStep(player.Game(), TUT_STEP::HERO_UPGRADE);
-    });
+    std::vector<std::string> chainedAfter;
+    ui::tutorial::SaveStep(player.Game(), TUT_STEP::HERO_UPGRADE, [&] { chainedAfter = player.wire.Paths(); });
     player.Settle();
     if (player.Sees("btn_confirm")) player.Confirm();
-    EXPECT_TRUE(chained);
+    EXPECT_EQ(chainedAfter.size(), static_cast<std::size_t>(posts) + (name == std::string("a sign-in failure")));
     EXPECT_EQ(player.Settle().OnServer().tutstep, TUT_STEP::LEAD_BATTLE_2);
-    // Taken back by what it chained, the step is done again, and its report, which the server has heard, is not sent.
-    const int reports = player.wire.Count("step_complete.php");
+    EXPECT_EQ(player.wire.Count("step_complete.php"), posts + 1);
+    // Done again, as when the tutorial repeats a lesson whose request was lost, the step that the server has heard of
+    // is not reported again.
+    player.Services().globals.nTutorialStep = TUT_STEP::HERO_UPGRADE;
     ui::tutorial::SaveStep(player.Game(), TUT_STEP::HERO_UPGRADE);
-    EXPECT_EQ(player.Settle().wire.Count("step_complete.php"), reports);
+    EXPECT_EQ(player.Settle().wire.Count("step_complete.php"), posts + 1);
     EXPECT_EQ(player.Services().globals.nTutorialStep, TUT_STEP::LEAD_BATTLE_2);
   }
 }

@@ -114,8 +114,7 @@ void HttpHandler::OnResponse(const platform::HttpResponse& response) {
     case ReturnCode::version_old:
       return OnVersionOld(protocol::DecodeReply<protocol::VersionRefused>(reply).link.value_or(""));
     case ReturnCode::user_auth_fail:
-      if (OnAuthFail(protocol::DecodeReply<protocol::SessionRefused>(reply).uid)) Abandon(callback);
-      return;
+      return OnAuthFail(protocol::DecodeReply<protocol::SessionRefused>(reply).uid, callback);
     case ReturnCode::no_net_work:
     case ReturnCode::db_busy:
       break;
@@ -139,26 +138,31 @@ void HttpHandler::OnVersionOld(const std::string& link) {
   shell_.ReturnToTitle();
 }
 
-bool HttpHandler::OnAuthFail(std::optional<int> uid) {
+void HttpHandler::OnAuthFail(std::optional<int> uid, const OnReply& callback) {
   shell_.ErrorConnection();
-  if (!globals_.LOADING_COMPLETE) return true;
+  if (!globals_.LOADING_COMPLETE) return Abandon(callback);
   if (relogins_ < kMaxRelogins) {
-    UpdatePubCode(uid);
-    return true;
+    // The caller hears of the loss as soon as the new login has been answered, before anything else can go out, so
+    // that what it sends next goes with the new code.
+    OnReply afterLogin;
+    if (callback) afterLogin = [callback](const RawReply&) { callback(RawReply::Lost()); };
+    return UpdatePubCode(uid, std::move(afterLogin));
   }
   if (localData_.Account_Type == kNamedAccount) shell_.ShowNotice("account_login_auth_fail");
   localData_.ClearAccountData();
   ++sentBack_;
   shell_.ReturnToTitle();
   relogins_ = 0;
-  return false;
 }
 
 void HttpHandler::UpdatePubCode(std::optional<int> uid, OnReply callback) {
   // A code that the server never hears of would fail the next operation, so it is made only when it can be sent.
   WhenFree([this, uid, callback = std::move(callback)] {
     const int user = uid.value_or(localData_.UserID);
-    if (user == utils::kNone) return;
+    if (user == utils::kNone) {
+      if (callback) callback(RawReply::Lost());
+      return;
+    }
     localData_.UpdateLocalPassword();
     // A key of its own, so that the operation that waits for a reply keeps its key through the new login.
     Send(protocol::EasyLogIn::kPath,

@@ -53,8 +53,7 @@ class HttpHandler {
   void SetFree();
   void OnResponse(const platform::HttpResponse& response);
   void OnVersionOld(const std::string& link);
-  /// False when the player is sent back to the title.
-  bool OnAuthFail(std::optional<int> uid);
+  void OnAuthFail(std::optional<int> uid, const OnReply& callback);
   /// Tells the caller that its request was lost.
   void Abandon(OnReply callback);
 

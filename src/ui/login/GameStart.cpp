@@ -41,6 +41,7 @@ class Router : public Module,
     if (TutorialStep() > TUT_STEP::FINAL) return false;
     Resynchronize<protocol::PlayerCategory, protocol::PetCategory, protocol::FateCategory>([this] {
       RemoveMask();
+      RepeatALostFeed();
       Start();
     });
     return true;
@@ -56,6 +57,17 @@ class Router : public Module,
     };
     if (std::ranges::any_of(Local().PetsInv.GetInv(), wearsAFate)) return;
     Local().tutstep = Globals().nTutorialStep = TUT_STEP::FATE_TRANSFER;
+    RefreshStats();
+  }
+
+  /// The feed goes after the step's report, and the page that sent it starts the tutorial again when it was lost. While
+  /// the player still holds the hero that the lesson feeds, the lesson is done again on this device: a feed that the
+  /// server made, and whose reply was lost, is answered again when the lesson sends it again.
+  void RepeatALostFeed() {
+    if (TutorialStep() != TUT_STEP::LEAD_BATTLE_2) return;
+    const auto isTheFood = [](const auto& entry) { return entry.second.petid == TUT_ID::HERO_UPGRADE_MATERIAL; };
+    if (std::ranges::none_of(Local().PetsInv.GetInv(), isTheFood)) return;
+    Globals().nTutorialStep = TUT_STEP::HERO_UPGRADE;
     RefreshStats();
   }
 

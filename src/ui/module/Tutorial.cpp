@@ -58,6 +58,4 @@ void SaveStep(App& app, int step, Callback onSaved) {
   if (step == TutorialStep(app)) app.Get<tutorialavatar>().SaveStep(std::move(onSaved));
 }
 
-void TakeBackStep(App& app, int step) { app.Get<tutorialavatar>().TakeBack(step); }
-
 }  // namespace ui::tutorial

@@ -41,8 +41,6 @@ void RemoveMask(App& app);
 void RemoveMaskOf(App& app, std::initializer_list<int> steps);
 void AttachAvatar(App& app, int step, std::vector<std::string> texts, Callback onDone = {});
 void SaveStep(App& app, int step, Callback onSaved = {});
-/// After the request that the step's report chained was lost: the step is the page's to do again.
-void TakeBackStep(App& app, int step);
 
 }  // namespace tutorial
 
@@ -66,7 +64,6 @@ class Tutorial {
     tutorial::AttachAvatar(Self_().app(), step, std::move(texts), std::move(onDone));
   }
   void SaveStep(int step, Callback onSaved = {}) const { tutorial::SaveStep(Self_().app(), step, std::move(onSaved)); }
-  void TakeBackStep(int step) const { tutorial::TakeBackStep(Self_().app(), step); }
 
  private:
   const Self& Self_() const { return static_cast<const Self&>(*this); }

@@ -49,15 +49,13 @@ class GrowthPage : public Frame,
   void OnLeave() override;
 
   /// In that step of the tutorial, the request waits until the step has been reported. What ends without an answer,
-  /// the report included, runs onTrouble while the page is still shown. A request of the step that is lost takes the
-  /// step back, so that the tutorial, started again, does it again.
+  /// the report included, runs onTrouble while the page is still shown.
   template <protocol::Operation Op>
   void PostInStep(int step, typename Op::Request request, core::OnAnswer<Op> onAnswer, Callback onTrouble = {}) const {
     const auto answered = std::make_shared<bool>(false);
-    const Callback send = [this, step, request, answered, onAnswer = std::move(onAnswer)] {
-      Post<Op>(request, [this, step, answered, onAnswer](const protocol::AnswerOf<Op>& answer) {
+    const Callback send = [this, request, answered, onAnswer = std::move(onAnswer)] {
+      Post<Op>(request, [answered, onAnswer](const protocol::AnswerOf<Op>& answer) {
         *answered = true;
-        if (answer.Lost()) TakeBackStep(step);
         onAnswer(answer);
       });
     };

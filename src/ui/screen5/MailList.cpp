@@ -55,11 +55,11 @@ void MailList::Collect(int uid, bool vtreward) {
     Init();
     return Notice(Text("vtaccount_not_linked"));
   }
-  Post<protocol::GetMailAttachment>({.mailuid = uid},
-                                    [this, uid](const protocol::AnswerOf<protocol::GetMailAttachment>& answer) {
-                                      if (answer.Succeeded()) return OnCollected(uid, answer->loottable);
-                                      OnRefused(answer.Lost() ? std::string() : answer.Refused().why);
-                                    });
+  Post<protocol::GetMailAttachment>(
+      {.mailuid = uid}, [this, uid](const protocol::AnswerOf<protocol::GetMailAttachment>& answer) {
+        if (answer.Lost()) return;
+        answer.Succeeded() ? OnCollected(uid, answer->loottable) : OnRefused(answer.Refused().why);
+      });
 }
 
 void MailList::OnCollected(int uid, const protocol::Attachment& loottable) {
@@ -82,8 +82,6 @@ void MailList::OnCollected(int uid, const protocol::Attachment& loottable) {
 
 void MailList::OnRefused(const std::string& why) {
   if (IsShown()) Init();
-  // A lost reply has shown the connection notice; the mail may have been collected all the same.
-  if (why.empty()) return Resynchronize<protocol::MailCategory>();
   Notice(Text(why == protocol::kOtherEditionAway ? why : "collect_mail_fail"));
   Resynchronize<protocol::MailCategory>();
 }

@@ -84,8 +84,4 @@ void tutorialavatar::Heard(int step) {
   reported_ = std::max(reported_, step);
 }
 
-void tutorialavatar::TakeBack(int step) {
-  if (Globals().nTutorialStep == step + 1) Globals().nTutorialStep = step;
-}
-
 }  // namespace ui::tutorial

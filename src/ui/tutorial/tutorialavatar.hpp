@@ -22,11 +22,9 @@ class tutorialavatar : public Module,
   void DoRemove();
 
   /// Raises the step, stores it and reports it; onSaved runs once the report is answered or lost, not when it is
-  /// refused. A lost report is sent once more when the client is next free, so that the guide never waits on it.
+  /// refused. A lost report is sent once more when the client is next free, so that the guide never waits on it, and
+  /// a step that is done again after the server has heard of it is not reported again.
   void SaveStep(Callback onSaved);
-  /// The request chained behind the step's report was lost, so the step is taken back for the page to do again; a
-  /// report that the server has heard is not sent again.
-  void TakeBack(int step);
 
  private:
   void ReportAgain(int step);
