@@ -39,6 +39,13 @@ void TouchStartAgain(Survivor& player, const Operation&) {
   player.Go({"btn_battle"});
 }
 
+/// The code's field comes back, and takes the code again.
+void TypeTheCodeAgain(Survivor& player, const Operation&) {
+  if (!player.FindTouchable("btn_confirm").empty()) player.Confirm();
+  player.Fill(0, "ORBFATE");
+  player.Go({"btn_confirm"});
+}
+
 /// The victory's cover stays, and a touch on it reports the victory again.
 void TouchTheCover(Survivor& player, const Operation&) {
   constexpr Point kAnywhere{300, 450};
@@ -61,6 +68,7 @@ TEST(LostReplies, APageThatWaitsOnOneLeavesAWayOnAndTheNextTryDoesWhatTheFirstWo
       {"battle/startbattle.php", TouchStartAgain, scenes::Battle.name},
       {"battle/endbattle.php", TouchTheCover, scenes::Loot.name},
       {"pets/upgrade_pet.php", Again, scenes::HeroTab.name},
+      {"activity_code/activity_code_selector.php", TypeTheCodeAgain, scenes::FriendsTab.name},
   };
   const std::vector<Loss> losses{{"not JSON", fault::NotJson(), 1},
                                  {"unreachable four times", fault::Unreachable(), 4},
