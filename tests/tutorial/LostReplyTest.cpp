@@ -2,6 +2,7 @@
 // done and the server's step where the game's is.
 
 #include "core/Services.hpp"
+#include "rules/utils/DateTimeParser.hpp"
 #include "tests/support/Player.hpp"
 #include "tests/support/TutorialFollower.hpp"
 
@@ -19,6 +20,8 @@ struct Moment {
   std::string_view name;
   int step;
   std::string pattern;
+  /// Done once the fault is set, to bring the request about.
+  std::function<void(Player&)> then = {};
 
   friend void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name << " (" << moment.pattern << ")"; }
 };
@@ -41,6 +44,12 @@ std::vector<Moment> Moments() {
       {"the mail", DAILY_AWARD, "get_mail_attachment.php"},
       {"the sync after the first battle's result", LEAD_BATTLE_1, "synchronize_data.php"},
   };
+  // A day away renews the session's code, and fetches what has grown old.
+  const auto aDayAway = [](Player& player) { player.Suspend().SkipSeconds(utils::kSecondsPerDay).Resume(); };
+  for (int step : {HERO_UPGRADE, FATE_ENHACE, DRAW_HERO}) {
+    moments.push_back({"the sync on coming back", step, "synchronize_data.php", aDayAway});
+    moments.push_back({"the new login on coming back", step, "easy_login.php", aDayAway});
+  }
   // Each report is posted at the end of the step before the one that it names.
   for (int reported : {3, 5, 6, 7, 8, 9, 10, 11, 12}) {
     moments.push_back({"the report", reported - 1, fmt::format("&step={}", reported)});
@@ -88,6 +97,7 @@ void PlayTheTutorialLosing(const Moment& moment, bool alsoTheResync) {
     FollowTheGuideUntil(player, [&] { return Step(player) >= moment.step; });
     const int sent = player.wire.Count(moment.pattern);
     player.wire.Inject(moment.pattern, AndTheResyncAfter(player.wire, loss, alsoTheResync), loss.posts);
+    if (moment.then) moment.then(player);
 
     ASSERT_NO_THROW(FollowTheGuideUntil(player, [&] { return Step(player) >= TUT_STEP::BIND_ACC; }));
     // The last report may still be on its way.
