@@ -99,9 +99,14 @@ void PlayTheTutorialLosing(const Moment& moment, bool alsoTheResync) {
     player.wire.Inject(moment.pattern, AndTheResyncAfter(player.wire, loss, alsoTheResync), loss.posts);
     if (moment.then) moment.then(player);
 
-    ASSERT_NO_THROW(FollowTheGuideUntil(player, [&] { return Step(player) >= TUT_STEP::BIND_ACC; }));
-    // The last report may still be on its way.
-    player.Wait(kRetriesMs).WaitUntil([&] { return !player.Services().HttpHandler.IsBusy(); }, "the last report");
+    try {
+      FollowTheGuideUntil(player, [&] { return Step(player) >= TUT_STEP::BIND_ACC; });
+      // The last report may still be on its way.
+      player.Wait(kRetriesMs).WaitUntil([&] { return !player.Services().HttpHandler.IsBusy(); }, "the last report");
+    } catch (const DriverError& error) {
+      ADD_FAILURE() << "stranded: " << error.what();
+      continue;
+    }
     EXPECT_GE(player.wire.Count(moment.pattern), sent + loss.posts) << "the loss never struck";
     const server::Account account = player.OnServer();
     EXPECT_EQ(account.tutstep, Step(player));
