@@ -132,4 +132,13 @@ INSTANTIATE_TEST_SUITE_P(Tutorial, LostReply, testing::ValuesIn(Moments()), [](c
   return name;
 });
 
+TEST(LostReply, ATutorialDrawWhoseReplyNamesNoHeroIsPaidOnceAndTheGuideGoesOn) {
+  Player player(Newcomer().AtTutorialStep(TUT_STEP::WELCOME1).From(StartAt::Game));
+  FollowTheGuideUntil(player, [&] { return Step(player) >= TUT_STEP::DRAW_HERO; });
+  player.wire.Inject("draw_pet.php", fault::Edit([](platform::Json& reply) { reply = reply.Erase("pets"); }));
+  FollowTheGuideUntil(player, [&] { return Step(player) >= TUT_STEP::BIND_ACC; });
+  EXPECT_EQ(player.wire.Count("draw_pet.php"), 1);
+  EXPECT_EQ(player.Settle().OnServer().tutstep, TUT_STEP::BIND_ACC);
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "ui/module/Requests.hpp"
 #include "ui/module/SceneChanges.hpp"
 #include "ui/module/Tutorial.hpp"
+#include "ui/prizeSpin/Draws.hpp"
 
 namespace ui::login {
 namespace {
@@ -42,6 +43,7 @@ class Router : public Module,
     Resynchronize<protocol::PlayerCategory, protocol::PetCategory, protocol::FateCategory>([this] {
       RemoveMask();
       RepeatALostFeed();
+      PassAPaidDraw();
       Start();
     });
     return true;
@@ -69,6 +71,15 @@ class Router : public Module,
     if (std::ranges::none_of(Local().PetsInv.GetInv(), isTheFood)) return;
     Globals().nTutorialStep = TUT_STEP::HERO_UPGRADE;
     RefreshStats();
+  }
+
+  /// A draw whose reply named no hero that the game knows has been paid all the same, and the premium currency that
+  /// the tutorial hands out for it is spent: the draw cannot be made again, so its step is saved and the guide goes on.
+  void PassAPaidDraw() {
+    if (TutorialStep() != TUT_STEP::DRAW_HERO) return;
+    const prizeSpin::DrawMode theTutorialsDraw{.kind = prizeSpin::DrawKind::pet, .currency = prizeSpin::Currency::bc};
+    if (Player().bc >= Get<prizeSpin::Draws>().Price(theTutorialsDraw)) return;
+    SaveStep(TUT_STEP::DRAW_HERO);
   }
 
   void EnterTutorial() {
