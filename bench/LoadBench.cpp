@@ -3,7 +3,8 @@
 //
 // ORBFATE_LOAD_CLIENTS (50) players each loop a sync and a nickname change for ORBFATE_LOAD_SECONDS (20). Half way
 // through, the server is killed with SIGKILL and started again on the same folder. ORBFATE_LOAD_SERVER names another
-// orbfate-server to measure, such as an older build.
+// orbfate-server to measure, such as an older build. A request that fails but for the kill fails the benchmark, and
+// the growth of the server's folder over the run is reported with the figures.
 
 #include <benchmark/benchmark.h>
 #include <poll.h>
@@ -43,8 +44,7 @@ using platform::Json;
 
 constexpr const char* kKey = "load-bench-key";
 constexpr double kRequestTimeoutMs = 5000;
-/// As the game's own keys.
-constexpr std::size_t kKeyDigits = 32;
+constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
 constexpr auto kPollEvery = std::chrono::microseconds(250);
 constexpr int kStartPatienceMs = 30000;
 
@@ -195,7 +195,8 @@ class LoadClient {
   Tally tally;
 
  private:
-  std::string Nickname(int change) const { return fmt::format("p{}n{}", number_, change); }
+  /// Valid for every client and change, and never another's: the number ends where the "n" stands.
+  std::string Nickname(int change) const { return fmt::format("player{}n{}", number_, change); }
 
   void LogIn() {
     const int code = kLowestCode + number_ % (kHighestCode - kLowestCode);
@@ -251,12 +252,12 @@ class LoadClient {
   }
 
   HttpResponse Send(std::string_view path, std::string body) {
-    const auto transfer =
-        transport_->Start({.method = "POST",
-                           .url = fmt::format("{}/vtmob_ios{}/{}", address_, core::GAME_VERSION, path),
-                           .body = std::move(body),
-                           .headers = {{repository::kRequestKeyHeader, platform::SecretHex(kKeyDigits)}},
-                           .timeoutMs = kRequestTimeoutMs});
+    const auto transfer = transport_->Start(
+        {.method = "POST",
+         .url = fmt::format("{}/vtmob_ios{}/{}", address_, core::GAME_VERSION, path),
+         .body = std::move(body),
+         .headers = {{repository::kRequestKeyHeader, platform::SecretHex(repository::kRequestKeyDigits)}},
+         .timeoutMs = kRequestTimeoutMs});
     for (;; std::this_thread::sleep_for(kPollEvery)) {
       if (auto response = transfer->Poll()) return std::move(*response);
     }
@@ -279,6 +280,13 @@ class LoadClient {
   int written_ = 0;
   protocol::Signed session_;
 };
+
+/// The bytes of the database and its log.
+std::uintmax_t FolderBytes(const fs::path& folder) {
+  std::uintmax_t bytes = 0;
+  for (const auto& file : fs::directory_iterator(folder)) bytes += file.is_regular_file() ? file.file_size() : 0;
+  return bytes;
+}
 
 double Percentile(std::vector<double> samples, double fraction) {
   if (samples.empty()) return 0;
@@ -304,6 +312,7 @@ void ServerLoad(benchmark::State& state) {
     players.back()->Join();
   }
   for ([[maybe_unused]] auto iteration : state) {
+    const std::uintmax_t bytesBefore = FolderBytes(data.Path());
     std::vector<std::thread> threads;
     const auto start = Clock::now(), end = start + std::chrono::seconds(seconds);
     for (auto& player : players) threads.emplace_back([&player, end] { player->Play(end); });
@@ -329,7 +338,10 @@ void ServerLoad(benchmark::State& state) {
     state.counters["load_errors"] = all.errors;
     state.counters["load_lost_changes"] = all.lost;
     state.counters["load_acknowledged_changes"] = all.acknowledged;
+    state.counters["load_database_mb"] =
+        (static_cast<double>(FolderBytes(data.Path())) - static_cast<double>(bytesBefore)) / kBytesPerMegabyte;
     state.SetLabel(fmt::format("{} clients, {} s, a kill at {} s", clients, seconds, seconds / 2));
+    if (all.errors > 0) state.SkipWithError(fmt::format("{} requests failed but for the kill", all.errors).c_str());
   }
 }
 BENCHMARK(ServerLoad)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

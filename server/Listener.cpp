@@ -3,8 +3,10 @@
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <sys/resource.h>
 
 #include <array>
+#include <list>
 #include <optional>
 #include <thread>
 
@@ -30,12 +32,69 @@ constexpr unsigned kHttp11 = 11;
 constexpr auto kLinger = std::chrono::seconds(1);
 /// After a failed accept, such as one for want of file descriptors.
 constexpr auto kAcceptPause = std::chrono::milliseconds(50);
+/// The open files left below the process's limit for the database, the patch files and the listener itself.
+constexpr std::size_t kSpareFiles = 32;
+
+class Connection;
+
+/// What the connections share, touched on the listener's thread alone.
+struct Room {
+  std::size_t open = 0;
+  /// Those without a whole request, in the order in which they began to wait for one: the longest waiting first.
+  std::list<Connection*> waiting;
+  /// What the bodies of the requests not yet answered have claimed.
+  std::size_t bodyBytes = 0;
+};
 
 struct Context {
   Server& server;
   ListenerLimits limits;
   asio::thread_pool& answering;
+  Room room{};
 };
+
+/// The connections that `wanted` asks for, as far as the process's limit of open files leaves room.
+std::size_t ConnectionCap(std::size_t wanted) {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return wanted;
+  const auto open = static_cast<std::size_t>(files.rlim_cur);
+  return std::min(wanted, open > kSpareFiles + 1 ? open - kSpareFiles : 1);
+}
+
+/// A name or an address with an optional port: the characters that a URL's host and port may hold, and none that would
+/// begin its path, query or fragment, or name a user.
+bool IsHost(beast::string_view host) {
+  constexpr std::string_view kAlsoAllowed = "-._~%!$&'()*+,;=:[]";
+  return std::all_of(host.begin(), host.end(), [&](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           kAlsoAllowed.find(c) != std::string_view::npos;
+  });
+}
+
+/// Why a request's framing is refused before its body is read: two readers could take its body and whatever follows
+/// for different requests, or its operation for another, or it is coded in a way that this server does not decode.
+std::optional<http::status> FramingFault(const Request& request) {
+  const auto hosts = request.equal_range(http::field::host);
+  const auto hostCount = std::distance(hosts.first, hosts.second);
+  if (hostCount > 1 || (hostCount == 0 && request.version() >= kHttp11)) return http::status::bad_request;
+  // The address is the host followed by the target, so a host that held more would run another operation than the
+  // target names.
+  if (hostCount == 1 && !IsHost(hosts.first->value())) return http::status::bad_request;
+  const auto codings = request.equal_range(http::field::transfer_encoding);
+  if (codings.first == codings.second) return std::nullopt;
+  // HTTP/1.0 has no codings: a reader of it takes the length from elsewhere, and the chunks for what follows.
+  if (request.version() < kHttp11 || request.count(http::field::content_length) > 0) return http::status::bad_request;
+  // The codings of every such field in the order applied; only chunked is decoded here, and it must come last, once.
+  std::vector<std::string> applied;
+  for (auto field = codings.first; field != codings.second; ++field) {
+    for (const auto coding : http::token_list(field->value())) applied.emplace_back(coding);
+  }
+  const auto chunked = [](const std::string& coding) { return beast::iequals(coding, "chunked"); };
+  if (applied.empty() || !chunked(applied.back())) return http::status::bad_request;
+  if (std::any_of(applied.begin(), applied.end() - 1, chunked)) return http::status::bad_request;
+  if (applied.size() > 1) return http::status::not_implemented;
+  return std::nullopt;
+}
 
 const char* ContentType(std::string_view path) {
   return path.ends_with(".php")    ? "application/json"
@@ -66,10 +125,20 @@ Response Respond(Server& server, Request request) {
 /// One client's connection, from its first byte to its close, on the listener's thread except while it is answered.
 class Connection : public std::enable_shared_from_this<Connection> {
  public:
-  Connection(tcp::socket socket, const Context& context) : stream_(std::move(socket)), context_(context) {}
+  /// The buffer never holds more than a header may take: beyond it the header is refused anyway.
+  Connection(tcp::socket socket, Context& context)
+      : stream_(std::move(socket)), context_(context), buffer_(context.limits.headerBytes) {
+    ++context_.room.open;
+  }
+  ~Connection() { Leave(); }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
 
   void ReadHeader() {
+    if (left_) return;
     const ListenerLimits& limits = context_.limits;
+    Room& room = context_.room;
+    waiting_ = room.waiting.insert(room.waiting.end(), this);
     parser_.emplace();
     parser_->header_limit(static_cast<std::uint32_t>(limits.headerBytes));
     parser_->body_limit(limits.bodyBytes);
@@ -80,14 +149,26 @@ class Connection : public std::enable_shared_from_this<Connection> {
         [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnHeader(error); });
   }
 
+  void Close() {
+    Leave();
+    beast::error_code ignored;
+    stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
+    stream_.close();
+  }
+
  private:
   void OnHeader(beast::error_code error) {
     if (error) return Failed(error);
+    if (left_) return;
     const Request& request = parser_->get();
     if (static_cast<std::size_t>(std::distance(request.begin(), request.end())) > context_.limits.headers) {
       return Refuse(http::status::request_header_fields_too_large);
     }
     if (request.target().size() > kMaxTargetBytes) return Refuse(http::status::uri_too_long);
+    if (const auto fault = FramingFault(request)) return Refuse(*fault);
+    if (!ClaimBody()) return Refuse(http::status::service_unavailable);
+    // The header now lives in the parser's fields; what the buffer took for it is not kept while the body comes.
+    buffer_.shrink_to_fit();
     if (!beast::iequals(request[http::field::expect], "100-continue")) return ReadBody();
     const auto going = std::make_shared<http::response<http::empty_body>>(http::status::continue_, request.version());
     http::async_write(stream_, *going, [self = shared_from_this(), going](beast::error_code failed, std::size_t) {
@@ -98,7 +179,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void ReadBody() {
     http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code error, std::size_t) {
       if (error) return self->Failed(error);
+      if (self->left_) return;
       self->stream_.expires_never();
+      self->StopWaiting();
       self->Handle();
     });
   }
@@ -114,8 +197,11 @@ class Connection : public std::enable_shared_from_this<Connection> {
         response.keep_alive(false);
         response.prepare_payload();
       }
-      asio::post(self->stream_.get_executor(),
-                 [self, reply = std::make_shared<Response>(std::move(response))] { self->Write(reply); });
+      // The request, and its body with it, is gone by now.
+      asio::post(self->stream_.get_executor(), [self, reply = std::make_shared<Response>(std::move(response))] {
+        self->ReleaseBody();
+        self->Write(reply);
+      });
     });
   }
 
@@ -148,6 +234,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   /// What is left of the request is dropped as it comes, for a moment, and then the connection closes.
   void Refuse(http::status status) {
+    parser_.reset();
+    buffer_.clear();
+    buffer_.shrink_to_fit();
+    ReleaseBody();
     const auto reply = std::make_shared<Response>(status, kHttp11);
     reply->keep_alive(false);
     reply->prepare_payload();
@@ -167,17 +257,54 @@ class Connection : public std::enable_shared_from_this<Connection> {
     });
   }
 
-  void Close() {
-    beast::error_code ignored;
-    stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
-    stream_.close();
+  /// The body's share of what the bodies of unanswered requests may take, made room for by closing those whose bodies
+  /// have waited longest; false when the requests being answered hold too much for it.
+  bool ClaimBody() {
+    const ListenerLimits& limits = context_.limits;
+    Room& room = context_.room;
+    const std::size_t bytes = parser_->chunked()
+                                  ? limits.bodyBytes
+                                  : std::min<std::uint64_t>(parser_->content_length().value_or(0), limits.bodyBytes);
+    for (auto next = room.waiting.begin();
+         room.bodyBytes + bytes > limits.heldBodyBytes && next != room.waiting.end();) {
+      Connection* other = *next++;
+      if (other != this && other->bodyBytes_ > 0) other->Close();
+    }
+    if (room.bodyBytes + bytes > limits.heldBodyBytes) return false;
+    room.bodyBytes += bytes;
+    bodyBytes_ = bytes;
+    return true;
+  }
+
+  void ReleaseBody() {
+    context_.room.bodyBytes -= bodyBytes_;
+    bodyBytes_ = 0;
+  }
+
+  void StopWaiting() {
+    if (waiting_) context_.room.waiting.erase(*waiting_);
+    waiting_.reset();
+  }
+
+  /// Once, at the close or at the end, whichever comes first.
+  void Leave() {
+    if (left_) return;
+    left_ = true;
+    --context_.room.open;
+    StopWaiting();
+    ReleaseBody();
   }
 
   beast::tcp_stream stream_;
-  const Context& context_;
+  Context& context_;
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
   std::array<char, 4096> dropped_{};
+  std::optional<std::list<Connection*>::iterator> waiting_;
+  std::size_t bodyBytes_ = 0;
+  /// Closed, maybe by another connection: a read or write that had completed by then still reaches its handler, which
+  /// must then stop.
+  bool left_ = false;
 };
 
 }  // namespace
@@ -189,7 +316,12 @@ struct Listener::State {
     acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
       if (error == asio::error::operation_aborted) return;
       if (!error) {
-        std::make_shared<Connection>(std::move(socket), context)->ReadHeader();
+        Room& room = context.room;
+        if (room.open >= context.limits.connections && !room.waiting.empty()) room.waiting.front()->Close();
+        // When every connection is busy with a whole request, the newcomer is the one that goes.
+        if (room.open < context.limits.connections) {
+          std::make_shared<Connection>(std::move(socket), context)->ReadHeader();
+        }
         return Accept();
       }
       pause.expires_after(kAcceptPause);
@@ -197,18 +329,19 @@ struct Listener::State {
     });
   }
 
-  // Destroyed in the reverse order: a request still waiting for an answering thread holds its connection, which must
-  // leave before the context that its socket belongs to.
+  // Destroyed in the reverse order: a request still waiting for an answering thread holds its connection, which must go
+  // before the I/O context that its socket belongs to, and while the room that it leaves is still there.
+  Context context;
   asio::io_context io{1};
   asio::thread_pool answering{kAnsweringThreads};
   tcp::acceptor acceptor{io};
   asio::steady_timer pause{io};
-  Context context;
   std::thread thread;
 };
 
 Listener::Listener(Server& server, const std::string& host, int port, ListenerLimits limits)
     : state_(std::make_unique<State>(server, limits)) {
+  state_->context.limits.connections = ConnectionCap(limits.connections);
   tcp::acceptor& acceptor = state_->acceptor;
   beast::error_code error;
   const auto found = tcp::resolver(state_->io).resolve(host, std::to_string(port), error);

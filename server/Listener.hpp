@@ -19,10 +19,17 @@ constexpr std::chrono::milliseconds kRequestDeadline = std::chrono::seconds(10);
 constexpr std::size_t kMaxHeaderBytes = std::size_t{64} << 10, kMaxHeaders = 100;
 /// Beyond it the answer is 413.
 constexpr std::size_t kMaxBodyBytes = std::size_t{1} << 20;
+/// The connections open at once, and never more than the process's limit of open files leaves room for. A newcomer
+/// beyond them closes the connection that has waited longest without a whole request.
+constexpr std::size_t kMaxConnections = 1000;
+/// What the bodies of the requests not yet answered may take together: a body that would take more closes the
+/// connections whose bodies have waited longest, or is refused with 503 when only requests being answered hold it.
+constexpr std::size_t kMaxHeldBodyBytes = std::size_t{32} << 20;
 
 struct ListenerLimits {
   std::chrono::milliseconds deadline = kRequestDeadline;
   std::size_t headerBytes = kMaxHeaderBytes, headers = kMaxHeaders, bodyBytes = kMaxBodyBytes;
+  std::size_t connections = kMaxConnections, heldBodyBytes = kMaxHeldBodyBytes;
 };
 
 class Listener {

@@ -17,7 +17,7 @@ namespace {
 
 using platform::HttpResponse;
 
-constexpr int kOk = 200, kNotFound = 404;
+constexpr int kOk = 200, kBadRequest = 400, kNotFound = 404;
 constexpr std::string_view kOperationFolder = "vtmob_ios";
 constexpr std::string_view kAnnouncementPath = "VTM/mobile/news_list.aspx";
 constexpr const char* kDamagedReason = "server_data_damaged";
@@ -31,14 +31,16 @@ struct Address {
   std::string origin;
   /// Without the leading "/" and the query.
   std::string path;
+  /// All that follows the origin, as it came.
+  std::string target;
 };
 
 Address SplitAddress(const std::string& url) {
   const std::size_t scheme = url.find("://");
   const std::size_t slash = url.find('/', scheme == url.npos ? 0 : scheme + 3);
-  if (slash == url.npos) return {url, ""};
+  if (slash == url.npos) return {url, "", ""};
   const std::string target = url.substr(slash + 1);
-  return {url.substr(0, slash), Unescape(target.substr(0, target.find('?')), false)};
+  return {url.substr(0, slash), Unescape(target.substr(0, target.find('?')), false), url.substr(slash)};
 }
 
 /// Takes the first folder off a path.
@@ -70,25 +72,33 @@ Account* Proven(World& world, const PostedForm& request) {
   return account && account->code && account->Proves(session.pwd.text, *account->code) ? account : nullptr;
 }
 
-/// The SHA-256 digest of the address and the body, as 32 bytes.
-std::string Digest(const std::string& url, std::string_view body) {
-  return platform::Sha256(url + "\n" + std::string(body));
+/// The SHA-256 digest of the path and the body, as 32 bytes.
+std::string Digest(const std::string& target, std::string_view body) {
+  return platform::Sha256(target + "\n" + std::string(body));
 }
 
-/// Null for a post without a key. A signed operation is kept under the account that its form names: its first post
-/// was answered only when it proved the account.
-std::optional<PostMark> MarkOf(const platform::HttpRequest& post, bool isSigned, const PostedForm& form) {
+/// The post's key; empty when it has none.
+std::string KeyOf(const platform::HttpRequest& post) {
   const auto key = std::ranges::find_if(
       post.headers, [](const auto& header) { return header.first == repository::kRequestKeyHeader; });
-  if (key == post.headers.end() || key->second.empty()) return std::nullopt;
-  PostMark mark{.key = key->second, .post = Digest(post.url, post.body)};
+  return key == post.headers.end() ? "" : key->second;
+}
+
+/// Null for a post without a key. The operation is what the post asks, whatever name of this server it was sent to,
+/// so the host is left out. A signed operation is kept under the account that its form names: its first post was
+/// answered only when it proved the account.
+std::optional<PostMark> MarkOf(const Address& address, const platform::HttpRequest& post, bool isSigned,
+                               const PostedForm& form) {
+  const std::string key = KeyOf(post);
+  if (key.empty()) return std::nullopt;
+  PostMark mark{.key = platform::Sha256(key), .post = Digest(address.target, post.body)};
   if (!isSigned) return mark;
   try {
     mark.uid = protocol::DecodeForm<protocol::Signed>(form.Fields()).uid;
   } catch (const protocol::Malformed&) {
     return mark;
   }
-  mark.operation = Digest(post.url, repository::WithoutSessionHash(post.body));
+  mark.operation = Digest(address.target, repository::WithoutSessionHash(post.body));
   return mark;
 }
 
@@ -99,6 +109,9 @@ Account& SignedIn(World& world, const PostedForm& request) {
   if (!account) throw Rejection{.code = ReturnCode::AuthFail};
   account->TurnDay(world.Today());
   utils::RegenerateEnergy(world.data, account->player, world.now);
+  // What only brings the account up to date is written now: a repeat would do it again alike, so it is not what the
+  // operation changed.
+  world.store.WriteBack();
   return *account;
 }
 
@@ -133,15 +146,19 @@ struct Server::State {
 
   /// Keeps a settled reply within the transaction that settled it, so that a crash keeps both or neither.
   void Keep(World& world, const PostMark& mark, const std::string& reply) {
-    world.store.KeepReply(mark, reply, world.now);
+    world.store.KeepReply(mark, reply, world.now, mark.uid == 0 ? kKeptWithoutAccount : kKeptForAnAccount);
     world.store.ForgetReplies(world.now - kRepliesKeptFor, kForgottenAtOnce);
   }
 
-  /// A repeat of a post that has been answered with a success or a refusal gets that reply again: the very same post,
-  /// or the same operation from a sender who proves the account now, which a new login between the two posts lets
-  /// differ in its session hash. Only the proof keeps another sender from the reply. An operation such as binding the
-  /// account changes what proves it, so the very post is answered without being asked for proof again.
+  /// A repeat of a post that has been answered with a success that changed something, or with a refusal, gets that
+  /// reply again: the very same post, or the same operation from a sender who proves the account now, which a new login
+  /// between the two posts lets differ in its session hash. Only the proof keeps another sender from the reply. An
+  /// operation such as binding the account changes what proves it, so the very post is answered without being asked for
+  /// proof again. A success that changed nothing, such as a plain sync, is not kept: its repeat, run again, does the
+  /// same nothing.
   HttpResponse Post(const Address& address, const platform::HttpRequest& post) {
+    // Before anything runs: such a key is no game's, and it would only be kept.
+    if (const std::string key = KeyOf(post); !key.empty() && !repository::IsRequestKey(key)) return {kBadRequest};
     const Route* route = Find(address);
     if (!route) return {kNotFound};
     const PostedForm form(address.origin, post.body);
@@ -153,7 +170,7 @@ struct Server::State {
       return reply.Set(std::string(protocol::FieldName(&protocol::Returned::ret)), static_cast<int>(code)).Dump();
     };
     try {
-      if (options.repeatsReplies) mark = MarkOf(post, route->isSigned, form);
+      if (options.repeatsReplies) mark = MarkOf(address, post, route->isSigned, form);
       Transact([&](World& world) {
         if (mark) {
           const auto proves = [&] { return Proven(world, form) != nullptr; };
@@ -161,7 +178,7 @@ struct Server::State {
           if (kept) return;
         }
         reply = Run(*route, world, form);
-        if (mark) Keep(world, *mark, answer());
+        if (mark && world.store.WriteBack()) Keep(world, *mark, answer());
       });
       if (kept) return {kOk, *kept};
     } catch (const Rejection& refusal) {

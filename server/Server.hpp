@@ -15,6 +15,12 @@ namespace server {
 
 struct World;
 
+/// The most replies kept for repeats under one account, the newest: far more operations than a player makes in the
+/// day between a lost reply and its repeat, and a flood of its own pushes out only its own.
+constexpr int kKeptForAnAccount = 2000;
+/// The most kept for the posts that prove no account (registrations, sign-ins), all together.
+constexpr int kKeptWithoutAccount = 10000;
+
 struct ServerOptions {
   /// The folder of the state file. Without one the state lives in memory.
   std::filesystem::path data;

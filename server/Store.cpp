@@ -18,6 +18,7 @@ constexpr const char* kSchema = R"(
     reply TEXT NOT NULL);
   CREATE INDEX IF NOT EXISTS replies_by_post ON replies (key, uid, post);
   CREATE INDEX IF NOT EXISTS replies_by_age ON replies (at);
+  CREATE INDEX IF NOT EXISTS replies_by_account ON replies (uid);
 )";
 
 // The file holds credentials, and SQLite would create it readable by all. Its log and journal copy the mode.
@@ -46,6 +47,7 @@ Store::~Store() = default;
 void Store::Transact(const std::function<void()>& work) {
   accounts_.clear();
   shared_.clear();
+  changed_ = false;
   try {
     SQLite::Transaction transaction(*database_, SQLite::TransactionBehavior::IMMEDIATE);
     work();
@@ -100,7 +102,7 @@ Account& Store::Create(AccountKind kind) {
 void Store::Delete(int uid) {
   SQLite::Statement erase(*database_, "DELETE FROM accounts WHERE uid = ?");
   erase.bind(1, uid);
-  erase.exec();
+  changed_ = erase.exec() > 0 || changed_;
 }
 
 std::string Store::ReadShared(std::string_view name) {
@@ -125,7 +127,7 @@ std::optional<std::string> Store::KeptReply(const PostMark& mark, EpochSeconds s
   return same || proves() ? std::optional(query.getColumn(1).getString()) : std::nullopt;
 }
 
-void Store::KeepReply(const PostMark& mark, const std::string& reply, EpochSeconds at) {
+void Store::KeepReply(const PostMark& mark, const std::string& reply, EpochSeconds at, int most) {
   SQLite::Statement insert(*database_,
                            "INSERT INTO replies (key, uid, post, operation, at, reply) VALUES (?, ?, ?, ?, ?, ?)");
   insert.bind(1, mark.key);
@@ -135,6 +137,13 @@ void Store::KeepReply(const PostMark& mark, const std::string& reply, EpochSecon
   insert.bind(5, at);
   insert.bind(6, reply);
   insert.exec();
+  // The newest have the highest row ids, and the account's index holds them in that order.
+  SQLite::Statement trim(*database_,
+                         "DELETE FROM replies WHERE uid = ?1 AND rowid <= "
+                         "(SELECT rowid FROM replies WHERE uid = ?1 ORDER BY rowid DESC LIMIT 1 OFFSET ?2)");
+  trim.bind(1, mark.uid);
+  trim.bind(2, most);
+  trim.exec();
 }
 
 void Store::ForgetReplies(EpochSeconds before, int most) {
@@ -145,16 +154,18 @@ void Store::ForgetReplies(EpochSeconds before, int most) {
   erase.exec();
 }
 
-std::int64_t Store::KeptReplies() {
-  SQLite::Statement query(*database_, "SELECT count(*) FROM replies");
+std::int64_t Store::KeptReplies(std::optional<int> uid) {
+  SQLite::Statement query(*database_,
+                          uid ? "SELECT count(*) FROM replies WHERE uid = ?" : "SELECT count(*) FROM replies");
+  if (uid) query.bind(1, *uid);
   query.executeStep();
   return query.getColumn(0).getInt64();
 }
 
-void Store::WriteBack() {
-  for (const auto& [uid, open] : accounts_) {
+bool Store::WriteBack() {
+  for (auto& [uid, open] : accounts_) {
     const Account& account = open.account;
-    const std::string record = archive::Write(account).Dump();
+    std::string record = archive::Write(account).Dump();
     if (record == open.stored) continue;
     SQLite::Statement update(*database_,
                              "UPDATE accounts SET device = ?, user = ?, nickname = ?, record = ? WHERE uid = ?");
@@ -163,16 +174,21 @@ void Store::WriteBack() {
     update.bind(3, account.player.nickname);
     update.bind(4, record);
     update.bind(5, uid);
-    update.exec();
+    // A deleted account finds no row.
+    changed_ = update.exec() > 0 || changed_;
+    open.stored = std::move(record);
   }
-  for (const auto& [name, open] : shared_) {
-    const std::string record = open.write().Dump();
+  for (auto& [name, open] : shared_) {
+    std::string record = open.write().Dump();
     if (record == open.stored) continue;
     SQLite::Statement replace(*database_, "REPLACE INTO shared (name, record) VALUES (?, ?)");
     replace.bind(1, name);
     replace.bind(2, record);
     replace.exec();
+    changed_ = true;
+    open.stored = std::move(record);
   }
+  return std::exchange(changed_, false);
 }
 
 }  // namespace server

@@ -16,14 +16,15 @@ class Database;
 
 namespace server {
 
-/// What a settled reply is kept under, so that a repeat of its post finds it.
+/// What a settled reply is kept under, so that a repeat of its post finds it. Each digest has the same size whatever
+/// the post holds.
 struct PostMark {
-  /// The post's `Idempotency-Key`.
+  /// The digest of the post's `Idempotency-Key`.
   std::string key;
   /// The account that the post names; 0 for none.
   int uid = 0;
-  /// Digests of the address with the body as it came, and with the body without its session hash. The second is empty
-  /// for an operation that is not signed.
+  /// Digests of the path with the body as it came, and with the body without its session hash. The second is empty for
+  /// an operation that is not signed.
   std::string post, operation;
 };
 
@@ -55,10 +56,16 @@ class Store {
   /// The reply kept under the mark since the time: the one to the very same post, or else the one to the same operation
   /// when `proves` says that the sender proves the account now.
   std::optional<std::string> KeptReply(const PostMark& mark, EpochSeconds since, const std::function<bool()>& proves);
-  void KeepReply(const PostMark& mark, const std::string& reply, EpochSeconds at);
+  /// Keeps the reply, and forgets the oldest of those kept under the mark's account beyond the `most` newest.
+  void KeepReply(const PostMark& mark, const std::string& reply, EpochSeconds at, int most);
   /// Forgets the oldest of the replies kept before the time, at most `most` of them.
   void ForgetReplies(EpochSeconds before, int most);
-  std::int64_t KeptReplies();
+  /// Those kept under the account, or under all accounts.
+  std::int64_t KeptReplies(std::optional<int> uid = std::nullopt);
+
+  /// Writes back now the records that differ from what is stored, and says whether anything changed since the last
+  /// call: a record written, or an account deleted. The end of the transaction writes back what differs then.
+  bool WriteBack();
 
   /// The one record of a type that belongs to no account, stored under the type's `kName`.
   template <class Record>
@@ -87,11 +94,11 @@ class Store {
   static platform::Json Parsed(const std::string& stored);
   Account* FindBy(std::string_view column, const std::string& value);
   std::string ReadShared(std::string_view name);
-  void WriteBack();
 
   std::unique_ptr<SQLite::Database> database_;
   std::map<int, OpenAccount> accounts_;
   std::map<std::string, OpenRecord> shared_;
+  bool changed_ = false;
 };
 
 }  // namespace server

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,15 @@
 namespace repository {
 
 constexpr const char* kRequestKeyHeader = "Idempotency-Key";
+/// The game's keys are this many lowercase hexadecimal digits: 128 bits, so that a server may tell requests apart by
+/// the key alone and no two devices ever send the same one.
+constexpr std::size_t kRequestKeyDigits = 32;
+
+/// A key of the game's digits, and no longer than the game's own.
+inline bool IsRequestKey(std::string_view key) {
+  const auto digit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+  return !key.empty() && key.size() <= kRequestKeyDigits && std::ranges::all_of(key, digit);
+}
 
 /// What tells one operation from another: a form's body without the fields named `pwd`. In a signed request that is
 /// the session hash, which a new login in between changes although the player asks for the same thing again. In the

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <future>
 #include <thread>
 
 #include "platform/Files.hpp"
@@ -15,6 +16,7 @@
 #include "rules/utils/Accounts.hpp"
 #include "server/Listener.hpp"
 #include "server/Server.hpp"
+#include "server/World.hpp"
 
 namespace {
 
@@ -94,21 +96,30 @@ class OnAPort : public testing::Test {
     return 0;
   }
 
+  /// A veteran's account, signed in: its uid and the session fields of its requests.
+  std::pair<int, std::string> SignIn() {
+    constexpr int kCode = 1234;
+    const int uid = server.StockVeteran("phone");
+    const std::string session = fmt::format("uid={}&pwd={}", uid, utils::SessionHash("phone", kCode));
+    const auto reply = server.Respond({.method = "POST",
+                                       .url = "http://here/vtmob_ios127/login/easy_login.php",
+                                       .body = fmt::format("{}&code={}&ver=127", session, kCode)});
+    EXPECT_EQ(Json::Parse(reply.body).value_or(Json())["ret"].Int(), 1) << reply.body;
+    return {uid, session};
+  }
+
+  std::string Nickname(int uid) {
+    std::string nickname;
+    server.Edit([&](server::World& world) { nickname = world.store.Find(uid)->player.nickname; });
+    return nickname;
+  }
+
   server::Server server{server::ServerOptions{.resources = platform::DefaultResourceDirectory(), .secretKey = "key"}};
 };
 
 TEST_F(OnAPort, ClientsThatTrickleTheirHeadersHoldUpNoSync) {
-  constexpr int kCode = 1234, kTricklers = 64;
-  const int uid = server.StockVeteran("phone");
-  const std::string session = fmt::format("uid={}&pwd={}", uid, utils::SessionHash("phone", kCode));
-  ASSERT_EQ(Json::Parse(server
-                            .Respond({.method = "POST",
-                                      .url = "http://here/vtmob_ios127/login/easy_login.php",
-                                      .body = fmt::format("{}&code={}&ver=127", session, kCode)})
-                            .body)
-                .value()["ret"]
-                .Int(),
-            1);
+  constexpr int kTricklers = 64;
+  const std::string session = SignIn().second;
   const server::Listener listener(server);
 
   std::vector<std::unique_ptr<RawClient>> slow;
@@ -260,6 +271,187 @@ TEST_F(OnAPort, SwollenHeadersLeaveTheMemoryFlat) {
   }
   for (std::thread& client : clients) client.join();
   EXPECT_LT(ResidentKilobytes() - before, 32 << 10) << "kB more than the " << before << " kB before";
+}
+
+TEST_F(OnAPort, FramingThatTwoReadersCouldReadApartIsRefusedAndClosed) {
+  const server::Listener listener(server);
+  const std::string sync = "POST /vtmob_ios127/user/synchronize_data.php HTTP/1.1\r\nHost: here\r\n",
+                    news = "GET /VTM/mobile/news_list.aspx?1 HTTP/1.1\r\n", ended = "0\r\n\r\n";
+  const struct {
+    const char* name;
+    std::string request, status;
+  } kCases[] = {
+      {"chunked, then another coding", sync + "Transfer-Encoding: chunked, identity\r\n\r\n" + ended,
+       "HTTP/1.1 400 Bad Request"},
+      {"no chunked at all", sync + "Transfer-Encoding: identity\r\n\r\n", "HTTP/1.1 400 Bad Request"},
+      {"chunked twice", sync + "Transfer-Encoding: chunked, chunked\r\n\r\n" + ended, "HTTP/1.1 400 Bad Request"},
+      {"a coding not decoded here", sync + "Transfer-Encoding: gzip, chunked\r\n\r\n" + ended,
+       "HTTP/1.1 501 Not Implemented"},
+      {"the same in two fields", sync + "Transfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n" + ended,
+       "HTTP/1.1 501 Not Implemented"},
+      {"a length beside a coding", sync + "Transfer-Encoding: identity\r\nContent-Length: 3\r\n\r\nabc",
+       "HTTP/1.1 400 Bad Request"},
+      {"a length beside chunked", sync + "Transfer-Encoding: chunked\r\nContent-Length: 5\r\n\r\n" + ended,
+       "HTTP/1.1 400 Bad Request"},
+      {"two lengths", sync + "Content-Length: 3\r\nContent-Length: 5\r\n\r\nabcde", "HTTP/1.1 400 Bad Request"},
+      {"HTTP/1.1 without Host", news + "\r\n", "HTTP/1.1 400 Bad Request"},
+      {"two Host fields", news + "Host: here\r\nHost: there\r\n\r\n", "HTTP/1.1 400 Bad Request"},
+      {"a coding in HTTP/1.0",
+       "POST /vtmob_ios127/user/synchronize_data.php HTTP/1.0\r\nConnection: keep-alive\r\n"
+       "Transfer-Encoding: chunked\r\n\r\n" +
+           ended,
+       "HTTP/1.1 400 Bad Request"},
+      // What is sound is still answered.
+      {"chunked alone", sync + "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n3\r\nabc\r\n" + ended,
+       "HTTP/1.1 200 OK"},
+      {"HTTP/1.0 without Host", "GET /VTM/mobile/news_list.aspx?1 HTTP/1.0\r\n\r\n", "HTTP/1.0 200 OK"},
+      {"a Host of an address and a port", news + "Host: [::1]:8470\r\nConnection: close\r\n\r\n", "HTTP/1.1 200 OK"},
+  };
+  for (const auto& one : kCases) {
+    RawClient client(listener.Address());
+    client.Send(one.request);
+    const auto reply = client.UntilClosed(5s);
+    EXPECT_EQ(Status(reply), one.status) << one.name;
+    EXPECT_EQ(reply.value_or("").find("HTTP/1", 1), std::string::npos) << one.name << ": one reply only";
+  }
+}
+
+TEST_F(OnAPort, ARequestHiddenInABodyOfUncertainLengthIsNeverRun) {
+  const auto [uid, session] = SignIn();
+  const std::string before = Nickname(uid), change = session + "&nickname=smuggled&ver=127";
+  const server::Listener listener(server);
+  RawClient client(listener.Address());
+  client.Send(
+      fmt::format("POST /vtmob_ios127/user/synchronize_data.php HTTP/1.1\r\nHost: here\r\n"
+                  "Transfer-Encoding: chunked, identity\r\n\r\n"
+                  "POST /vtmob_ios127/user/change_nickname.php HTTP/1.1\r\nHost: here\r\n"
+                  "Content-Length: {}\r\n\r\n{}",
+                  change.size(), change));
+  const auto reply = client.UntilClosed(5s);
+  EXPECT_EQ(Status(reply), "HTTP/1.1 400 Bad Request");
+  EXPECT_EQ(Nickname(uid), before);
+}
+
+// The address is made of the Host and the target: a Host that held more than a name and a port would name another
+// operation than the target that a proxy read.
+TEST_F(OnAPort, AHostThatIsNoNameOfAServerIsRefusedBeforeAnythingRuns) {
+  const auto [uid, session] = SignIn();
+  const std::string before = Nickname(uid), change = session + "&nickname=elsewhere&ver=127";
+  const server::Listener listener(server);
+  for (const std::string host : {"here/vtmob_ios127/user/change_nickname.php?", "here?", "here#", "me@here", "a b"}) {
+    RawClient client(listener.Address());
+    client.Send(
+        fmt::format("POST /vtmob_ios127/user/synchronize_data.php HTTP/1.1\r\nHost: {}\r\n"
+                    "Content-Length: {}\r\n\r\n{}",
+                    host, change.size(), change));
+    EXPECT_EQ(Status(client.UntilClosed(5s)), "HTTP/1.1 400 Bad Request") << host;
+  }
+  EXPECT_EQ(Nickname(uid), before);
+}
+
+TEST_F(OnAPort, AtTheCapANewcomerClosesTheConnectionThatHasWaitedLongestForARequest) {
+  constexpr std::chrono::milliseconds kSettle = 100ms;
+  const server::Listener listener(server, "127.0.0.1", 0, {.connections = 3});
+  const auto open = [&](const std::string& start) {
+    auto client = std::make_unique<RawClient>(listener.Address());
+    client->Send(start);
+    std::this_thread::sleep_for(kSettle);
+    return client;
+  };
+  const auto stillOpen = [](RawClient& client) { return !client.UntilClosed(kSettle); };
+  const auto newcomer = [&] {
+    RawClient client(listener.Address());
+    client.Send(std::string(kNews) + "Connection: close\r\n\r\n");
+    return Status(client.UntilClosed(5s));
+  };
+
+  // The first is answered and then waits for its next request from then on, after the second began to wait.
+  const auto answered = open("");
+  const auto header = open("GET /VTM/mobile/news_list.aspx?1 HTTP/1.1\r\nHost: here\r\n");
+  answered->Send(std::string(kNews) + "\r\n");
+  std::this_thread::sleep_for(kSettle);
+  const auto body =
+      open("POST /vtmob_ios127/user/synchronize_data.php HTTP/1.1\r\nHost: here\r\nContent-Length: 100\r\n\r\nmode=");
+
+  EXPECT_EQ(newcomer(), "HTTP/1.1 200 OK");
+  EXPECT_EQ(header->UntilClosed(1s), "") << "the longest waiting is closed unanswered";
+  EXPECT_TRUE(stillOpen(*answered) && stillOpen(*body));
+
+  // The newcomer has gone with its reply; one that stays fills the place again.
+  const auto idle = open("");
+  EXPECT_EQ(newcomer(), "HTTP/1.1 200 OK");
+  EXPECT_EQ(answered->UntilClosed(1s), "") << "then the one whose wait began after its reply";
+  EXPECT_TRUE(stillOpen(*body) && stillOpen(*idle));
+}
+
+TEST_F(OnAPort, BodiesWaitingTogetherStayWithinTheirShare) {
+  constexpr std::size_t kBody = std::size_t{64} << 10;
+  const server::Listener listener(server, "127.0.0.1", 0, {.bodyBytes = kBody, .heldBodyBytes = 2 * kBody});
+  const std::string start = fmt::format(
+      "POST /vtmob_ios127/user/synchronize_data.php HTTP/1.1\r\nHost: here\r\nContent-Length: {}\r\n\r\n", kBody);
+  std::vector<std::unique_ptr<RawClient>> unfinished;
+  for (int client = 0; client < 2; ++client) {
+    unfinished.push_back(std::make_unique<RawClient>(listener.Address()));
+    unfinished.back()->Send(start + std::string(kBody / 2, 'x'));
+    std::this_thread::sleep_for(100ms);
+  }
+  RawClient whole(listener.Address());
+  whole.Send("POST /vtmob_ios127/user/synchronize_data.php HTTP/1.1\r\nHost: here\r\nConnection: close\r\n" +
+             fmt::format("Content-Length: {}\r\n\r\n{}", kBody, std::string(kBody, 'x')));
+  EXPECT_EQ(Status(whole.UntilClosed(5s)), "HTTP/1.1 200 OK");
+  EXPECT_EQ(unfinished[0]->UntilClosed(1s), "") << "the body that waited longest is closed unanswered";
+  EXPECT_FALSE(unfinished[1]->UntilClosed(100ms)) << "the other still comes";
+}
+
+TEST_F(OnAPort, ABodyIsRefusedWhenRequestsBeingAnsweredHoldItsShare) {
+  constexpr std::size_t kBody = 100;
+  const server::Listener listener(server, "127.0.0.1", 0, {.bodyBytes = kBody, .heldBodyBytes = kBody});
+  const std::string post = fmt::format(
+      "POST /vtmob_ios127/user/synchronize_data.php HTTP/1.1\r\nHost: here\r\nConnection: close\r\n"
+      "Content-Length: {}\r\n\r\n{}",
+      kBody, std::string(kBody, 'x'));
+  // The server's lock keeps the first request being answered, and its body with it.
+  std::promise<void> held, released;
+  std::thread holder([&] {
+    server.Edit([&](server::World&) {
+      held.set_value();
+      released.get_future().wait();
+    });
+  });
+  held.get_future().wait();
+  RawClient answered(listener.Address());
+  answered.Send(post);
+  std::this_thread::sleep_for(200ms);
+  RawClient refused(listener.Address());
+  refused.Send(post);
+  EXPECT_EQ(Status(refused.UntilClosed(5s)), "HTTP/1.1 503 Service Unavailable");
+  released.set_value();
+  holder.join();
+  EXPECT_EQ(Status(answered.UntilClosed(5s)), "HTTP/1.1 200 OK") << "a request being answered is never closed for room";
+}
+
+TEST_F(OnAPort, ManyUnfinishedHeadersHoldNoMoreThanTheCapAllows) {
+  constexpr std::size_t kCap = 50, kClients = 500, kLine = 1000, kLines = 60;
+  const server::Listener listener(server, "127.0.0.1", 0, {.connections = kCap});
+  std::string swollen = kNews;
+  for (std::size_t line = 0; line < kLines; ++line) {
+    swollen += fmt::format("X-Filler-{}: {}\r\n", line, std::string(kLine, 'x'));
+  }
+  [[maybe_unused]] const long before = ResidentKilobytes();
+  std::vector<std::unique_ptr<RawClient>> clients;
+  for (std::size_t client = 0; client < kClients; ++client) {
+    clients.push_back(std::make_unique<RawClient>(listener.Address()));
+    clients.back()->Send(swollen);
+  }
+  std::this_thread::sleep_for(300ms);
+  // Each open one holds at most its header's buffer and a little besides. The address sanitizer keeps what the closed
+  // ones freed, so there the figure tells nothing.
+#ifndef __SANITIZE_ADDRESS__
+  EXPECT_LT(ResidentKilobytes() - before, 12 << 10) << "kB more than the " << before << " kB before";
+#endif
+  RawClient newcomer(listener.Address());
+  newcomer.Send(std::string(kNews) + "Connection: close\r\n\r\n");
+  EXPECT_EQ(Status(newcomer.UntilClosed(5s)), "HTTP/1.1 200 OK");
 }
 
 }  // namespace

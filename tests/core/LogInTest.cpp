@@ -189,8 +189,14 @@ TEST(Nickname, IsCheckedInLowerCaseAndSentAsTyped) {
   Player player(Newcomer());
   player.Tap("click_to_start").Tap("easy_login.png").WaitFor("welcome_to_game").Confirm();
   const std::pair<std::string, std::string> refused[] = {
-      {"", "invalid_nickname"},          {"星", "nickname_too_short"},       {"一二三四五六七", "nickname_too_long"},
-      {"ab cd", "input_correct_format"}, {"ab&cd=", "input_correct_format"}, {"xADMINx", "admin"},
+      {"", "invalid_nickname"},
+      {"星", "nickname_too_short"},
+      {"一二三四五六七", "nickname_too_long"},
+      {"ab cd", "input_correct_format"},
+      {"ab&cd=", "input_correct_format"},
+      {"xADMINx", "admin"},
+      {"abc\u202Edef", "input_correct_format"},
+      {"\u3164\u3164\u3164\u3164\u3164", "input_correct_format"},
   };
   for (const auto& [name, notice] : refused) Dismiss(player.Fill(0, name).Confirm(), notice);
   EXPECT_EQ(player.wire.Count("change_nickname.php"), 0);

@@ -9,6 +9,7 @@
 #include "platform/Log.hpp"
 #include "protocol/Records.hpp"
 #include "protocol/Replies.hpp"
+#include "protocol/RequestKey.hpp"
 #include "protocol/pvp_ladder.hpp"
 #include "rules/utils/Accounts.hpp"
 #include "rules/utils/DateTimeParser.hpp"
@@ -53,13 +54,26 @@ class LocalServer : public testing::Test {
     return Json::Parse(response.body).value();
   }
   Json Signed(const std::string& path, const std::string& fields = "") { return Post(path, session + "&" + fields); }
-  /// A post with its `Idempotency-Key`.
+  /// A post with its `Idempotency-Key`, to the server by one of its names.
+  platform::HttpResponse PostKeyed(const std::string& key, const std::string& path, const std::string& body,
+                                   const std::string& host = "host") {
+    return server->Respond({.method = "POST",
+                            .url = "http://" + host + "/vtmob_ios127/" + path,
+                            .body = body,
+                            .headers = {{"Idempotency-Key", key}}});
+  }
   Json Keyed(const std::string& key, const std::string& path, const std::string& body) {
-    const auto response = server->Respond({.method = "POST",
-                                           .url = "http://host/vtmob_ios127/" + path,
-                                           .body = body,
-                                           .headers = {{"Idempotency-Key", key}}});
-    return Json::Parse(response.body).value();
+    return Json::Parse(PostKeyed(key, path, body).body).value();
+  }
+  std::int64_t KeptReplies(std::optional<int> under = std::nullopt) {
+    std::int64_t kept = 0;
+    server->Edit([&](World& world) { kept = world.store.KeptReplies(under); });
+    return kept;
+  }
+  utils::Amount Bags() {
+    utils::Amount steps = 0;
+    Edit([&](World&, Account& account) { steps = account.player.bagexpand; });
+    return steps;
   }
   int Ret(const std::string& path, const std::string& fields = "") { return Signed(path, fields)["ret"].Int(); }
   Json Sync(const std::string& mode) { return Signed(kSync, "ver=127&mode=" + mode)["data"]; }
@@ -119,27 +133,22 @@ TEST_F(LocalServer, RepeatsAFirstReplyToItsSenderAfterANewLoginButNoRefusedSignI
   const auto buy = [&](const std::string& key, const std::string& signedAs) {
     return Keyed(key, "shop/buy_pet_bag.php", signedAs + "&ver=127");
   };
-  const auto bags = [&] {
-    utils::Amount steps = 0;
-    Edit([&](World&, Account& account) { steps = account.player.bagexpand; });
-    return steps;
-  };
-  const utils::Amount before = bags();
-  const Json first = buy("k1", session);
+  const utils::Amount before = Bags();
+  const Json first = buy("a1", session);
   ASSERT_EQ(first["ret"].Int(), kSuccess);
   const std::string old = session, me = fmt::format("uid={}", uid);
   ASSERT_EQ(LogIn(me, "phone", 4321), kSuccess);
-  EXPECT_EQ(buy("k1", session).Dump(), first.Dump()) << "the same operation, with the new session hash";
-  EXPECT_EQ(buy("k1", old).Dump(), first.Dump())
+  EXPECT_EQ(buy("a1", session).Dump(), first.Dump()) << "the same operation, with the new session hash";
+  EXPECT_EQ(buy("a1", old).Dump(), first.Dump())
       << "the very post that was answered, as after an operation that changes the hash itself, such as a binding";
   for (const std::string& unproven : {me, me + "&pwd=", me + "&pwd=" + Md5("phone9999"), "pwd=x&" + me}) {
-    EXPECT_EQ(buy("k1", unproven).Dump(), R"({"ret":4})") << "no one else has the first reply: " << unproven;
+    EXPECT_EQ(buy("a1", unproven).Dump(), R"({"ret":4})") << "no one else has the first reply: " << unproven;
   }
-  EXPECT_EQ(bags(), before + 1);
+  EXPECT_EQ(Bags(), before + 1);
 
-  EXPECT_EQ(buy("k2", old)["ret"].Int(), kAuthFail) << "a hash that proves nothing has no new post answered";
-  EXPECT_EQ(buy("k2", session)["ret"].Int(), kSuccess) << "a refused sign-in did nothing, and is not repeated";
-  EXPECT_EQ(bags(), before + 2);
+  EXPECT_EQ(buy("a2", old)["ret"].Int(), kAuthFail) << "a hash that proves nothing has no new post answered";
+  EXPECT_EQ(buy("a2", session)["ret"].Int(), kSuccess) << "a refused sign-in did nothing, and is not repeated";
+  EXPECT_EQ(Bags(), before + 2);
 }
 
 TEST_F(LocalServer, KeepsEachReplyForADayAcrossRestartsAndCrowds) {
@@ -150,15 +159,15 @@ TEST_F(LocalServer, KeepsEachReplyForADayAcrossRestartsAndCrowds) {
   const auto edit = [&](auto change) { Edit([&](World&, Account& account) { change(account.player); }); };
   utils::Amount bags = 0;
   edit([&](utils::PlayerRecord& player) { bags = player.bagexpand, player.bc = 0; });
-  const Json refused = buy("refused");
+  const Json refused = buy("dead");
   ASSERT_EQ(refused["ret"].Int(), kRefused);
   edit([](utils::PlayerRecord& player) { player.bc = 1000; });
-  const Json bought = buy("bought");
+  const Json bought = buy("beef");
   ASSERT_EQ(bought["ret"].Int(), kSuccess);
   const platform::EpochSeconds first = now;
   const auto expectEachOnce = [&](std::string_view after) {
-    EXPECT_EQ(buy("refused").Dump(), refused.Dump()) << after << ": a refusal settles too";
-    EXPECT_EQ(buy("bought").Dump(), bought.Dump()) << after;
+    EXPECT_EQ(buy("dead").Dump(), refused.Dump()) << after << ": a refusal settles too";
+    EXPECT_EQ(buy("beef").Dump(), bought.Dump()) << after;
     edit([&](const utils::PlayerRecord& player) { EXPECT_EQ(player.bagexpand, bags + 1) << after; });
   };
 
@@ -168,7 +177,7 @@ TEST_F(LocalServer, KeepsEachReplyForADayAcrossRestartsAndCrowds) {
   Edit([&](World&, Account& account) { pet = account.pets.begin()->first; });
   for (int post = 0; post < kMorePostsThanEverKeptInMemory; ++post) {
     ASSERT_EQ(
-        Keyed(fmt::format("lock{}", post), "pets/lock_pet.php", fmt::format("{}&petuid={}", session, pet))["ret"].Int(),
+        Keyed(fmt::format("c{:x}", post), "pets/lock_pet.php", fmt::format("{}&petuid={}", session, pet))["ret"].Int(),
         kSuccess);
   }
   now = first + kDay;
@@ -178,17 +187,121 @@ TEST_F(LocalServer, KeepsEachReplyForADayAcrossRestartsAndCrowds) {
   EXPECT_EQ(kept, kMorePostsThanEverKeptInMemory + 2);
 
   now += 1;
-  EXPECT_EQ(buy("bought")["ret"].Int(), kSuccess) << "after a day a post is new";
+  EXPECT_EQ(buy("beef")["ret"].Int(), kSuccess) << "after a day a post is new";
   server->Edit([&](World& world) { kept = world.store.KeptReplies(); });
   EXPECT_GT(kept, 1) << "no one post pays for forgetting all the older replies";
   constexpr int kMorePosts = 20;
   for (int post = 0; post < kMorePosts; ++post) {
-    ASSERT_EQ(Keyed(fmt::format("later{}", post), "pets/lock_pet.php", fmt::format("{}&petuid={}", session, pet))["ret"]
-                  .Int(),
-              kSuccess);
+    ASSERT_EQ(
+        Keyed(fmt::format("d{:x}", post), "pets/lock_pet.php", fmt::format("{}&petuid={}", session, pet))["ret"].Int(),
+        kSuccess);
   }
   server->Edit([&](World& world) { kept = world.store.KeptReplies(); });
   EXPECT_EQ(kept, kMorePosts + 1) << "but a few posts more have forgotten them all";
+}
+
+TEST_F(LocalServer, RefusesAKeyThatNoGameSendsBeforeAnythingRuns) {
+  JoinAsVeteran();
+  const std::string buy = "shop/buy_pet_bag.php", body = session + "&ver=127";
+  const utils::Amount before = Bags();
+  const std::int64_t kept = KeptReplies();
+  for (const std::string& key :
+       {std::string(repository::kRequestKeyDigits + 1, 'a'), std::string(60000, '0'), std::string("ABCDEF"),
+        std::string("k1"), std::string("12 4"), std::string("\xc3\xa9")}) {
+    EXPECT_EQ(PostKeyed(key, buy, body).status, 400) << key.substr(0, 40);
+  }
+  EXPECT_EQ(Bags(), before);
+  EXPECT_EQ(KeptReplies(), kept);
+
+  const std::string longest(repository::kRequestKeyDigits, 'f');
+  const Json first = Keyed(longest, buy, body);
+  ASSERT_EQ(first["ret"].Int(), kSuccess);
+  EXPECT_EQ(Keyed(longest, buy, body).Dump(), first.Dump());
+  EXPECT_EQ(Keyed("0", buy, body)["ret"].Int(), kSuccess) << "a shorter key is the game's own alphabet";
+  EXPECT_EQ(Ret(buy, "ver=127"), kSuccess) << "a post without a key runs as it always did";
+  EXPECT_EQ(Bags(), before + 3);
+}
+
+TEST_F(LocalServer, KeepsTheReplyOfAnOperationThatChangedSomethingOnly) {
+  JoinAsNewcomer();
+  int pet = 0;
+  Edit([&](World&, Account& account) { pet = account.pets.begin()->first, account.player.energy = 0; });
+  const auto sync = [&](const std::string& key, const std::string& mode) {
+    return Keyed(key, kSync, session + "&ver=127&mode=" + mode);
+  };
+  const Json stamped = sync("a0", "player");
+  ASSERT_TRUE(stamped.Has("newday")) << "the day's first sync of the player gives its stamp";
+  EXPECT_EQ(KeptReplies(), 1);
+  EXPECT_EQ(sync("a0", "player").Dump(), stamped.Dump());
+
+  // Each a few minutes apart, so that the stamina that comes back changes the stored record every time.
+  constexpr platform::EpochSeconds kApart = 10 * 60;
+  for (int post = 1; post <= 12; ++post) {
+    now += kApart;
+    ASSERT_EQ(sync(fmt::format("b{:x}", post), post % 2 ? "player" : "pet")["ret"].Int(), kSuccess);
+  }
+  EXPECT_EQ(KeptReplies(), 1) << "a plain sync changes nothing, so its repeat needs no reply";
+  ASSERT_EQ(Keyed("c0", "pets/lock_pet.php", fmt::format("{}&petuid={}", session, pet))["ret"].Int(), kSuccess);
+  EXPECT_EQ(KeptReplies(), 2);
+  now += 12 * 60 * 60;
+  EXPECT_TRUE(sync("d0", "player").Has("newday")) << "on the next day, before the first reply is a day old";
+  EXPECT_EQ(KeptReplies(), 3);
+}
+
+TEST_F(LocalServer, EachAccountAndAllPostsWithoutOneKeepNoMoreThanTheirCeiling) {
+  JoinAsVeteran();
+  const int buyer = uid;
+  const std::string buy = "shop/buy_pet_bag.php", buyerSession = session;
+  const utils::Amount before = Bags();
+  const Json bought = Keyed("a1", buy, session + "&ver=127");
+  ASSERT_EQ(bought["ret"].Int(), kSuccess);
+
+  const std::string other = Register("tablet")["uid"].Text();
+  ASSERT_EQ(LogIn("uid=" + other, "tablet"), kSuccess);
+  int pet = 0;
+  Edit([&](World&, Account& account) { pet = account.pets.begin()->first; });
+  const auto lock = [&](int post) {
+    return Keyed(fmt::format("b{:x}", post), "pets/lock_pet.php", fmt::format("{}&petuid={}", session, pet));
+  };
+  const auto locked = [&] {
+    bool is = false;
+    Edit([&](World&, Account& account) { is = account.pets.at(pet).locked; });
+    return is;
+  };
+  constexpr int kBeyond = 5, kLocks = server::kKeptForAnAccount + kBeyond;
+  for (int post = 0; post < kLocks; ++post) ASSERT_EQ(lock(post)["ret"].Int(), kSuccess);
+  EXPECT_EQ(KeptReplies(uid), server::kKeptForAnAccount);
+  const bool after = locked();
+  lock(kLocks - 1);
+  EXPECT_EQ(locked(), after) << "the newest are kept";
+  lock(0);
+  EXPECT_NE(locked(), after) << "the oldest have made room for them, and run again";
+
+  for (int post = 0; post < server::kKeptWithoutAccount + kBeyond; ++post) {
+    ASSERT_EQ(Keyed(fmt::format("c{:x}", post), "login/easy_login.php",
+                    fmt::format("uid={}&pwd={}&code=1234&ver=127", other, Md5(fmt::format("guess{}", post))))["ret"]
+                  .Int(),
+              kRefused);
+  }
+  EXPECT_EQ(KeptReplies(0), server::kKeptWithoutAccount);
+  uid = buyer;
+  EXPECT_EQ(KeptReplies(buyer), 1);
+  EXPECT_EQ(Keyed("a1", buy, buyerSession + "&ver=127").Dump(), bought.Dump())
+      << "neither another account nor posts without one push out a player's reply";
+  EXPECT_EQ(Bags(), before + 1);
+}
+
+TEST_F(LocalServer, ARepeatIsOneOperationWhateverNameOfTheServerItCameUnder) {
+  JoinAsVeteran();
+  const utils::Amount before = Bags();
+  std::set<std::string> replies;
+  for (const char* host : {"127.0.0.1:8080", "localhost", "orbfate.example"}) {
+    const auto reply = PostKeyed("a1", "shop/buy_pet_bag.php", session + "&ver=127", host);
+    EXPECT_EQ(Json::Parse(reply.body).value()["ret"].Int(), kSuccess) << host;
+    replies.insert(reply.body);
+  }
+  EXPECT_EQ(replies.size(), 1u);
+  EXPECT_EQ(Bags(), before + 1);
 }
 
 TEST_F(LocalServer, BindingKeepsThePlayerAndFreesTheDevice) {
@@ -261,6 +374,8 @@ TEST_F(LocalServer, RefusesTheNicknamesThatTheGameRefusesAndTakesTheOthersAsType
       {"ab\tcd", "input_correct_format", ""},
       {"ab&cd=", "input_correct_format", ""},
       {"amy,x", "input_correct_format", ""},
+      {"abc\u202Edef", "input_correct_format", ""},
+      {"\u200B\u200B\u200B\u200B\u200B", "input_correct_format", ""},
       {"xADMINx", "invalid_character_found", "admin"},
       {"好客服們", "invalid_character_found", "客服"},
       {"星塵", "", ""},

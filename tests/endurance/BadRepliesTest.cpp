@@ -1,6 +1,7 @@
 // Every operation, reached through its screen, meets every way in which a request or its reply can go wrong.
 
 #include "core/Services.hpp"
+#include "protocol/Operations.hpp"
 #include "server/Routes.hpp"
 #include "tests/endurance/Operations.hpp"
 
@@ -135,16 +136,13 @@ INSTANTIATE_TEST_SUITE_P(, BadReplies, testing::ValuesIn(AllOperations()), [](co
 });
 
 TEST(Operations, EveryOneThatAScreenReachesHasItsRow) {
-  server::Routes unlisted = server::AllRoutes();
-  for (const Operation& operation : AllOperations()) {
-    const std::string& request = operation.request;
-    unlisted.erase(request.starts_with("mode=")   ? "user/synchronize_data.php"
-                   : request.starts_with("step=") ? "tut/step_complete.php"
-                                                  : request);
-  }
+  server::Routes routes = server::AllRoutes();
+  for (const Operation& operation : AllOperations()) routes.erase(operation.path);
+  std::vector<std::string> unlisted;
+  for (const auto& [path, route] : routes) unlisted.push_back(path);
   // The system asks for the first, and nothing opens the page of the second.
-  EXPECT_THAT(unlisted, testing::ElementsAre(testing::Key("notification/registerDevice.php"),
-                                             testing::Key("tut/choose_hero.php")));
+  EXPECT_THAT(unlisted, testing::ElementsAre(protocol::RegisterDevice::kPath, protocol::ChoosePet::kPath))
+      << "answered, but without a row";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/endurance/Operations.hpp"
 
 #include "game/Battle.hpp"
+#include "protocol/Operations.hpp"
 #include "server/Events.hpp"
 #include "tests/growth/Grower.hpp"
 #include "tests/pvp/Duellist.hpp"
@@ -15,6 +16,12 @@ using server::World;
 using Table = std::vector<Operation>;
 using Way = std::function<void(Survivor&)>;
 using Taps = std::vector<std::string>;
+
+/// A row named by its operation's declaration, so that a renamed path renames it too.
+template <protocol::Operation Op>
+Operation Row(Scenario scenario, Way reach) {
+  return {std::string(Op::kPath), std::string(Op::kPath), std::move(scenario), std::move(reach)};
+}
 
 Way Then(Way first, Taps taps) {
   return [=](Survivor& player) {
@@ -74,33 +81,35 @@ Table Logins() {
   };
   const std::vector<std::string> form{"amelia", "orchid7", "orchid7", "amy@example.org"};
   Table table{
-      {"login/get_patch_list.php", Veteran().From(StartAt::Launch), [](Survivor&) {}},
-      {"login/new_easy_user.php", Newcomer(), FromTitle({"easy_login.png"})},
-      {"login/easy_login.php", stored, FromTitle()},
-      {"login/account_login.php", named, logIn},
-      {"login/new_account_user.php", Newcomer(),
-       Typing(FromTitle({"account_register.png"}), form, {"btn_confirm", "btn_confirm"})},
-      {"user/bind_easy_account.php", Veteran(), Typing(OpenBindForm, form, {"btn_confirm", "btn_confirm"})},
-      {"user/change_account_password.php", named,
-       Typing(toPasswordForm, {"amelia", "orchid7", "violet9", "violet9"}, {"btn_confirm"})},
-      {"user/change_nickname.php", Newcomer(),
-       Typing(FromTitle({"easy_login.png", "btn_confirm"}), {"星塵旅人"}, {"btn_confirm"})},
-      {"user/delete_account.php", Veteran(),
-       InSettings("manage_account", {"delete_easy_account", "btn_confirm", "btn_confirm"})},
-      {"user/get_random_helper.php", stored, FromTitle()},
-      {"user/get_pvp_data.php", Veteran().From(StartAt::Title), FromTitle({"btn_confirm", "btn_confirm"})},
+      Row<protocol::GetPatchList>(Veteran().From(StartAt::Launch), [](Survivor&) {}),
+      Row<protocol::NewEasyUser>(Newcomer(), FromTitle({"easy_login.png"})),
+      Row<protocol::EasyLogIn>(stored, FromTitle()),
+      Row<protocol::AccountLogIn>(named, logIn),
+      Row<protocol::NewAccountUser>(Newcomer(),
+                                    Typing(FromTitle({"account_register.png"}), form, {"btn_confirm", "btn_confirm"})),
+      Row<protocol::BindEasyAccount>(Veteran(), Typing(OpenBindForm, form, {"btn_confirm", "btn_confirm"})),
+      Row<protocol::ChangeAccountPassword>(
+          named, Typing(toPasswordForm, {"amelia", "orchid7", "violet9", "violet9"}, {"btn_confirm"})),
+      Row<protocol::ChangeNickname>(
+          Newcomer(), Typing(FromTitle({"easy_login.png", "btn_confirm"}), {"星塵旅人"}, {"btn_confirm"})),
+      Row<protocol::DeleteAccount>(Veteran(),
+                                   InSettings("manage_account", {"delete_easy_account", "btn_confirm", "btn_confirm"})),
+      Row<protocol::GetRandomHelper>(stored, FromTitle()),
+      Row<protocol::GetPvPData>(Veteran().From(StartAt::Title), FromTitle({"btn_confirm", "btn_confirm"})),
   };
-  for (const std::string mode : {"player", "pet", "friend", "friendrequest", "fate", "mail", "serversetting",
-                                 "activity", "countdown", "fragment"}) {
-    table.push_back({"mode=" + mode + "&", stored, FromTitle()});
-  }
+  // Each category that a login fetches, told apart by its mode.
+  [&]<class... Categories>(protocol::CategoryList<Categories...>) {
+    (table.push_back({std::string(protocol::SynchronizeData::kPath), fmt::format("mode={}&", Categories::kMode), stored,
+                      FromTitle()}),
+     ...);
+  }(protocol::AllCategories{});
   return table;
 }
 
 void Win(Survivor& player) {
   player.StartBattle().WaitForScene(scenes::Battle);
   Fighter fighter(player);
-  const auto reported = [&] { return player.wire.Count("endbattle.php") > 0; };
+  const auto reported = [&] { return player.wire.Count(protocol::EndBattle::kPath) > 0; };
   while (!reported()) {
     fighter.AwaitTurn();
     fighter.MakeGoodMove();
@@ -128,10 +137,10 @@ void Lose(Survivor& player) {
 
 Table Battles() {
   return {
-      {"battle/startbattle.php", Champion(), [](Survivor& player) { player.StartBattle(); }},
-      {"battle/endbattle.php", Champion(), Win},
-      {"battle/losebattle.php", Veteran(), Then(Lose, {"btn_cancel"})},
-      {"user/continue_game.php", Veteran(), Then(Lose, {"btn_confirm"})},
+      Row<protocol::StartBattle>(Champion(), [](Survivor& player) { player.StartBattle(); }),
+      Row<protocol::EndBattle>(Champion(), Win),
+      Row<protocol::LoseBattle>(Veteran(), Then(Lose, {"btn_cancel"})),
+      Row<protocol::ContinueGame>(Veteran(), Then(Lose, {"btn_confirm"})),
   };
 }
 
@@ -144,48 +153,51 @@ Table Growth() {
   };
   const Way toSource = At(InMenu("fate", "transfer", {Portrait(4), "select"}), {450, 374});
   return {
-      {"pets/sell_pet.php", bags, InMenu("pet", "sell", {Portrait(4), "btn_select", "btn_confirm"})},
-      {"pets/lock_pet.php", bags, InMenu("pet", "bag", {Portrait(4), "lock"})},
-      {"fate/sell_fate.php", bags, InMenu("fate", "sell", {Icon(4), "btn_select", "btn_confirm"})},
-      {"fate/lock_fate.php", bags, InMenu("fate", "bag", {Icon(4), "lock"})},
-      {"pets/upgrade_pet.php", bags,
-       InMenu("pet", "lvlup", {Portrait(4), "select", "btn_quick_select", Portrait(57), "btn_select", "btn_lvlup"})},
-      {"pets/reincar_pet.php", bags, InMenu("pet", "evolve", {Portrait(57), "select", "btn_evolve"})},
-      {"fate/fateenhance.php", bags,
-       InMenu("fate", "lvlup", {card, Icon(4), "select", "btn_quick_select", Icon(7), "btn_select", "btn_lvlup"})},
-      {"fate/upgrade_fate.php", bags, InMenu("fate", "evolve", {card, Icon(1), "select", "btn_evolve"})},
-      {"fate/transfer_fate_from_card.php", bags,
-       Then(toSource, {card, Icon(4), "select", "btn_transfer", "btn_confirm"})},
-      {"fate/transfer_fate_from_pet.php", bags,
-       Then(toSource, {hero, Portrait(8), "select", "btn_transfer", "btn_confirm"})},
-      {"user/set_team_all.php", bags,
-       At(In(Tab::Heroes, {"team_btn1.png"}), {235, 491}, {Portrait(4), "select", "010.png"})},
-      {"fragment/new_decompose_fate.php", bags,
-       InMenu("fate", "fragment", {"sortbtn.png", Icon(4), "btn_select", "btn_confirm"})},
-      {"fragment/decompose_pet.php", Owning({{.petid = 5}}),
-       [=](Survivor& player) {
-         InMenu("pet", "fragment", {"sortbtn.png"})(player);
-         player.Settle().Tap(row, 1).Tap("btn_confirm");
-       }},
-      {"fragment/combine_ash.php", holding({{"petallfitash", 300}}), InMenu("pet", "fragment", {row})},
-      {"fragment/combine_fragment.php", holding({{"P1", 30}}),
-       [=](Survivor& player) {
-         InMenu("pet", "fragment", {})(player);
-         player.Settle().Tap(row, 1).Tap("btn_confirm");
-       }},
+      Row<protocol::SellPets>(bags, InMenu("pet", "sell", {Portrait(4), "btn_select", "btn_confirm"})),
+      Row<protocol::LockPet>(bags, InMenu("pet", "bag", {Portrait(4), "lock"})),
+      Row<protocol::SellFates>(bags, InMenu("fate", "sell", {Icon(4), "btn_select", "btn_confirm"})),
+      Row<protocol::LockFate>(bags, InMenu("fate", "bag", {Icon(4), "lock"})),
+      Row<protocol::FeedPet>(
+          bags,
+          InMenu("pet", "lvlup", {Portrait(4), "select", "btn_quick_select", Portrait(57), "btn_select", "btn_lvlup"})),
+      Row<protocol::ReincarnatePet>(bags, InMenu("pet", "evolve", {Portrait(57), "select", "btn_evolve"})),
+      Row<protocol::EnhanceFate>(
+          bags,
+          InMenu("fate", "lvlup", {card, Icon(4), "select", "btn_quick_select", Icon(7), "btn_select", "btn_lvlup"})),
+      Row<protocol::RankUpFate>(bags, InMenu("fate", "evolve", {card, Icon(1), "select", "btn_evolve"})),
+      Row<protocol::TransferFateFromCard>(bags,
+                                          Then(toSource, {card, Icon(4), "select", "btn_transfer", "btn_confirm"})),
+      Row<protocol::TransferFateFromPet>(bags,
+                                         Then(toSource, {hero, Portrait(8), "select", "btn_transfer", "btn_confirm"})),
+      Row<protocol::SetTeam>(bags,
+                             At(In(Tab::Heroes, {"team_btn1.png"}), {235, 491}, {Portrait(4), "select", "010.png"})),
+      Row<protocol::DecomposeFates>(bags,
+                                    InMenu("fate", "fragment", {"sortbtn.png", Icon(4), "btn_select", "btn_confirm"})),
+      Row<protocol::DecomposePet>(Owning({{.petid = 5}}),
+                                  [=](Survivor& player) {
+                                    InMenu("pet", "fragment", {"sortbtn.png"})(player);
+                                    player.Settle().Tap(row, 1).Tap("btn_confirm");
+                                  }),
+      Row<protocol::CombineAsh>(holding({{"petallfitash", 300}}), InMenu("pet", "fragment", {row})),
+      Row<protocol::CombineFragment>(holding({{"P1", 30}}),
+                                     [=](Survivor& player) {
+                                       InMenu("pet", "fragment", {})(player);
+                                       player.Settle().Tap(row, 1).Tap("btn_confirm");
+                                     }),
   };
 }
 
 Table Purchases() {
   return {
-      {"shop/buy_energy.php", Veteran().WithStamina(3), In(Tab::Shop, {"buy_energy", "btn_confirm"})},
-      {"shop/buy_pet_bag.php", Veteran(), In(Tab::Shop, {"buy_hero_bag", "btn_confirm"})},
-      {"shop/buy_friend_bag.php", Veteran(), In(Tab::Shop, {"buy_friend", "btn_confirm"})},
-      {"shop/buy_fate_bag.php", Veteran(), In(Tab::Shop, {"buy_fate_bag", "btn_confirm"})},
-      {"shop/draw_pet.php", Veteran(), In(Tab::Draws, {"spinner/btn_1.png", "epic_1time", "btn_confirm"})},
-      {"shop/draw_fate.php", Veteran(), In(Tab::Draws, {"spinner/btn_3.png", "epic_10time", "btn_confirm"})},
-      {"shop/draw_eventpoint.php", Veteran(), In(Tab::Draws, {"transparent.png", "eventpoint_10time", "btn_confirm"})},
-      {"countdown/BuyStamp.php", Veteran(), InSettings("login_award", {"buy_stamp", "btn_confirm"})},
+      Row<protocol::BuyEnergy>(Veteran().WithStamina(3), In(Tab::Shop, {"buy_energy", "btn_confirm"})),
+      Row<protocol::BuyPetBag>(Veteran(), In(Tab::Shop, {"buy_hero_bag", "btn_confirm"})),
+      Row<protocol::BuyFriendBag>(Veteran(), In(Tab::Shop, {"buy_friend", "btn_confirm"})),
+      Row<protocol::BuyFateBag>(Veteran(), In(Tab::Shop, {"buy_fate_bag", "btn_confirm"})),
+      Row<protocol::DrawPets>(Veteran(), In(Tab::Draws, {"spinner/btn_1.png", "epic_1time", "btn_confirm"})),
+      Row<protocol::DrawFates>(Veteran(), In(Tab::Draws, {"spinner/btn_3.png", "epic_10time", "btn_confirm"})),
+      Row<protocol::DrawWithEventPoints>(Veteran(),
+                                         In(Tab::Draws, {"transparent.png", "eventpoint_10time", "btn_confirm"})),
+      Row<protocol::BuyStamp>(Veteran(), InSettings("login_award", {"buy_stamp", "btn_confirm"})),
   };
 }
 
@@ -200,27 +212,27 @@ Table Duels() {
   const Way toFight = InPvP("arena", {"btn_battle", "btn_battle"});
   // The replay then disagrees with the server.
   const Way toDispute = [=](Survivor& player) {
-    player.wire.Inject("ArenaBattle.php",
+    player.wire.Inject(protocol::ArenaBattle::kPath,
                        fault::Edit([](auto& reply) { reply.Set("winner", 3 - reply["winner"].Int()); }));
     Then(toFight, {"X1.png", "X2.png"})(player);
-    player.WaitUntil([&] { return player.wire.Count("simulation_error.php") > 0; }, "the replay's end",
+    player.WaitUntil([&] { return player.wire.Count(protocol::ReportSimulationError::kPath) > 0; }, "the replay's end",
                      kLongestFightMs);
   };
   const Way toOpponent = At(InPvP("ladder", {}), {300, 379});
   return {
-      {"pvp/ArenaBattle.php", Veteran(), toFight},
-      {"pvp/simulation_error.php", Champion(), toDispute},
-      {"pvp/buyArenaTimes.php", spent, Then(toFight, {"btn_confirm", "buy_one_time"})},
-      {"pvp/upgradeRank.php", Veteran(), InPvP("arena", {"pvp_rank", "upgrade_dark.png"})},
-      {"pvp/dailyRankReward.php", Veteran(), InPvP("arena", {"award", "collect"})},
-      {"pvp/winpointReward.php", rewarded, InPvP("arena", {"award", "collect"})},
-      {"pvp/ladder_today_info.php", climber, InPvP("ladder", {})},
-      {"pvp/ladder_get_past_info.php", climber, InPvP("ladder", {"ladder_this_week"})},
-      {"pvp/ladder_target_detail.php", climber, toOpponent},
-      {"pvp/ladder_battle.php", climber, Then(toOpponent, {"attack1.png", "btn_battle"})},
-      {"pvp/attack_up.php", climber, InPvP("ladder", {"btn_pray"})},
-      {"pvp/collect_bc_box.php", climber, InPvP("ladder", {"btn_collect_bcbox"})},
-      {"pvp/getReplayDetail.php", climber, InPvP("ladder", {"ladder_this_week", "btn_ladder_record", "play.png"})},
+      Row<protocol::ArenaBattle>(Veteran(), toFight),
+      Row<protocol::ReportSimulationError>(Champion(), toDispute),
+      Row<protocol::BuyArenaTimes>(spent, Then(toFight, {"btn_confirm", "buy_one_time"})),
+      Row<protocol::UpgradeRank>(Veteran(), InPvP("arena", {"pvp_rank", "upgrade_dark.png"})),
+      Row<protocol::CollectDailyRankReward>(Veteran(), InPvP("arena", {"award", "collect"})),
+      Row<protocol::CollectWinPointReward>(rewarded, InPvP("arena", {"award", "collect"})),
+      Row<protocol::LadderTodayInfo>(climber, InPvP("ladder", {})),
+      Row<protocol::LadderPastInfo>(climber, InPvP("ladder", {"ladder_this_week"})),
+      Row<protocol::LadderTargetDetail>(climber, toOpponent),
+      Row<protocol::LadderBattle>(climber, Then(toOpponent, {"attack1.png", "btn_battle"})),
+      Row<protocol::PrayForAttack>(climber, InPvP("ladder", {"btn_pray"})),
+      Row<protocol::CollectLadderBox>(climber, InPvP("ladder", {"btn_collect_bcbox"})),
+      Row<protocol::GetReplayDetail>(climber, InPvP("ladder", {"ladder_this_week", "btn_ladder_record", "play.png"})),
   };
 }
 
@@ -239,34 +251,38 @@ Table Society() {
   const Way toCodes = Typing(In(Tab::Friends, {"enter_activity_code"}), {"ORBFATE", "LOMIYA"}, {});
   const Way toLink = InSettings("manage_account", {"link_vantoraaccount"});
   return {
-      {"friend/searchfriend.php", Veteran(), search},
-      {"friend/newrequest.php", Veteran(), Then(search, {"btn_confirm"})},
-      {"friend/acceptrequest.php", asked, In(Tab::Friends, {"friend_request", "accept"})},
-      {"friend/rejectrequest.php", asked, In(Tab::Friends, {"friend_request", "reject"})},
-      {"friend/deletefriend.php", Veteran(), In(Tab::Friends, {"friend_list", "阿哲", "delete_friend", "btn_confirm"})},
-      {"mail/get_mail_attachment.php", mailed, [](Survivor& player) { player.Tap("collect"); }},
-      {"activity_code/activity_code_selector.php", Veteran(), Then(toCodes, {"btn_confirm"})},
-      {"activity_code/accept_invite_code.php", Veteran(),
-       [=](Survivor& player) { toCodes(player), player.Tap("btn_confirm", 1); }},
-      {"vtpointExchange/linkaccount.php", Veteran(), Typing(toLink, {"stargazer", "starlight"}, {"btn_confirm"})},
-      {"vtpointExchange/unlinkaccount.php", linked, Then(toLink, {"btn_unlinkmobile"})},
-      {"vtpointExchange/txmobilept.php", linked,
-       Typing(InSettings("mobilepointtransfer", {"mobile_transferself"}), {"100"}, {"btn_confirm", "btn_confirm"})},
+      Row<protocol::SearchFriend>(Veteran(), search),
+      Row<protocol::NewRequest>(Veteran(), Then(search, {"btn_confirm"})),
+      Row<protocol::AcceptRequest>(asked, In(Tab::Friends, {"friend_request", "accept"})),
+      Row<protocol::RejectRequest>(asked, In(Tab::Friends, {"friend_request", "reject"})),
+      Row<protocol::DeleteFriend>(Veteran(), In(Tab::Friends, {"friend_list", "阿哲", "delete_friend", "btn_confirm"})),
+      Row<protocol::GetMailAttachment>(mailed, [](Survivor& player) { player.Tap("collect"); }),
+      Row<protocol::RedeemActivityCode>(Veteran(), Then(toCodes, {"btn_confirm"})),
+      Row<protocol::AcceptInviteCode>(Veteran(),
+                                      [=](Survivor& player) { toCodes(player), player.Tap("btn_confirm", 1); }),
+      Row<protocol::LinkAccount>(Veteran(), Typing(toLink, {"stargazer", "starlight"}, {"btn_confirm"})),
+      Row<protocol::UnlinkAccount>(linked, Then(toLink, {"btn_unlinkmobile"})),
+      Row<protocol::TransferMobilePoints>(linked, Typing(InSettings("mobilepointtransfer", {"mobile_transferself"}),
+                                                         {"100"}, {"btn_confirm", "btn_confirm"})),
   };
 }
 
 /// Each report of a step, and each operation that is sent from under the spotlight.
 Table Tutorial() {
   Table table;
-  for (const char* request : {"step=3", "step=5", "step=6", "step=7", "step=8", "step=9", "step=10", "step=11",
-                              "step=12", "battle/startbattle.php", "battle/endbattle.php", "user/set_team_all.php",
-                              "pets/upgrade_pet.php", "fate/transfer_fate_from_card.php", "fate/fateenhance.php",
-                              "friend/newrequest.php", "shop/draw_pet.php", "mail/get_mail_attachment.php"}) {
+  const auto add = [&](std::string_view path, const std::string& request) {
     const auto reach = [request](Survivor& player) {
       player.FollowTheGuideTo([&] { return player.wire.Count(request) > 0; });
     };
-    table.push_back({request, Newcomer().AtTutorialStep(TUT_STEP::WELCOME1).From(StartAt::Game), reach, true});
-  }
+    table.push_back(
+        {std::string(path), request, Newcomer().AtTutorialStep(TUT_STEP::WELCOME1).From(StartAt::Game), reach, true});
+  };
+  for (const int step : {3, 5, 6, 7, 8, 9, 10, 11, 12})
+    add(protocol::StepComplete::kPath, fmt::format("step={}", step));
+  using Guided = protocol::OperationList<protocol::StartBattle, protocol::EndBattle, protocol::SetTeam,
+                                         protocol::FeedPet, protocol::TransferFateFromCard, protocol::EnhanceFate,
+                                         protocol::NewRequest, protocol::DrawPets, protocol::GetMailAttachment>;
+  protocol::ForEachOperation(Guided{}, [&]<protocol::Operation Op>() { add(Op::kPath, std::string(Op::kPath)); });
   return table;
 }
 

@@ -6,7 +6,9 @@
 namespace support {
 
 struct Operation {
-  /// The path, or the field that tells one use of a path from another.
+  /// The declared path that its request goes to.
+  std::string path;
+  /// What tells its request on the wire: the path, or the field that tells one use of a path from another.
   std::string request;
   Scenario scenario;
   /// Ends with the touch that sends the request.

@@ -19,8 +19,6 @@ using repository::ReturnCode;
 constexpr int kMaxRetries = 3;
 constexpr int kMaxRelogins = 3;
 constexpr double kRetryAfterMs = 1000;
-/// 128 bits: a server may tell requests apart by the key alone, so no two devices may ever send the same one.
-constexpr std::size_t kRequestKeyDigits = 32;
 /// More operations than a player leaves unanswered between two that are read.
 constexpr std::size_t kMostUnread = 16;
 
@@ -42,7 +40,8 @@ bool HttpHandler::SendRequest(std::string_view path, std::string body, OnReply c
     Abandon(std::move(callback));
     return false;
   }
-  const std::string key = repeat == Repeat::kSameKey ? KeyFor(path, body) : platform::SecretHex(kRequestKeyDigits);
+  const std::string key =
+      repeat == Repeat::kSameKey ? KeyFor(path, body) : platform::SecretHex(repository::kRequestKeyDigits);
   Send(path, std::move(body), std::move(callback), alwaysRetry, key);
   return true;
 }
@@ -62,7 +61,9 @@ const std::string& HttpHandler::KeyFor(std::string_view path, const std::string&
   const auto same = [&](const Unread& unread) { return unread.path == path && unread.operation == operation; };
   if (const auto known = std::ranges::find_if(unread_, same); known != unread_.end()) return known->key;
   if (unread_.size() == kMostUnread) unread_.pop_back();
-  return unread_.emplace_front(std::string(path), std::move(operation), platform::SecretHex(kRequestKeyDigits)).key;
+  return unread_
+      .emplace_front(std::string(path), std::move(operation), platform::SecretHex(repository::kRequestKeyDigits))
+      .key;
 }
 
 void HttpHandler::WhenFree(platform::Callback action) {
@@ -167,7 +168,7 @@ void HttpHandler::UpdatePubCode(std::optional<int> uid, OnReply callback) {
     // A key of its own, so that the operation that waits for a reply keeps its key through the new login.
     Send(protocol::EasyLogIn::kPath,
          protocol::EncodeForm(protocol::EasyLogIn::Request{.uid = user, .proof = localData_.LoginProof()}), callback,
-         false, platform::SecretHex(kRequestKeyDigits));
+         false, platform::SecretHex(repository::kRequestKeyDigits));
     ++relogins_;
   });
 }
