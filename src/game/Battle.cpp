@@ -144,6 +144,8 @@ void Battle::SendUntilAnswered(std::function<typename Op::Request()> request, bo
   const ui::Object catcher = fight_->comboCounter.AddCover();
   const core::OnAnswer<Op> answered =
       fight_->scope.Guard([catcher, onAnswer = std::move(onAnswer)](const protocol::AnswerOf<Op>& answer) {
+        // A lost one leaves the cover, and a touch on it sends the request again.
+        if (answer.Lost()) return;
         catcher.Remove();
         onAnswer(answer);
       });
@@ -206,6 +208,7 @@ void Battle::game_Quit() {
 void Battle::game_RequestLose(bool giveUp) {
   if (!fight_) return;
   const auto onAnswer = [this, giveUp](const protocol::AnswerOf<protocol::LoseBattle>& answer) {
+    if (answer.Lost()) return;
     // A start takes no stamina from the game's copy, so after a defeat too only this reply tells what is left.
     if (answer.Succeeded()) TakeEnergy(*answer);
     if (!giveUp) {

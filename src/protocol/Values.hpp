@@ -113,14 +113,22 @@ struct Nothing {
   ORBFATE_FIELDS()
 };
 
-/// What a request's callback gets: its reply, or its refusal ("user_input_error").
+/// What stands for a reply that the game never read: lost on the way, unreadable, refused by the network or by the
+/// session, or never sent because another request was in flight.
+struct Unanswered {};
+
+/// What a request's callback gets: its reply, its refusal ("user_input_error"), or nothing, when it was lost. A lost
+/// request has already shown the connection notice; the page only ends what waits on it.
 template <class Reply, class Refusal = Reason>
 class Answer {
  public:
   explicit Answer(Reply reply) : value_(std::move(reply)) {}
   explicit Answer(Refusal refusal) : value_(std::move(refusal)) {}
+  explicit Answer(Unanswered lost) : value_(lost) {}
 
   bool Succeeded() const { return value_.index() == 0; }
+  /// Neither a success nor a refusal: the request may have been acted on or not.
+  bool Lost() const { return value_.index() == 2; }
   /// Only for a success.
   const Reply& operator*() const { return std::get<0>(value_); }
   const Reply* operator->() const { return &std::get<0>(value_); }
@@ -128,7 +136,7 @@ class Answer {
   const Refusal& Refused() const { return std::get<1>(value_); }
 
  private:
-  std::variant<Reply, Refusal> value_;
+  std::variant<Reply, Refusal, Unanswered> value_;
 };
 
 }  // namespace protocol

@@ -25,7 +25,7 @@ class ServerClient : public CoreFixture {
 
   bool Send(const std::string& path = "shop/buy.php", bool alwaysRetry = false) {
     const auto hear = [this, path](const core::RawReply& reply) {
-      heard_.push_back(path + (reply.Succeeded() ? "" : " refused"));
+      heard_.push_back(path + (reply.Succeeded() ? "" : reply.IsLost() ? " lost" : " refused"));
     };
     return Http().SendRequest(path, SignedBody(), hear, alwaysRetry);
   }
@@ -39,7 +39,7 @@ class ServerClient : public CoreFixture {
   std::vector<std::string> heard_;
 };
 
-TEST_F(ServerClient, DropsARequestWhileBusyAndIsFreeInsideTheCallback) {
+TEST_F(ServerClient, DropsARequestWhileBusyTellsItsCallerOnceFreeAndIsFreeInsideTheCallback) {
   const std::string form = "uid=7&name=%E6%98%9F+%26&pets=1;-1";
   EXPECT_TRUE(Http().SendRequest("a/b.php", form, [this](const core::RawReply&) { EXPECT_TRUE(Send("next")); }));
   EXPECT_FALSE(Send("dropped"));
@@ -47,7 +47,7 @@ TEST_F(ServerClient, DropsARequestWhileBusyAndIsFreeInsideTheCallback) {
   Wait();
   EXPECT_EQ(sent_.at(0).url, "http://host/vtmob_ios127/a/b.php");
   EXPECT_EQ(sent_.at(0).body, "uid=7&name=%E6%98%9F+%26&pets=1;-1");
-  EXPECT_THAT(heard_, ElementsAre("next"));
+  EXPECT_THAT(heard_, ElementsAre("next", "dropped lost"));
   EXPECT_FALSE(shell_.waiting);
 }
 
@@ -66,7 +66,7 @@ TEST_F(ServerClient, PostsFourTimesASecondApartUnlessToldNeverToGiveUp) {
   EXPECT_EQ(sent_.size(), 10u);
   AnswerWith(R"({"ret":"5"})");
   Wait(1500);
-  EXPECT_THAT(heard_, ElementsAre("report refused"));
+  EXPECT_THAT(heard_, ElementsAre("shop/buy.php lost", "dropped lost", "report refused"));
   EXPECT_THAT(shell_.Take(), IsEmpty());
 }
 
@@ -146,7 +146,7 @@ TEST_F(ServerClient, AnOperationKeepsItsKeyUntilAReplyToItIsRead) {
   EXPECT_EQ(keys[6], keys[4]) << "an operation keeps its key through another one in between";
 }
 
-TEST_F(ServerClient, AnUnusableReplyShowsTheNoticeOnceAndCallsNobody) {
+TEST_F(ServerClient, AnUnusableReplyShowsTheNoticeOnceAndTellsTheCallerItWasLost) {
   for (const char* body : {"<html>", "", "[1]", "{}", R"({"ret":0})", R"({"ret":2})", R"({"ret":3})", R"({"ret":7})",
                            R"({"ret":"x"})", R"({"ret":1e99})"}) {
     AnswerWith(body);
@@ -154,11 +154,11 @@ TEST_F(ServerClient, AnUnusableReplyShowsTheNoticeOnceAndCallsNobody) {
     Wait(2000);
     EXPECT_THAT(shell_.Take(), ElementsAre("network")) << body;
     EXPECT_EQ(TakeSent().size(), 1u) << body;
+    EXPECT_THAT(std::exchange(heard_, {}), ElementsAre("shop/buy.php lost")) << body;
   }
-  EXPECT_THAT(heard_, IsEmpty());
 }
 
-TEST_F(ServerClient, AnOldVersionLeadsToTheTitleAndOpensOnlyAWebLink) {
+TEST_F(ServerClient, AnOldVersionLeadsToTheTitleCallsNobodyAndOpensOnlyAWebLink) {
   for (const Json& link : {Json(), Json("file:///etc/passwd"), Json("--help"), Json("https://example.org/new")}) {
     AnswerWith(Json::Object({{"ret", 6}, {"link", link}}).Dump());
     Send();
@@ -166,23 +166,29 @@ TEST_F(ServerClient, AnOldVersionLeadsToTheTitleAndOpensOnlyAWebLink) {
     EXPECT_THAT(shell_.Take(), ElementsAre("version_old", "title"));
     shell_.confirm();
   }
+  EXPECT_THAT(heard_, IsEmpty());
   EXPECT_THAT(platform_->native.openedUrls, ElementsAre("https://example.org/new"));
 }
 
-TEST_F(ServerClient, AFailedAuthenticationLogsInAgainButDoesNotRepeatTheRequest) {
+TEST_F(ServerClient, AFailedAuthenticationLogsInAgainButDoesNotRepeatTheRequestAndTellsItsCallerAfterTheLogin) {
   answer_ = [](const HttpRequest& request) {
     return HttpResponse{200, request.url.ends_with("easy_login.php") ? R"({"ret":1})" : R"({"ret":4})"};
   };
   for (int round = 0; round < 5; ++round) {
-    Send();
+    // What the caller sends next goes with the new code.
+    const auto sendNext = [this](const core::RawReply& reply) {
+      heard_.push_back(reply.IsLost() ? "lost" : "heard");
+      EXPECT_TRUE(Send("next"));
+    };
+    Http().SendRequest("shop/buy.php", SignedBody(), sendNext);
     Wait();
     const std::string code = std::to_string(Local().LocalPassword);
     EXPECT_EQ(sent_.back().body,
               fmt::format("uid=52&pwd={}&code={}&ver=127", platform::Md5(platform_->DeviceId() + code), code));
-    EXPECT_THAT(TakeSent(), ElementsAre("buy.php", "easy_login.php"));
-    EXPECT_THAT(shell_.Take(), ElementsAre("network"));
+    EXPECT_THAT(TakeSent(), ElementsAre("buy.php", "easy_login.php", "next", "easy_login.php"));
+    EXPECT_THAT(shell_.Take(), ElementsAre("network", "network"));
+    EXPECT_THAT(std::exchange(heard_, {}), ElementsAre("lost", "next lost"));
   }
-  EXPECT_THAT(heard_, IsEmpty());
 }
 
 TEST_F(ServerClient, FourFailedAuthenticationsInARowSignThePlayerOutAndLogNoSecret) {
@@ -199,6 +205,8 @@ TEST_F(ServerClient, FourFailedAuthenticationsInARowSignThePlayerOutAndLogNoSecr
   EXPECT_EQ(TakeSent().size(), 4u);
   EXPECT_THAT(shell_.Take(),
               ElementsAre("network", "network", "network", "network", "account_login_auth_fail", "title"));
+  Wait();
+  EXPECT_THAT(heard_, IsEmpty()) << "the session that waited is over";
   EXPECT_EQ(Documents().ReadJson("account.txt")["uid"].Int(), -1);
 }
 

@@ -28,9 +28,9 @@ class LocalData : public CoreFixture {
     Local().ResynchronizeData(std::move(onDone));
     Wait();
   }
-  void Refuse(const std::string& mode) {
-    answer_ = [mode](const HttpRequest& request) {
-      return HttpResponse{200, Field(request, "mode") == mode ? R"({"ret":5})" : R"({"ret":1})"};
+  void Refuse(const std::string& mode, const char* reply = R"({"ret":5})") {
+    answer_ = [mode, reply](const HttpRequest& request) {
+      return HttpResponse{200, Field(request, "mode") == mode ? reply : R"({"ret":1})"};
     };
   }
   void MakeProgress() {
@@ -141,9 +141,11 @@ TEST_F(LocalData, APassFetchesWhatIsStaleInOrderAndRunsOnlyTheLatestCompletion) 
   EXPECT_EQ(done, "inner");
 }
 
-TEST_F(LocalData, AStoppedPassGoesOnWhereItStopped) {
+TEST_F(LocalData, AStoppedPassRunsItsCompletionAndGoesOnWhereItStopped) {
   Refuse("activity");
-  Synchronize([] { ADD_FAILURE() << "the pass did not reach its end"; });
+  int done = 0;
+  Synchronize([&] { ++done; });
+  EXPECT_EQ(done, 1) << "what waits on the pass goes on with what came";
   TakeSent();
   Refuse("");
   Local().MarkDataDirty<protocol::PetCategory>();
@@ -151,6 +153,23 @@ TEST_F(LocalData, AStoppedPassGoesOnWhereItStopped) {
   EXPECT_THAT(TakeSent(), ElementsAre("activity", "countdown", "fragment"));
   Synchronize();
   EXPECT_THAT(TakeSent(), ElementsAre("pet"));
+}
+
+TEST_F(LocalData, ALoginGoesOnOnlyWithAllTenAndAnyOtherPassWithWhatCame) {
+  for (const bool login : {true, false}) {
+    Refuse("fate", "<html>");
+    Local().MarkDataDirty<protocol::FateCategory, protocol::MailCategory>();
+    int done = 0;
+    login ? Local().SynchronizeAtLogin([&] { ++done; }) : Local().ResynchronizeData([&] { ++done; });
+    Wait();
+    EXPECT_THAT(shell_.Take(), ElementsAre("network"));
+    EXPECT_THAT(TakeSent(), testing::Contains("fate")) << login;
+    EXPECT_EQ(done, login ? 0 : 1) << login;
+    Refuse("");
+    Local().ResynchronizeData();
+    Wait();
+    EXPECT_EQ(done, login ? 0 : 1) << "a later pass runs only its own completion";
+  }
 }
 
 TEST_F(LocalData, AResumeRenewsAnExpiredCodeAndFetchesWhatHasGrownOld) {

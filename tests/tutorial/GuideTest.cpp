@@ -277,6 +277,30 @@ TEST(StepSave, RaisesAtOnceIsNeverRolledBackAndChainsOnlyAfterASuccess) {
   EXPECT_EQ(chained, 1);
 }
 
+TEST(StepSave, ALostReportStillChainsAndIsSentOnceMoreAfterWhatItChained) {
+  for (const auto& [name, loss, posts] :
+       {std::tuple{"not JSON", fault::NotJson(), 1}, std::tuple{"unreachable", fault::Unreachable(), 4},
+        std::tuple{"a sign-in failure", fault::Ret(4), 1}}) {
+    SCOPED_TRACE(name);
+    Player player(Newcomer().AtTutorialStep(TUT_STEP::HERO_UPGRADE).From(StartAt::Game));
+    player.Settle().wire.Forget();
+    player.wire.Inject("step_complete.php", loss, posts);
+    std::vector<std::string> chainedAfter;
+    ui::tutorial::SaveStep(player.Game(), TUT_STEP::HERO_UPGRADE, [&] { chainedAfter = player.wire.Paths(); });
+    player.Settle();
+    if (player.Sees("btn_confirm")) player.Confirm();
+    EXPECT_EQ(chainedAfter.size(), static_cast<std::size_t>(posts) + (name == std::string("a sign-in failure")));
+    EXPECT_EQ(player.Settle().OnServer().tutstep, TUT_STEP::LEAD_BATTLE_2);
+    EXPECT_EQ(player.wire.Count("step_complete.php"), posts + 1);
+    // Done again, as when the tutorial repeats a lesson whose request was lost, the step that the server has heard of
+    // is not reported again.
+    player.Services().globals.nTutorialStep = TUT_STEP::HERO_UPGRADE;
+    ui::tutorial::SaveStep(player.Game(), TUT_STEP::HERO_UPGRADE);
+    EXPECT_EQ(player.Settle().wire.Count("step_complete.php"), posts + 1);
+    EXPECT_EQ(player.Services().globals.nTutorialStep, TUT_STEP::LEAD_BATTLE_2);
+  }
+}
+
 TEST(FirstHero, TheChosenOneLeadsTheTeamAndTheSlideshowEndsInTheGame) {
   Player player(Newcomer().AtTutorialStep(TUT_STEP::WELCOME1).From(StartAt::Game));
   player.Game().Get<ui::tutorial::tutorial1>().Init();

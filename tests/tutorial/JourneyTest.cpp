@@ -39,7 +39,7 @@ TEST(Tutorial, LeadsANewPlayerFromTheWelcomeToTheFirstOrdinaryBattle) {
 
   std::vector<std::string> reports;
   for (const Exchange& report : player.wire.Requests("step_complete.php")) reports.push_back(*report.Field("step"));
-  EXPECT_THAT(reports, testing::ElementsAre("3", "5", "6", "7", "8", "9", "10", "11", "12"));
+  EXPECT_THAT(reports, testing::ElementsAre("3", "4", "5", "6", "7", "8", "9", "10", "11", "12"));
   EXPECT_EQ(player.Services().globals.Instance_ID, "normal_001");
   EXPECT_EQ(player.wire.Count("newrequest.php"), 1);
   EXPECT_EQ(player.Local().PetsInv.HeroesOf(player.Local().PlayerInv.GetTeam(1)).front().fateid,

@@ -1,4 +1,4 @@
-// A reply that the request client hands over, a success or a refusal, read by its operation's declaration.
+// A reply that the request client hands over, a success, a refusal or a loss, read by its operation's declaration.
 #pragma once
 
 #include <functional>
@@ -14,6 +14,7 @@ using OnAnswer = std::function<void(const protocol::AnswerOf<Op>&)>;
 template <protocol::Operation Op>
 protocol::AnswerOf<Op> ReadAnswer(const RawReply& reply) {
   using Answer = protocol::AnswerOf<Op>;
+  if (reply.IsLost()) return Answer(protocol::Unanswered{});
   return reply.Succeeded() ? Answer(protocol::DecodeReply<typename Op::Reply>(reply))
                            : Answer(protocol::DecodeReply<typename Op::Refusal>(reply));
 }

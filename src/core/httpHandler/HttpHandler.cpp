@@ -35,7 +35,11 @@ HttpHandler::HttpHandler(platform::Platform& platform, std::string baseAddress, 
 
 bool HttpHandler::SendRequest(std::string_view path, std::string body, OnReply callback, bool alwaysRetry,
                               Repeat repeat) {
-  if (busy_) return false;
+  if (busy_) {
+    platform::log::Info("{} not sent: another request is in flight", path);
+    Abandon(std::move(callback));
+    return false;
+  }
   const std::string key =
       repeat == Repeat::kSameKey ? KeyFor(path, body) : platform::SecretHex(repository::kRequestKeyDigits);
   Send(path, std::move(body), std::move(callback), alwaysRetry, key);
@@ -111,26 +115,43 @@ void HttpHandler::OnResponse(const platform::HttpResponse& response) {
     case ReturnCode::version_old:
       return OnVersionOld(protocol::DecodeReply<protocol::VersionRefused>(reply).link.value_or(""));
     case ReturnCode::user_auth_fail:
-      return OnAuthFail(protocol::DecodeReply<protocol::SessionRefused>(reply).uid);
+      return OnAuthFail(protocol::DecodeReply<protocol::SessionRefused>(reply).uid, callback);
     case ReturnCode::no_net_work:
     case ReturnCode::db_busy:
       break;
   }
   platform::log::Info("{} failed: status {}, code {}", path_, response.status, static_cast<int>(code));
   shell_.ErrorConnection();
+  Abandon(callback);
+}
+
+void HttpHandler::Abandon(OnReply callback) {
+  // Once the client is free again, so that what the caller does next goes out, after a new login if one was sent.
+  if (!callback) return;
+  WhenFree([this, callback = std::move(callback), sentBack = sentBack_] {
+    if (sentBack == sentBack_) callback(RawReply::Lost());
+  });
 }
 
 void HttpHandler::OnVersionOld(const std::string& link) {
   shell_.ShowNotice("version_old", [this, link] { platform_.native.OpenUrl(link); });
+  ++sentBack_;
   shell_.ReturnToTitle();
 }
 
-void HttpHandler::OnAuthFail(std::optional<int> uid) {
+void HttpHandler::OnAuthFail(std::optional<int> uid, const OnReply& callback) {
   shell_.ErrorConnection();
-  if (!globals_.LOADING_COMPLETE) return;
-  if (relogins_ < kMaxRelogins) return UpdatePubCode(uid);
+  if (!globals_.LOADING_COMPLETE) return Abandon(callback);
+  if (relogins_ < kMaxRelogins) {
+    // The caller hears of the loss as soon as the new login has been answered, before anything else can go out, so
+    // that what it sends next goes with the new code.
+    OnReply afterLogin;
+    if (callback) afterLogin = [callback](const RawReply&) { callback(RawReply::Lost()); };
+    return UpdatePubCode(uid, std::move(afterLogin));
+  }
   if (localData_.Account_Type == kNamedAccount) shell_.ShowNotice("account_login_auth_fail");
   localData_.ClearAccountData();
+  ++sentBack_;
   shell_.ReturnToTitle();
   relogins_ = 0;
 }
@@ -139,7 +160,10 @@ void HttpHandler::UpdatePubCode(std::optional<int> uid, OnReply callback) {
   // A code that the server never hears of would fail the next operation, so it is made only when it can be sent.
   WhenFree([this, uid, callback = std::move(callback)] {
     const int user = uid.value_or(localData_.UserID);
-    if (user == utils::kNone) return;
+    if (user == utils::kNone) {
+      if (callback) callback(RawReply::Lost());
+      return;
+    }
     localData_.UpdateLocalPassword();
     // A key of its own, so that the operation that waits for a reply keeps its key through the new login.
     Send(protocol::EasyLogIn::kPath,

@@ -1,5 +1,6 @@
 // The only road to the game server: one request at a time, with retries, and with every return code but a success
-// and a refusal handled here.
+// and a refusal handled here. Every request ends in one outcome that its callback hears: a success, a refusal, or a
+// loss; only one that sends the player back to the title calls back no more, since the session that waited is over.
 #pragma once
 
 #include <deque>
@@ -31,8 +32,9 @@ class HttpHandler {
   /// Whether an operation that is asked for again before a reply to it has been read goes with its first key.
   enum class Repeat { kSameKey, kNewKey };
 
-  /// False when the client is busy; the request is then dropped, and never calls back. An operation that changes
-  /// something keeps its key until a reply to it has been read; a fetch takes a new one each time.
+  /// False when the client is busy; the request is then dropped, and its callback hears of the loss once the client is
+  /// free. An operation that changes something keeps its key until a reply to it has been read; a fetch takes a new
+  /// one each time.
   bool SendRequest(std::string_view path, std::string body, OnReply callback = {}, bool alwaysRetry = false,
                    Repeat repeat = Repeat::kSameKey);
   bool IsBusy() const { return busy_; }
@@ -51,7 +53,9 @@ class HttpHandler {
   void SetFree();
   void OnResponse(const platform::HttpResponse& response);
   void OnVersionOld(const std::string& link);
-  void OnAuthFail(std::optional<int> uid);
+  void OnAuthFail(std::optional<int> uid, const OnReply& callback);
+  /// Tells the caller that its request was lost.
+  void Abandon(OnReply callback);
 
   platform::Platform& platform_;
   std::string baseAddress_;
@@ -77,6 +81,8 @@ class HttpHandler {
   bool alwaysRetry_ = false;
   int retries_ = 0;
   int relogins_ = 0;
+  /// How often this client has sent the player back to the title: a loss heard after that is no one's concern.
+  int sentBack_ = 0;
 };
 
 }  // namespace core

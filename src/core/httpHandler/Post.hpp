@@ -15,10 +15,10 @@ namespace core {
 template <class Op>
 concept FormOperation = protocol::Operation<Op> && !protocol::JsonRequest<Op>;
 
-/// False when another request is in flight; the request is then dropped, and never calls back. The request goes as its
-/// declaration writes it, with the session that `session()` gives when it is signed. A fetch goes with a new key each
-/// time, any other operation with its key until a reply to it has been read. The callback gets the reply or the
-/// refusal, read by the same declaration.
+/// False when another request is in flight; the request is then dropped, and the callback hears that it was lost. The
+/// request goes as its declaration writes it, with the session that `session()` gives when it is signed. A fetch goes
+/// with a new key each time, any other operation with its key until a reply to it has been read. The callback gets the
+/// reply or the refusal, read by the same declaration, or the loss.
 template <FormOperation Op, std::invocable Session>
 bool Post(HttpHandler& http, const Session& session, typename Op::Request request, OnAnswer<Op> onAnswer = {},
           bool alwaysRetry = false) {

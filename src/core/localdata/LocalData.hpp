@@ -62,9 +62,11 @@ class LocalData {
   void MarkDataDirty() {
     MarkDataDirty(protocol::CategorySet::Of<Categories...>());
   }
-  /// Fetches the stale categories one by one. The completion replaces a pending one, and may run within this call.
+  /// Fetches the stale categories one by one. The completion replaces a pending one, and may run within this call. A
+  /// category whose reply is lost or refused ends the pass, and the completion runs all the same.
   void ResynchronizeData(platform::Callback onDone = {});
-  /// The same, as the pass of a login, which fetches all ten whatever was loaded before it.
+  /// The same, as the pass of a login, which fetches all ten whatever was loaded before it; its completion runs only
+  /// once all ten have come.
   void SynchronizeAtLogin(platform::Callback onDone);
   void CheckAndResynchronize();
   /// Renews an expired session code, then fetches what has grown old.
@@ -140,6 +142,7 @@ class LocalData {
   void ForgetPlayer();
   void RenewPubCode();
   void Synchronize();
+  void EndPass(bool complete);
   void Receive(std::size_t category, bool newDay, const platform::Json& data);
 
   platform::Scope scope_;
@@ -148,6 +151,8 @@ class LocalData {
   std::size_t cursor_ = 0;
   platform::Callback onSynchronized_;
   bool loggingIn_ = false;
+  /// The pass under way is a login's.
+  bool loginPass_ = false;
   int generation_ = 0;
   std::optional<Winnings> winnings_;
   bool checksHeld_ = false;

@@ -76,22 +76,28 @@ void LocalData::ResynchronizeData(platform::Callback onDone) {
   Synchronize();
 }
 
+void LocalData::EndPass(bool complete) {
+  // A pass that stopped goes on where it stopped the next time.
+  if (complete) cursor_ = 0;
+  const platform::Callback onDone = std::exchange(onSynchronized_, {});
+  // A login goes on only with all ten; it is tried again from the title. Anywhere else, what waits goes on with what
+  // came, and the categories that did not come stay stale for the next check.
+  const bool login = std::exchange(loginPass_, false);
+  if (onDone && (complete || !login)) onDone();
+}
+
 void LocalData::SynchronizeAtLogin(platform::Callback onDone) {
   // A login fetches all ten afresh: what is loaded before it was fetched at the title, by a check on resume, or kept
   // from a session that was sent back there without forgetting the account, and the server may have moved on since.
   categories_ = {};
   cursor_ = 0;
-  loggingIn_ = true;
+  loggingIn_ = loginPass_ = true;
   ResynchronizeData(std::move(onDone));
 }
 
 void LocalData::Synchronize() {
   while (cursor_ < kRules.size() && categories_[cursor_].loaded) ++cursor_;
-  if (cursor_ == kRules.size()) {
-    cursor_ = 0;
-    if (const platform::Callback onDone = std::exchange(onSynchronized_, {})) onDone();
-    return;
-  }
+  if (cursor_ == kRules.size()) return EndPass(true);
   protocol::SynchronizeData::Request request{.mode = {std::string(kRules[cursor_].mode)}};
   if (cursor_ == kPlace<protocol::ServerSettingCategory>) {
     request.param = protocol::Token{ServerSetting.GetParams()};
@@ -101,7 +107,7 @@ void LocalData::Synchronize() {
   Send<protocol::SynchronizeData>(
       context_.http, *this, request,
       [this, category = cursor_](const protocol::AnswerOf<protocol::SynchronizeData>& answer) {
-        if (!answer.Succeeded()) return;
+        if (!answer.Succeeded()) return EndPass(false);
         Receive(category, answer->newday.has_value(), answer->data);
         Synchronize();
       });

@@ -86,6 +86,8 @@ void VersionManager::AskForPatches(std::function<void(const PatchList&)> onSucce
   Send<protocol::GetPatchList>(
       http_, localData_, {.ver = GAME_VERSION, .build_version = config_.BUILD_VERSION},
       [this, onSuccess = std::move(onSuccess)](const protocol::AnswerOf<protocol::GetPatchList>& answer) {
+        // A lost one has shown the connection notice already.
+        if (answer.Lost()) return;
         answer.Succeeded() ? onSuccess(*answer) : shell_.ErrorConnection();
       });
 }

@@ -192,6 +192,7 @@ void CollectionPanel::OfferSale(const Sale& sale, double gold) {
 
 void CollectionPanel::ConfirmToSellCallBack(const Sale& sale) {
   const auto onSold = [this, sale, sold = selection_](const protocol::AnswerOf<protocol::SellPets>& answer) {
+    if (answer.Lost()) return;
     const bool stillShown = IsShown();
     if (answer.Succeeded()) {
       Play("sellsuccess");

@@ -21,6 +21,7 @@ void ChangeAccountPassword::Submit(const Typed& typed) {
   if (!valid) return;
   Post<protocol::ChangeAccountPassword>({.user = name, .newpwd = next, .oldpwd = current},
                                         [this](const protocol::AnswerOf<protocol::ChangeAccountPassword>& answer) {
+                                          if (answer.Lost()) return;
                                           answer.Succeeded() ? Finish(Text("password_changed"))
                                                              : rules_.Tell(Text("account_login_auth_fail"));
                                         });

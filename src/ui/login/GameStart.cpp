@@ -13,6 +13,7 @@
 #include "ui/module/Requests.hpp"
 #include "ui/module/SceneChanges.hpp"
 #include "ui/module/Tutorial.hpp"
+#include "ui/prizeSpin/Draws.hpp"
 
 namespace ui::login {
 namespace {
@@ -41,6 +42,8 @@ class Router : public Module,
     if (TutorialStep() > TUT_STEP::FINAL) return false;
     Resynchronize<protocol::PlayerCategory, protocol::PetCategory, protocol::FateCategory>([this] {
       RemoveMask();
+      RepeatALostFeed();
+      PassAPaidDraw();
       Start();
     });
     return true;
@@ -57,6 +60,26 @@ class Router : public Module,
     if (std::ranges::any_of(Local().PetsInv.GetInv(), wearsAFate)) return;
     Local().tutstep = Globals().nTutorialStep = TUT_STEP::FATE_TRANSFER;
     RefreshStats();
+  }
+
+  /// The feed goes after the step's report, and the page that sent it starts the tutorial again when it was lost. While
+  /// the player still holds the hero that the lesson feeds, the lesson is done again on this device: a feed that the
+  /// server made, and whose reply was lost, is answered again when the lesson sends it again.
+  void RepeatALostFeed() {
+    if (TutorialStep() != TUT_STEP::LEAD_BATTLE_2) return;
+    const auto isTheFood = [](const auto& entry) { return entry.second.petid == TUT_ID::HERO_UPGRADE_MATERIAL; };
+    if (std::ranges::none_of(Local().PetsInv.GetInv(), isTheFood)) return;
+    Globals().nTutorialStep = TUT_STEP::HERO_UPGRADE;
+    RefreshStats();
+  }
+
+  /// A draw whose reply named no hero that the game knows has been paid all the same, and the premium currency that
+  /// the tutorial hands out for it is spent: the draw cannot be made again, so its step is saved and the guide goes on.
+  void PassAPaidDraw() {
+    if (TutorialStep() != TUT_STEP::DRAW_HERO) return;
+    const prizeSpin::DrawMode theTutorialsDraw{.kind = prizeSpin::DrawKind::pet, .currency = prizeSpin::Currency::bc};
+    if (Player().bc >= Get<prizeSpin::Draws>().Price(theTutorialsDraw)) return;
+    SaveStep(TUT_STEP::DRAW_HERO);
   }
 
   void EnterTutorial() {

@@ -99,6 +99,7 @@ void LogIn::EasyNewUser() {
                                                .secret = {utils::DeviceSecret(config.SECRET_KEY, Local().DeviceID)},
                                                .platform = protocol::Token{config.PLATFORM}};
   Post<protocol::NewEasyUser>(request, [this](const protocol::AnswerOf<protocol::NewEasyUser>& answer) {
+    if (answer.Lost()) return;
     // A refusal that names a user means that the server knows this device already.
     const std::optional<int> uid = answer.Succeeded() ? answer->uid : answer.Refused().uid;
     if (!uid) return answer.Succeeded() ? NetworkErrorNotice() : void();
@@ -112,6 +113,8 @@ void LogIn::EasyLogIn() {
   const protocol::Token platform{Services().gameConfig.PLATFORM};
   Post<protocol::EasyLogIn>({.uid = Local().UserID, .proof = NewProof(), .platform = platform},
                             [this](const protocol::AnswerOf<protocol::EasyLogIn>& answer) {
+                              // A lost login may be tried again; only a refusal forgets the account.
+                              if (answer.Lost()) return;
                               answer.Succeeded() ? OnLoggedIn(*answer) : Local().ClearAccountData();
                             });
 }
@@ -121,6 +124,7 @@ void LogIn::AccountLogIn() {
   const protocol::Token platform{Services().gameConfig.PLATFORM};
   Post<protocol::AccountLogIn>({.user = Local().UserName, .proof = NewProof(), .platform = platform},
                                [this](const protocol::AnswerOf<protocol::AccountLogIn>& answer) {
+                                 if (answer.Lost()) return;
                                  if (!answer.Succeeded()) {
                                    Get<CredentialRules>().Tell(Text("account_login_auth_fail"));
                                    return Local().ClearAccountData();

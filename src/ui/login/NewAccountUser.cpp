@@ -50,7 +50,8 @@ void NewAccountUser::ConfirmToBindCallBack(const Typed& typed) {
   const auto onAnswer = [this, done = Binding() ? "account_binded" : "account_created"](
                             const protocol::AnswerOf<protocol::BindEasyAccount>& answer) {
     if (answer.Succeeded()) return Finish(Text(done));
-    if (answer.Refused().why == protocol::BindEasyAccount::kNameTaken) rules_.Tell(Text("username_already_exsits"));
+    if (!answer.Lost() && answer.Refused().why == protocol::BindEasyAccount::kNameTaken)
+      rules_.Tell(Text("username_already_exsits"));
   };
   if (Binding()) {
     Post<protocol::BindEasyAccount>({.user = name, .newpwd = password, .email = email}, onAnswer);

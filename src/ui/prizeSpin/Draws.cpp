@@ -46,6 +46,8 @@ bool Draws::CanPay(const DrawMode& mode) const {
 void Draws::Send(const DrawMode& mode, bool takeFragments, std::function<void(const DrawRevealRecord&)> onDone) const {
   const protocol::DrawRequest request{.mode = {utils::DrawModeText(ChoiceOf(mode))}};
   const auto onAnswer = [=, this](const protocol::AnswerOf<protocol::DrawPets>& answer) {
+    // Asked for again, a lost draw goes with the same key and is answered as the first time, paid once.
+    if (answer.Lost()) return onDone({.mode = mode, .refused = true});
     if (!answer.Succeeded()) {
       if (!login::ResumeTutorial(app_)) Resynchronize<protocol::PlayerCategory>();
       return onDone({.mode = mode, .refused = true});

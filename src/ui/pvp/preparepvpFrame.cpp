@@ -96,6 +96,7 @@ void preparepvpFrame::PostFight(typename Op::Request request,
   request.pets = Local().PvPTeam;
   std::erase(request.pets, kNone);
   Post<Op>(std::move(request), [this, onSuccess](const protocol::AnswerOf<Op>& answer) {
+    if (answer.Lost()) return;
     if (!answer.Succeeded()) return Notice(OutsideText(answer.Refused().reason));
     (this->*onSuccess)(*answer);
   });

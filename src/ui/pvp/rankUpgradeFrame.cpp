@@ -71,7 +71,7 @@ void rankUpgradeFrame::Upgrade(const utils::PvPRank& next) {
   if (shortfall) return Notice(Text(*shortfall));
   Post<protocol::UpgradeRank>({}, [this](const protocol::AnswerOf<protocol::UpgradeRank>& answer) {
     if (!answer.Succeeded()) {
-      if (answer.Refused().reason) Notice(*answer.Refused().reason);
+      if (!answer.Lost() && answer.Refused().reason) Notice(*answer.Refused().reason);
       return;
     }
     if (answer->new_rank) Player().SetPvPRank(*answer->new_rank);

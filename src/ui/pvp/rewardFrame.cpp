@@ -101,6 +101,7 @@ void rewardFrame::Collect(typename Op::Request request, std::function<void(const
       RefreshStats();
     }
     Refresh();
+    if (answer.Lost()) return;
     Notice(answer.Succeeded() ? Text("collect_reward_success")
                               : answer.Refused().reason.value_or(Text("collect_reward_fail")));
   });

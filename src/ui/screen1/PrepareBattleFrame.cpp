@@ -143,6 +143,8 @@ void PrepareBattleFrame::SendStartBattle(Callback onRefused) {
           return OnStarted(answer->data, pets);
         }
         onRefused();
+        // Asked for again, a lost one goes with the same key and is answered as the first time.
+        if (answer.Lost()) return;
         if (answer.Succeeded()) return NetworkErrorNotice();
         // A start whose reply was lost may have opened a battle that this game knows nothing of. The player's record
         // names it, and the next start then clears it.

@@ -69,6 +69,7 @@ void FateLvlUpFrame::RankUp() {
 
 void FateLvlUpFrame::OnReply(const protocol::AnswerOf<protocol::RankUpFate>& answer, FateTarget target,
                              const std::vector<int>& materials) {
+  if (answer.Lost()) return;
   if (!answer.Succeeded()) {
     Resynchronize<protocol::FateCategory>();
     if (IsShown()) reselectTarget();

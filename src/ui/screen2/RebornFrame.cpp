@@ -100,6 +100,7 @@ void RebornFrame::Submit(const PetInstance& pet) {
 
 void RebornFrame::OnReply(const protocol::AnswerOf<protocol::ReincarnatePet>& answer, int uid,
                           const std::vector<int>& materials) {
+  if (answer.Lost()) return;
   if (!answer.Succeeded()) {
     Resynchronize<protocol::PetCategory>();
     if (IsShown()) reselectTarget();

@@ -151,6 +151,7 @@ void Screen_Formation::Save(bool tellOpener) {
   if (!std::exchange(copy_.changed, false)) return;
   Post<protocol::SetTeam>({.teamid = copy_.teamid, .teamlist = copy_.teamTable},
                           [this, sent = copy_, tellOpener](const protocol::AnswerOf<protocol::SetTeam>& answer) {
+                            if (answer.Lost()) return;
                             if (!answer.Succeeded()) return Resynchronize<protocol::PlayerCategory>();
                             Player().UpdateTeamInfo(sent.teamid, sent.teamTable);
                             if (tellOpener && sent.teamid == Local().GetTeamPref()) TellOpener();

@@ -52,6 +52,8 @@ void MainList::Offer(Goods goods, std::string_view title) {
 void MainList::Buy(Goods goods) {
   if (!Player().CheckBC(Data().WholeConstant(utils::PriceKey(goods)))) return;
   const auto onAnswer = [this, goods](const protocol::AnswerOf<protocol::BuyEnergy>& answer) {
+    // A lost one is asked for again with the same key, and then answered as the first time.
+    if (answer.Lost()) return;
     if (!answer.Succeeded()) return Resynchronize<protocol::PlayerCategory>();
     Notice(Text(ListingOf(goods).bought));
     if (answer->newbc) Player().bc = *answer->newbc;

@@ -40,6 +40,7 @@ void InvitationCode::Redeem(std::size_t form) {
   if (code.empty()) return;
   HideNative();
   const auto onAnswer = [this, form](const auto& answer) {
+    if (answer.Lost()) return ShowNative();
     if (!answer.Succeeded()) return Notice(OutsideText(KeyOf(answer.Refused())), [this] { ShowNative(); });
     TakeRewards(answer->data);
     Notice(Text(kForms[form].successKey), [this] { RewardAlert(); });

@@ -57,6 +57,7 @@ void MailList::Collect(int uid, bool vtreward) {
   }
   Post<protocol::GetMailAttachment>(
       {.mailuid = uid}, [this, uid](const protocol::AnswerOf<protocol::GetMailAttachment>& answer) {
+        if (answer.Lost()) return;
         answer.Succeeded() ? OnCollected(uid, answer->loottable) : OnRefused(answer.Refused().why);
       });
 }

@@ -40,6 +40,7 @@ void SearchFriend::Search() {
   Play("uiOK");
   if (id == 0 || id == Local().UserID) return Notice(Text("search_key_invalid"));
   Post<protocol::SearchFriend>({.searchid = id}, [this](const protocol::AnswerOf<protocol::SearchFriend>& answer) {
+    if (answer.Lost()) return;
     if (!answer.Succeeded()) return Notice(Text("user_not_found"));
     const AllyRecord found = answer->data.ToAlly();
     if (found.uid == kNone) return NetworkErrorNotice();

@@ -48,6 +48,7 @@ void LinkMobileToVantora::Unlink() {
 
 core::OnAnswer<protocol::LinkAccount> LinkMobileToVantora::OnChanged(std::string_view successKey) {
   return [this, successKey](const protocol::AnswerOf<protocol::LinkAccount>& answer) {
+    if (answer.Lost()) return;
     if (!answer.Succeeded()) return Notice(OutsideText(answer.Refused().why));
     Get<login::CredentialRules>().Tell(Text(successKey));
     // Guarded, since a pass that fails keeps its completion for the next one, long after this page has gone.

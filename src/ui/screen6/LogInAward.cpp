@@ -98,6 +98,7 @@ void LogInAward::OfferStamp() {
 }
 
 void LogInAward::OnStampBought(const protocol::AnswerOf<protocol::BuyStamp>& answer) {
+  if (answer.Lost()) return;
   if (!answer.Succeeded()) return Notice(OutsideText(answer.Refused().reason));
   const bool awarded = answer->award.has_value();
   Notice(Text(awarded ? "stamp_award_received" : "buy_stamp_success"));

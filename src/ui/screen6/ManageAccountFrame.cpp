@@ -55,6 +55,7 @@ void ManageAccountFrame::ConfirmToDeleteAccountCallBack() {
 
 void ManageAccountFrame::DeleteEasyAccount() {
   Post<protocol::DeleteAccount>({}, [this](const protocol::AnswerOf<protocol::DeleteAccount>& answer) {
+    if (answer.Lost()) return;
     if (!answer.Succeeded()) return NetworkErrorNotice();
     Notice(Text("account_deleted"));
     ConfirmToChangeCallBack();

@@ -67,6 +67,7 @@ void TransferMobilePrompt::AskToTransfer() {
 void TransferMobilePrompt::ConfirmToTransferMobilePointCallBack(const std::string& amount, const std::string& name) {
   Post<protocol::TransferMobilePoints>({.mobilept = amount, .vtusername = name},
                                        [this](const protocol::AnswerOf<protocol::TransferMobilePoints>& answer) {
+                                         if (answer.Lost()) return;
                                          if (!answer.Succeeded()) {
                                            Notice(OutsideText(answer.Refused().why));
                                            return Resynchronize<protocol::PlayerCategory>();

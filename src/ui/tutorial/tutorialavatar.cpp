@@ -49,16 +49,39 @@ void tutorialavatar::DoRemove() {
 }
 
 void tutorialavatar::SaveStep(Callback onSaved) {
-  onSaved_ = std::move(onSaved);
   // A sync may have stored a later step that the server holds; the page on show still saves its own, and the stored
   // one is never lowered.
   const int step = ++Globals().nTutorialStep;
   Local().tutstep = std::max(Local().tutstep, step);
   Local().SaveAccountInfo();
-  Post<protocol::StepComplete>({.step = step}, [this](const protocol::AnswerOf<protocol::StepComplete>& answer) {
-    if (!answer.Succeeded()) return;
-    if (const Callback waiting = std::exchange(onSaved_, {})) waiting();
+  if (reportedFor_ == Local().UserID && step <= reported_) {
+    if (onSaved) onSaved();
+    return;
+  }
+  Post<protocol::StepComplete>({.step = step}, [this, step, onSaved = std::move(onSaved)](
+                                                   const protocol::AnswerOf<protocol::StepComplete>& answer) {
+    if (answer.Succeeded()) Heard(step);
+    if (!answer.Succeeded() && !answer.Lost()) return;
+    if (onSaved) onSaved();
+    if (answer.Lost()) ReportAgain(step);
   });
+}
+
+void tutorialavatar::ReportAgain(int step) {
+  // After what was chained, so that it goes first; a later report of a higher step makes this one needless.
+  Services().HttpHandler.WhenFree([this, step] {
+    if (reportedFor_ == Local().UserID && step <= reported_) return;
+    Post<protocol::StepComplete>({.step = step},
+                                 [this, step](const protocol::AnswerOf<protocol::StepComplete>& answer) {
+                                   if (answer.Succeeded()) Heard(step);
+                                 });
+  });
+}
+
+void tutorialavatar::Heard(int step) {
+  if (reportedFor_ != Local().UserID) reported_ = 0;
+  reportedFor_ = Local().UserID;
+  reported_ = std::max(reported_, step);
 }
 
 }  // namespace ui::tutorial

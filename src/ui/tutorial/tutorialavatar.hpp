@@ -21,17 +21,23 @@ class tutorialavatar : public Module,
   /// Removes the dialogue without calling back.
   void DoRemove();
 
-  /// Raises the step, stores it and reports it. The step is never rolled back; onSaved runs only on success.
+  /// Raises the step, stores it and reports it; onSaved runs once the report is answered or lost, not when it is
+  /// refused. A lost report is sent once more when the client is next free, so that the guide never waits on it, and
+  /// a step that is done again after the server has heard of it is not reported again.
   void SaveStep(Callback onSaved);
 
  private:
+  void ReportAgain(int step);
+  void Heard(int step);
+
   Group group_;
   Guide guide_;
   std::vector<std::string> lines_;
   std::size_t shown_ = 0;
   bool waitsForTouch_ = false;
   Callback callback_;
-  Callback onSaved_;
+  /// The highest step whose report the server has answered, and for whom.
+  int reported_ = 0, reportedFor_ = kNone;
 };
 
 }  // namespace ui::tutorial

@@ -1,0 +1,103 @@
+// A page that waits on a reply, outside the tutorial, meets a reply that never comes: it leaves a way on, and the try
+// after it does what the first would have done.
+
+#include "core/Services.hpp"
+#include "tests/endurance/Operations.hpp"
+
+namespace support {
+namespace {
+
+struct Loss {
+  std::string_view name;
+  Fault fault;
+  int posts;
+};
+
+const Operation& Row(std::string_view request) {
+  static const std::vector<Operation> all = AllOperations();
+  const auto row =
+      std::ranges::find_if(all, [&](const Operation& one) { return one.request == request && !one.inTutorial; });
+  if (row == all.end()) throw DriverError(fmt::format("no row for {}", request));
+  return *row;
+}
+
+void AwaitTheEnd(Survivor& player) {
+  player.WaitUntil([&] { return !player.Services().HttpHandler.IsBusy(); }, "the request to end", 100'000).Settle();
+}
+
+/// Sends the request once more the way the page offers, and answers whether the server did it then.
+using Retry = std::function<void(Survivor&, const Operation&)>;
+
+void Again(Survivor& player, const Operation& row) {
+  player.FindTheWayOut();
+  row.reach(player);
+}
+
+/// The preparation page stays, with its button.
+void TouchStartAgain(Survivor& player, const Operation&) {
+  if (!player.FindTouchable("btn_confirm").empty()) player.Confirm();
+  player.Go({"btn_battle"});
+}
+
+/// The code's field comes back, and takes the code again.
+void TypeTheCodeAgain(Survivor& player, const Operation&) {
+  if (!player.FindTouchable("btn_confirm").empty()) player.Confirm();
+  player.Fill(0, "ORBFATE");
+  player.Go({"btn_confirm"});
+}
+
+/// The victory's cover stays, and a touch on it reports the victory again.
+void TouchTheCover(Survivor& player, const Operation&) {
+  constexpr Point kAnywhere{300, 450};
+  for (int touch = 0; touch < 20 && player.Scene() == scenes::Battle.name; ++touch) {
+    if (!player.FindTouchable("btn_confirm").empty()) player.Confirm();
+    player.Tap(kAnywhere).Wait(1000);
+    AwaitTheEnd(player);
+  }
+}
+
+TEST(LostReplies, APageThatWaitsOnOneLeavesAWayOnAndTheNextTryDoesWhatTheFirstWouldHave) {
+  struct Case {
+    std::string_view request;
+    Retry retry;
+    /// Where the answered try leads.
+    std::string_view scene;
+  };
+  const std::vector<Case> cases{
+      {"shop/draw_pet.php", Again, scenes::DrawTab.name},
+      {"battle/startbattle.php", TouchStartAgain, scenes::Battle.name},
+      {"battle/endbattle.php", TouchTheCover, scenes::Loot.name},
+      {"pets/upgrade_pet.php", Again, scenes::HeroTab.name},
+      {"activity_code/activity_code_selector.php", TypeTheCodeAgain, scenes::FriendsTab.name},
+  };
+  const std::vector<Loss> losses{{"not JSON", fault::NotJson(), 1},
+                                 {"unreachable four times", fault::Unreachable(), 4},
+                                 {"a sign-in failure", fault::Ret(4), 1}};
+  for (const Case& c : cases) {
+    for (const Loss& loss : losses) {
+      SCOPED_TRACE(fmt::format("{} lost: {}", c.request, loss.name));
+      const Operation& row = Row(c.request);
+      Survivor player(row.scenario);
+      player.wire.Forget();
+      player.wire.Inject(row.request, loss.fault, loss.posts);
+      try {
+        row.reach(player);
+        player.WaitUntil([&] { return player.wire.Count(row.request) >= loss.posts; }, row.request);
+        AwaitTheEnd(player);
+        c.retry(player, row);
+        player.WaitUntil([&] { return player.wire.Count(row.request) > loss.posts; }, "the next try");
+        AwaitTheEnd(player);
+      } catch (const DriverError& error) {
+        ADD_FAILURE() << error.what();
+        continue;
+      }
+      EXPECT_EQ(player.wire.Last(row.request).Reply()["ret"].Int(), 1);
+      EXPECT_EQ(player.Scene(), c.scene);
+      // In battle the game's stamina waits for the battle's end.
+      if (c.scene != scenes::Battle.name) player.ExpectInStep();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace support

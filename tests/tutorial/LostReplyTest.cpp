@@ -1,0 +1,144 @@
+// A reply that never comes, at every request of the tutorial: the new player still reaches its end, with every lesson
+// done and the server's step where the game's is.
+
+#include "core/Services.hpp"
+#include "rules/utils/DateTimeParser.hpp"
+#include "tests/support/Player.hpp"
+#include "tests/support/TutorialFollower.hpp"
+
+namespace {
+
+using namespace support;
+
+/// Longer than a request's four posts, a second apart.
+constexpr double kRetriesMs = 10'000;
+
+int Step(const Player& player) { return player.Services().globals.nTutorialStep; }
+
+/// A request of the tutorial, and the step at which it is next to go.
+struct Moment {
+  std::string_view name;
+  int step;
+  std::string pattern;
+  /// Done once the fault is set, to bring the request about.
+  std::function<void(Player&)> then = {};
+
+  friend void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name << " (" << moment.pattern << ")"; }
+};
+
+/// How a reply is lost: the fault and how many posts of the request it takes.
+struct Loss {
+  std::string_view name;
+  Fault fault;
+  int posts;
+};
+
+std::vector<Moment> Moments() {
+  using namespace TUT_STEP;
+  std::vector<Moment> moments{
+      {"the feed", HERO_UPGRADE, "upgrade_pet.php"},
+      {"the transfer", FATE_TRANSFER, "transfer_fate_from_card.php"},
+      {"the enhancement", FATE_ENHACE, "fateenhance.php"},
+      {"the friend request", LEAD_BATTLE_3, "newrequest.php"},
+      {"the draw", DRAW_HERO, "draw_pet.php"},
+      {"the mail", DAILY_AWARD, "get_mail_attachment.php"},
+      {"the sync after the first battle's result", LEAD_BATTLE_1, "synchronize_data.php"},
+  };
+  // A day away renews the session's code, and fetches what has grown old.
+  const auto aDayAway = [](Player& player) { player.Suspend().SkipSeconds(utils::kSecondsPerDay).Resume(); };
+  for (int step : {HERO_UPGRADE, FATE_ENHACE, DRAW_HERO}) {
+    moments.push_back({"the sync on coming back", step, "synchronize_data.php", aDayAway});
+    moments.push_back({"the new login on coming back", step, "easy_login.php", aDayAway});
+  }
+  // Each report is posted at the end of the step before the one that it names.
+  for (int reported : {3, 5, 6, 7, 8, 9, 10, 11, 12}) {
+    moments.push_back({"the report", reported - 1, fmt::format("&step={}", reported)});
+  }
+  return moments;
+}
+
+const std::vector<Loss>& Losses() {
+  static const std::vector<Loss> losses{
+      {"not JSON", fault::NotJson(), 1},
+      {"unreachable four times", fault::Unreachable(), 4},
+      {"a sign-in failure", fault::Ret(4), 1},
+  };
+  return losses;
+}
+
+/// The fault, which when it strikes also spoils the next sync of the player's data after it.
+Fault AndTheResyncAfter(Wire& wire, const Loss& loss, bool alsoTheResync) {
+  auto struck = std::make_shared<bool>(false);
+  return [&wire, loss, alsoTheResync, struck](const std::function<platform::HttpResponse()>& askServer) {
+    if (alsoTheResync && !std::exchange(*struck, true)) wire.Inject("synchronize_data.php", loss.fault, loss.posts);
+    return loss.fault(askServer);
+  };
+}
+
+/// What the first hero looked like on the server before the tutorial fed him.
+struct Lesson {
+  int level = 0, exp = 0;
+};
+
+Lesson FirstHero(const server::Account& account) {
+  for (const auto& [uid, pet] : account.pets) {
+    if (pet.petid == TUT_ID::LOMIYA) return {pet.level, pet.exp};
+  }
+  return {};
+}
+
+void PlayTheTutorialLosing(const Moment& moment, bool alsoTheResync) {
+  for (const Loss& loss : Losses()) {
+    SCOPED_TRACE(fmt::format("{} ({}) lost: {}{}", moment.name, moment.pattern, loss.name,
+                             alsoTheResync ? ", and the resync after it" : ""));
+    Player player(Newcomer().AtTutorialStep(TUT_STEP::WELCOME1).From(StartAt::Game));
+    const Lesson before = FirstHero(player.OnServer());
+    ASSERT_GT(before.level, 0);
+    FollowTheGuideUntil(player, [&] { return Step(player) >= moment.step; });
+    const int sent = player.wire.Count(moment.pattern);
+    player.wire.Inject(moment.pattern, AndTheResyncAfter(player.wire, loss, alsoTheResync), loss.posts);
+    if (moment.then) moment.then(player);
+
+    try {
+      FollowTheGuideUntil(player, [&] { return Step(player) >= TUT_STEP::BIND_ACC; });
+      // The last report may still be on its way.
+      player.Wait(kRetriesMs).WaitUntil([&] { return !player.Services().HttpHandler.IsBusy(); }, "the last report");
+    } catch (const DriverError& error) {
+      ADD_FAILURE() << "stranded: " << error.what();
+      continue;
+    }
+    EXPECT_GE(player.wire.Count(moment.pattern), sent + loss.posts) << "the loss never struck";
+    const server::Account account = player.OnServer();
+    EXPECT_EQ(account.tutstep, Step(player));
+    const Lesson after = FirstHero(account);
+    EXPECT_TRUE(after.level > before.level || after.exp > before.exp) << "the hero was never fed";
+    EXPECT_EQ(player.Local().PetsInv.HeroesOf(player.Local().PlayerInv.GetTeam(1)).front().fateid,
+              TUT_ID::HERO_TRANSFER_FATE);
+    EXPECT_GE(player.wire.Count("fateenhance.php"), 1);
+    EXPECT_GE(player.wire.Count("newrequest.php"), 1);
+  }
+}
+
+class LostReply : public testing::TestWithParam<Moment> {};
+
+TEST_P(LostReply, NeverStrandsANewPlayer) { PlayTheTutorialLosing(GetParam(), false); }
+
+TEST_P(LostReply, NorDoesALostResyncAfterIt) { PlayTheTutorialLosing(GetParam(), true); }
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, LostReply, testing::ValuesIn(Moments()), [](const auto& info) {
+  std::string name = fmt::format("{}_{}", info.index, info.param.name);
+  std::ranges::replace_if(
+      name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  return name;
+});
+
+TEST(LostReply, ATutorialDrawWhoseReplyNamesNoHeroIsPaidOnceAndTheGuideGoesOn) {
+  Player player(Newcomer().AtTutorialStep(TUT_STEP::WELCOME1).From(StartAt::Game));
+  FollowTheGuideUntil(player, [&] { return Step(player) >= TUT_STEP::DRAW_HERO; });
+  player.wire.Inject("draw_pet.php", fault::Edit([](platform::Json& reply) { reply = reply.Erase("pets"); }));
+  FollowTheGuideUntil(player, [&] { return Step(player) >= TUT_STEP::BIND_ACC; });
+  EXPECT_EQ(player.wire.Count("draw_pet.php"), 1);
+  EXPECT_EQ(player.Settle().OnServer().tutstep, TUT_STEP::BIND_ACC);
+}
+
+}  // namespace
