@@ -7,7 +7,14 @@
 #include <typeinfo>
 
 #include "protocol/Operations.hpp"
+#include "rules/game/SavedBattle.hpp"
+#include "server/Account.hpp"
+#include "server/Events.hpp"
+#include "server/GrowthDice.hpp"
+#include "server/Ladder.hpp"
+#include "server/OtherEdition.hpp"
 #include "server/Request.hpp"
+#include "server/World.hpp"
 
 namespace protocol {
 namespace {
@@ -165,6 +172,36 @@ TEST(RoundTrip, EveryRequestReplyAndRecordComesBackAsItWent) {
   ExpectJsonRoundTrip<utils::PetInstance>("hero");
   ExpectJsonRoundTrip<utils::FateInstance>("fate card");
   ExpectJsonRoundTrip<SimulationReport>("mismatch report");
+}
+
+TEST(RoundTrip, EveryMemberOfTheSavedBattlesAndTheServersRecordsIsListed) {
+  // They go only into files, which no reply's round trip reaches: a member left out of its list is lost at the next
+  // resume or restart. An account's uid is its row's key, and so stands outside its record.
+  ExpectEveryMemberListed<game::LootCounters>();
+  ExpectEveryMemberListed<game::Seal>();
+  ExpectEveryMemberListed<game::saved::Hero>();
+  ExpectEveryMemberListed<game::saved::Ally>();
+  ExpectEveryMemberListed<game::saved::Drop>();
+  ExpectEveryMemberListed<game::saved::Init>();
+  ExpectEveryMemberListed<game::saved::Pets>();
+  ExpectEveryMemberListed<game::saved::Ball>();
+  ExpectEveryMemberListed<game::saved::Progress>();
+  ExpectEveryMemberListed<game::saved::Player>();
+  ExpectEveryMemberListed<game::saved::State>();
+  ExpectEveryMemberListed<game::saved::Record>();
+  ExpectEveryMemberListed<server::Gift>();
+  ExpectEveryMemberListed<server::Mail>();
+  ExpectEveryMemberListed<server::Plays>();
+  ExpectEveryMemberListed<server::OpenBattle>();
+  ExpectEveryMemberListed<server::PvPDay>();
+  ExpectEveryMemberListed<server::PvPState>();
+  ExpectEveryMemberListed<server::StampCard>();
+  ExpectEveryMemberListed<server::Activity>();
+  ExpectEveryMemberListed<server::Calendar>();
+  ExpectEveryMemberListed<server::GrowthDice>();
+  ExpectEveryMemberListed<server::Ladder>();
+  ExpectEveryMemberListed<server::OtherEdition>();
+  ExpectEveryMemberListed<server::Switches>();
 }
 
 TEST(RoundTrip, TheTextsOfAHeroAndACardHoldEveryMember) {
