@@ -149,6 +149,38 @@ TEST(LostReply, AFeedThatNeverArrivedIsMadeAfterAKillBeforeItsRetry) {
   EXPECT_EQ(player.OnServer().tutstep, TUT_STEP::BIND_ACC);
 }
 
+TEST(LostReply, ALostVictoryIsReportedAgainByATouchOnTheBoardUnderTheSpotlight) {
+  constexpr Point kBoard{300, 450};
+  constexpr int kTouches = 5;
+  constexpr double kTouchMs = 3000;
+  for (int battle : {TUT_STEP::LEAD_BATTLE_1, TUT_STEP::LEAD_BATTLE_2, TUT_STEP::LEAD_BATTLE_3}) {
+    for (const Loss& loss : {Losses()[0], Losses()[2]}) {
+      SCOPED_TRACE(fmt::format("battle at step {} lost: {}", battle, loss.name));
+      Player player(Newcomer().AtTutorialStep(TUT_STEP::WELCOME1).From(StartAt::Game));
+      FollowTheGuideUntil(player, [&] { return Step(player) >= battle; });
+      const int sent = player.wire.Count("endbattle.php");
+      player.wire.Inject("endbattle.php", loss.fault, loss.posts);
+      try {
+        FollowTheGuideUntil(player, [&] { return player.wire.Count("endbattle.php") > sent; });
+        // The notice comes first, and the follower closes it.
+        player.Wait(kRetriesMs);
+        for (int look = 0; look < kTouches && FollowTheGuide(player); ++look) {
+        }
+        ASSERT_EQ(player.Scene(), scenes::Battle.name);
+        for (int touch = 0; touch < kTouches && player.Scene() == scenes::Battle.name; ++touch) {
+          player.Tap(kBoard).Wait(kTouchMs);
+        }
+        FollowTheGuideUntil(player, [&] { return Step(player) >= TUT_STEP::BIND_ACC; });
+      } catch (const DriverError& error) {
+        ADD_FAILURE() << "stranded: " << error.what();
+        continue;
+      }
+      EXPECT_GT(player.wire.Count("endbattle.php"), sent + loss.posts);
+      EXPECT_EQ(player.Settle().OnServer().tutstep, TUT_STEP::BIND_ACC);
+    }
+  }
+}
+
 TEST(LostReply, ATutorialDrawWhoseReplyNamesNoHeroIsPaidOnceAndTheGuideGoesOn) {
   Player player(Newcomer().AtTutorialStep(TUT_STEP::WELCOME1).From(StartAt::Game));
   FollowTheGuideUntil(player, [&] { return Step(player) >= TUT_STEP::DRAW_HERO; });
