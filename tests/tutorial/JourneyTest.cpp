@@ -192,8 +192,12 @@ TEST(Tutorial, TheThirdBattleTakesNoTouchBetweenTheGuidesLinesAndTheMoveSheOpens
 TEST(Tutorial, AStepThatTheServerHasGoneAheadToIsNeverLoweredOnTheDevice) {
   Player player(Named());
   FollowToStep(player, TUT_STEP::TEAM_FORMATION);
-  // Another device has played on; the sync after a long suspend brings that step, and the page on show keeps its own.
-  player.EditOnServer([](server::Account& account) { account.tutstep = TUT_STEP::LEAD_BATTLE_2; });
+  // Another device has played on, through the hero's lesson; the sync after a long suspend brings that step, and the
+  // page on show keeps its own.
+  player.EditOnServer([](server::Account& account) {
+    account.tutstep = TUT_STEP::LEAD_BATTLE_2;
+    std::erase_if(account.pets, [](const auto& entry) { return entry.second.petid == TUT_ID::HERO_UPGRADE_MATERIAL; });
+  });
   player.Suspend().SkipSeconds(utils::kSecondsPerDay).Resume().Settle();
   ASSERT_EQ(Step(player), TUT_STEP::TEAM_FORMATION);
   ASSERT_EQ(player.Local().tutstep, TUT_STEP::LEAD_BATTLE_2);

@@ -44,6 +44,9 @@ std::vector<Moment> Moments() {
       {"the mail", DAILY_AWARD, "get_mail_attachment.php"},
       {"the sync after the first battle's result", LEAD_BATTLE_1, "synchronize_data.php"},
   };
+  for (int battle : {LEAD_BATTLE_1, LEAD_BATTLE_2, LEAD_BATTLE_3}) {
+    moments.push_back({"the battle's start", battle, "startbattle.php"});
+  }
   // A day away renews the session's code, and fetches what has grown old.
   const auto aDayAway = [](Player& player) { player.Suspend().SkipSeconds(utils::kSecondsPerDay).Resume(); };
   for (int step : {HERO_UPGRADE, FATE_ENHACE, DRAW_HERO}) {
@@ -51,7 +54,7 @@ std::vector<Moment> Moments() {
     moments.push_back({"the new login on coming back", step, "easy_login.php", aDayAway});
   }
   // Each report is posted at the end of the step before the one that it names.
-  for (int reported : {3, 5, 6, 7, 8, 9, 10, 11, 12}) {
+  for (int reported : {3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
     moments.push_back({"the report", reported - 1, fmt::format("&step={}", reported)});
   }
   return moments;
@@ -131,6 +134,52 @@ INSTANTIATE_TEST_SUITE_P(Tutorial, LostReply, testing::ValuesIn(Moments()), [](c
       name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
   return name;
 });
+
+TEST(LostReply, AFeedThatNeverArrivedIsMadeAfterAKillBeforeItsRetry) {
+  Player player(Newcomer().AtTutorialStep(TUT_STEP::WELCOME1).From(StartAt::Game));
+  const Lesson before = FirstHero(player.OnServer());
+  FollowTheGuideUntil(player, [&] { return Step(player) >= TUT_STEP::HERO_UPGRADE; });
+  player.wire.Inject("upgrade_pet.php", fault::Unreachable(), 4);
+  FollowTheGuideUntil(player, [&] { return player.wire.Count("upgrade_pet.php") >= 4; });
+  player.Platform().Quit();
+  player.Restart();
+  FollowTheGuideUntil(player, [&] { return Step(player) >= TUT_STEP::BIND_ACC; });
+  const Lesson after = FirstHero(player.Settle().OnServer());
+  EXPECT_TRUE(after.level > before.level || after.exp > before.exp) << "the hero was never fed";
+  EXPECT_EQ(player.OnServer().tutstep, TUT_STEP::BIND_ACC);
+}
+
+TEST(LostReply, ALostVictoryIsReportedAgainByATouchOnTheBoardUnderTheSpotlight) {
+  constexpr Point kBoard{300, 450};
+  constexpr int kTouches = 5;
+  constexpr double kTouchMs = 3000;
+  for (int battle : {TUT_STEP::LEAD_BATTLE_1, TUT_STEP::LEAD_BATTLE_2, TUT_STEP::LEAD_BATTLE_3}) {
+    for (const Loss& loss : {Losses()[0], Losses()[2]}) {
+      SCOPED_TRACE(fmt::format("battle at step {} lost: {}", battle, loss.name));
+      Player player(Newcomer().AtTutorialStep(TUT_STEP::WELCOME1).From(StartAt::Game));
+      FollowTheGuideUntil(player, [&] { return Step(player) >= battle; });
+      const int sent = player.wire.Count("endbattle.php");
+      player.wire.Inject("endbattle.php", loss.fault, loss.posts);
+      try {
+        FollowTheGuideUntil(player, [&] { return player.wire.Count("endbattle.php") > sent; });
+        // The notice comes first, and the follower closes it.
+        player.Wait(kRetriesMs);
+        for (int look = 0; look < kTouches && FollowTheGuide(player); ++look) {
+        }
+        ASSERT_EQ(player.Scene(), scenes::Battle.name);
+        for (int touch = 0; touch < kTouches && player.Scene() == scenes::Battle.name; ++touch) {
+          player.Tap(kBoard).Wait(kTouchMs);
+        }
+        FollowTheGuideUntil(player, [&] { return Step(player) >= TUT_STEP::BIND_ACC; });
+      } catch (const DriverError& error) {
+        ADD_FAILURE() << "stranded: " << error.what();
+        continue;
+      }
+      EXPECT_GT(player.wire.Count("endbattle.php"), sent + loss.posts);
+      EXPECT_EQ(player.Settle().OnServer().tutstep, TUT_STEP::BIND_ACC);
+    }
+  }
+}
 
 TEST(LostReply, ATutorialDrawWhoseReplyNamesNoHeroIsPaidOnceAndTheGuideGoesOn) {
   Player player(Newcomer().AtTutorialStep(TUT_STEP::WELCOME1).From(StartAt::Game));

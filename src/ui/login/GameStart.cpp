@@ -42,7 +42,6 @@ class Router : public Module,
     if (TutorialStep() > TUT_STEP::FINAL) return false;
     Resynchronize<protocol::PlayerCategory, protocol::PetCategory, protocol::FateCategory>([this] {
       RemoveMask();
-      RepeatALostFeed();
       PassAPaidDraw();
       Start();
     });
@@ -62,9 +61,9 @@ class Router : public Module,
     RefreshStats();
   }
 
-  /// The feed goes after the step's report, and the page that sent it starts the tutorial again when it was lost. While
-  /// the player still holds the hero that the lesson feeds, the lesson is done again on this device: a feed that the
-  /// server made, and whose reply was lost, is answered again when the lesson sends it again.
+  /// The feed goes after the step's report, and is lost with a lost reply or with a kill before it went out. While the
+  /// player still holds the hero that the lesson feeds, the lesson is done again on this device: a feed that the server
+  /// made, and whose reply was lost, is answered again when the lesson sends it again.
   void RepeatALostFeed() {
     if (TutorialStep() != TUT_STEP::LEAD_BATTLE_2) return;
     const auto isTheFood = [](const auto& entry) { return entry.second.petid == TUT_ID::HERO_UPGRADE_MATERIAL; };
@@ -84,6 +83,7 @@ class Router : public Module,
 
   void EnterTutorial() {
     RepeatALostTransfer();
+    RepeatALostFeed();
     GotoScene(scenes::HeroTab);
     AttachAvatar(TUT_STEP::WELCOME1, {kGreeting, kTrainingFirst}, [this] {
       ++Globals().nTutorialStep;
