@@ -149,6 +149,20 @@ TEST(LostReply, AFeedThatNeverArrivedIsMadeAfterAKillBeforeItsRetry) {
   EXPECT_EQ(player.OnServer().tutstep, TUT_STEP::BIND_ACC);
 }
 
+TEST(LostReply, TheLastReportLostWithItsRetryIsMadeAtTheNextLogin) {
+  constexpr int kReportAndItsRetry = 8;
+  Player player(Newcomer().AtTutorialStep(TUT_STEP::WELCOME1).From(StartAt::Game));
+  FollowTheGuideUntil(player, [&] { return Step(player) >= TUT_STEP::FINAL; });
+  player.wire.Inject("&step=12", fault::Unreachable(), kReportAndItsRetry);
+  FollowTheGuideUntil(player, [&] { return player.wire.Count("&step=12") >= kReportAndItsRetry; });
+  player.Settle();
+  ASSERT_LT(player.OnServer().tutstep, TUT_STEP::BIND_ACC) << "the fault did not strike";
+  player.Platform().Quit();
+  player.Restart();
+  player.WaitUntil([&] { return player.OnServer().tutstep == TUT_STEP::BIND_ACC; }, "the server to hear the step");
+  EXPECT_EQ(Step(player), TUT_STEP::BIND_ACC);
+}
+
 TEST(LostReply, ALostVictoryIsReportedAgainByATouchOnTheBoardUnderTheSpotlight) {
   constexpr Point kBoard{300, 450};
   constexpr int kTouches = 5;

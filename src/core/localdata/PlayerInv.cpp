@@ -70,6 +70,7 @@ void PlayerInv::SetPvPRank(int rank) {
 }
 
 void PlayerInv::FollowTutorial(int serverStep, bool atLogin) {
+  serverStep_ = serverStep;
   int& stored = owner_.tutstep;
   int& step = context_.globals.nTutorialStep;
   stored = std::max(stored, serverStep);

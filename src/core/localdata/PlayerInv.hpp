@@ -56,6 +56,9 @@ class PlayerInv : public utils::PlayerRecord {
   int GetNextNormalInstanceID() const { return NextNormalBattle().instance; }
   int GetNextNormalBattleID() const { return NextNormalBattle().battle; }
 
+  /// The tutorial's step that the server held at the latest sync of the player's record.
+  int ServerStep() const { return serverStep_; }
+
   /// Each shows its own notice when the player cannot pay.
   bool CheckGold(utils::Amount price) const;
   /// Also refuses while the tutorial keeps the premium currency for its draw.
@@ -73,6 +76,7 @@ class PlayerInv : public utils::PlayerRecord {
   utils::NormalBattle next_;
   /// The tutorial's battle step that the last login found the player at, or before; none past the battles.
   int replayUntil_ = utils::kNone;
+  int serverStep_ = 0;
 };
 
 }  // namespace core

@@ -2,6 +2,7 @@
 
 #include "core/Services.hpp"
 #include "game/gameState.hpp"
+#include "protocol/tut.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/battle/BattleSceneParams.hpp"
 #include "ui/bottomOverlay.hpp"
@@ -34,6 +35,7 @@ class Router : public Module,
   void Start() {
     ShowBars(true);
     Local().gallery.loadState();
+    ReportALostStep();
     if (TutorialStep() <= TUT_STEP::FINAL) return EnterTutorial();
     if (!OfferUnfinishedBattle()) Announce();
   }
@@ -49,6 +51,13 @@ class Router : public Module,
   }
 
  private:
+  /// A step's report, and its one retry, can both be lost; the last report has no later one to make up for it. At a
+  /// login the device's step is the larger, and the server is told it, as the report would have.
+  void ReportALostStep() {
+    if (Local().tutstep <= Player().ServerStep()) return;
+    Post<protocol::StepComplete>({.step = std::min(Local().tutstep, TUT_STEP::BIND_ACC)});
+  }
+
   /// The step is stored before the transfer is sent. Had that never arrived, the next step would point at a hero who
   /// has no fate to enhance.
   void RepeatALostTransfer() {
