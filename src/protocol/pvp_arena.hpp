@@ -10,23 +10,12 @@
 
 namespace protocol {
 
-/// A hero of a team as a mismatch report carries it: the fields of a leader's text, the level as `level`.
-struct ReportedPet {
-  int petid = utils::kNone;
-  int level = 1;
-  int fateid = utils::kNone;
-  int skilllevel = 1;
-  int atk_bo = 0, hp_bo = 0, reg_bo = 0;
-
-  ORBFATE_FIELDS(petid, level, fateid, skilllevel, atk_bo, hp_bo, reg_bo)
-};
-
-/// A team as a mismatch report carries it: an empty slot as null.
+/// A team as a mismatch report carries it: each hero by the fields of a leader's text, an empty slot as null.
 struct ReportedTeam {
   std::string nickname;
   int pvp_rank = 0;
   int atk_up_times = 0;
-  std::vector<Nullable<ReportedPet>> pets;
+  std::vector<Nullable<utils::LeaderFields>> pets;
 
   ORBFATE_FIELDS(nickname, pvp_rank, atk_up_times, pets)
 };
@@ -51,15 +40,9 @@ struct SimulationReport {
       ReportedTeam reported{
           .nickname = record.nickname, .pvp_rank = record.pvp_rank, .atk_up_times = record.atk_up_times};
       for (const game_pvp::PvPPetRecord& pet : record.pets) {
-        Nullable<ReportedPet>& hero = reported.pets.emplace_back();
+        Nullable<utils::LeaderFields>& hero = reported.pets.emplace_back();
         if (pet.petid == utils::kNone) continue;
-        hero.value = {.petid = pet.petid,
-                      .level = pet.petlevel,
-                      .fateid = pet.fateid,
-                      .skilllevel = pet.skilllevel,
-                      .atk_bo = pet.atk_bo,
-                      .hp_bo = pet.hp_bo,
-                      .reg_bo = pet.reg_bo};
+        hero.value = utils::LeaderFields::Of(pet);
       }
       return reported;
     };

@@ -179,7 +179,7 @@ TEST(RoundTrip, EveryMemberOfTheSavedBattlesAndTheServersRecordsIsListed) {
   // resume or restart. An account's uid is its row's key, and so stands outside its record.
   ExpectEveryMemberListed<game::LootCounters>();
   ExpectEveryMemberListed<game::Seal>();
-  ExpectEveryMemberListed<game::saved::Hero>();
+  ExpectEveryMemberListed<utils::LeaderFields>();
   ExpectEveryMemberListed<game::saved::Ally>();
   ExpectEveryMemberListed<game::saved::Drop>();
   ExpectEveryMemberListed<game::saved::Init>();

@@ -8,27 +8,6 @@
 namespace game {
 namespace saved {
 
-Hero Hero::Of(const utils::PetInstance& hero) {
-  return {.petid = hero.petid,
-          .level = hero.level,
-          .fateid = hero.fateid,
-          .skilllevel = hero.skilllevel,
-          .atk_bo = hero.atk_bo,
-          .hp_bo = hero.hp_bo,
-          .reg_bo = hero.reg_bo};
-}
-
-utils::PetInstance Hero::ToHero() const {
-  if (petid == utils::kNone) return {};
-  return {.petid = petid,
-          .level = level,
-          .fateid = fateid,
-          .skilllevel = skilllevel,
-          .atk_bo = atk_bo,
-          .hp_bo = hp_bo,
-          .reg_bo = reg_bo};
-}
-
 Ally Ally::Of(const utils::AllyRecord& ally) {
   const utils::PetInstance& hero = ally.hero;
   return {.petid = hero.petid,
@@ -45,7 +24,7 @@ Ally Ally::Of(const utils::AllyRecord& ally) {
           .isfriend = ally.isfriend};
 }
 
-Hero Ally::HeroFields() const {
+utils::LeaderFields Ally::HeroFields() const {
   return {.petid = petid,
           .level = petlevel,
           .fateid = petfate,
@@ -80,7 +59,7 @@ bool AllWithin(const std::vector<int>& numbers) {
 }
 
 /// An empty slot's other fields are not looked at.
-bool IsSound(const saved::Hero& hero) {
+bool IsSound(const utils::LeaderFields& hero) {
   return hero.petid == utils::kNone ||
          (Within(hero.petid) && Within(hero.level, 1) && Within(hero.fateid, utils::kNone) &&
           AllWithin({hero.skilllevel, hero.atk_bo, hero.hp_bo, hero.reg_bo}));
@@ -97,7 +76,7 @@ saved::Init InitOf(const SavedBattle& saved) {
       if (round[slot]) drops[slot] = saved::Drop{.type = round[slot]->lootType, .data = round[slot]->lootID};
     }
   }
-  for (const utils::PetInstance& hero : setup.petsSetup) init.petsSetup.push_back(saved::Hero::Of(hero));
+  for (const utils::PetInstance& hero : setup.petsSetup) init.petsSetup.push_back(utils::LeaderFields::Of(hero));
   if (setup.allyData) init.allyData = saved::Ally::Of(*setup.allyData);
   return init;
 }
@@ -123,7 +102,7 @@ std::optional<BattleSetup> SetupOf(const saved::Init& init) {
       drops[slot] = LootDrop{drop->type, drop->data};
     }
   }
-  for (const saved::Hero& hero : init.petsSetup) {
+  for (const utils::LeaderFields& hero : init.petsSetup) {
     if (!IsSound(hero)) return std::nullopt;
     setup.petsSetup.push_back(hero.ToHero());
   }

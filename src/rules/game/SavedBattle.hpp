@@ -47,15 +47,6 @@ struct SavedBattle {
 namespace saved {
 
 /// A hero of the team; an empty slot has the `petid` -1.
-struct Hero {
-  int petid = utils::kNone, level = 1, fateid = utils::kNone, skilllevel = 1, atk_bo = 0, hp_bo = 0, reg_bo = 0;
-
-  ORBFATE_FIELDS(petid, level, fateid, skilllevel, atk_bo, hp_bo, reg_bo)
-
-  static Hero Of(const utils::PetInstance& hero);
-  utils::PetInstance ToHero() const;
-};
-
 /// The ally, whose hero's level and fate go as `petlevel` and `petfate` beside the ally's own `level`.
 struct Ally {
   int petid = utils::kNone, petlevel = 1, petfate = utils::kNone, skilllevel = 1, atk_bo = 0, hp_bo = 0, reg_bo = 0;
@@ -69,7 +60,7 @@ struct Ally {
   static Ally Of(const utils::AllyRecord& ally);
   utils::AllyRecord ToAlly() const;
   /// Its hero, under a team's names.
-  Hero HeroFields() const;
+  utils::LeaderFields HeroFields() const;
 };
 
 struct Drop {
@@ -86,7 +77,8 @@ struct Init {
   std::vector<std::variant<RoundMonsters, std::string>> battleSetup;
   /// Each round's drops; 0 for none.
   std::vector<std::array<std::variant<int, Drop>, kMonsterSlots>> lootSetup;
-  std::vector<Hero> petsSetup;
+  /// An empty slot has the `petid` -1.
+  std::vector<utils::LeaderFields> petsSetup;
   std::vector<int> instanceBalls;
   std::optional<Ally> allyData;
 

@@ -69,4 +69,25 @@ void Loot::AfterReading(Loot& loot) {
   for (FateInstance& card : loot.fate) card = {.uid = card.uid, .fateid = card.fateid};
 }
 
+LeaderFields LeaderFields::Of(const PetInstance& hero) {
+  return {.petid = hero.petid,
+          .level = hero.level,
+          .fateid = hero.fateid,
+          .skilllevel = hero.skilllevel,
+          .atk_bo = hero.atk_bo,
+          .hp_bo = hero.hp_bo,
+          .reg_bo = hero.reg_bo};
+}
+
+PetInstance LeaderFields::ToHero() const {
+  if (petid == kNone) return {};
+  return {.petid = petid,
+          .level = level,
+          .fateid = fateid,
+          .skilllevel = skilllevel,
+          .atk_bo = atk_bo,
+          .hp_bo = hp_bo,
+          .reg_bo = reg_bo};
+}
+
 }  // namespace utils

@@ -48,6 +48,18 @@ struct PetInstance {
   std::string ToLeaderText() const;
 };
 
+/// A hero's fields without those that only its owner has (the leader's text, as an object): a hero in a saved battle's
+/// team, or in a mismatch report.
+struct LeaderFields {
+  int petid = kNone, level = 1, fateid = kNone, skilllevel = 1, atk_bo = 0, hp_bo = 0, reg_bo = 0;
+
+  ORBFATE_FIELDS(petid, level, fateid, skilllevel, atk_bo, hp_bo, reg_bo)
+
+  static LeaderFields Of(const PetInstance& hero);
+  /// None without a kind.
+  PetInstance ToHero() const;
+};
+
 struct FateInstance {
   int uid = kNone;
   int fateid = kNone;
