@@ -109,6 +109,13 @@ std::optional<std::pair<int, std::string>> InPatch(std::string path) {
   return std::pair(version, std::move(path));
 }
 
+/// A post that proves no account but made one, a registration, is kept with that account, where the posts without an
+/// account, such as a flood of failed sign-ins, cannot push it out. Its repeat still finds it by the very post.
+PostMark KeptWith(PostMark mark, const Store& store) {
+  if (mark.uid == 0 && store.Made()) mark.uid = *store.Made();
+  return mark;
+}
+
 }  // namespace
 
 Account& SignedIn(World& world, const PostedForm& request) {
@@ -185,7 +192,7 @@ struct Server::State {
           if (kept) return;
         }
         reply = Run(*route, world, form);
-        if (mark && world.store.WriteBack()) Keep(world, *mark, answer());
+        if (mark && world.store.WriteBack()) Keep(world, KeptWith(*mark, world.store), answer());
       });
       if (kept) return {kOk, *kept};
     } catch (const Rejection& refusal) {
