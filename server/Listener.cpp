@@ -36,7 +36,8 @@ constexpr unsigned kHttp11 = 11;
 constexpr auto kLinger = std::chrono::seconds(1);
 /// After a failed accept, such as one for want of file descriptors.
 constexpr auto kAcceptPause = std::chrono::milliseconds(50);
-/// The open files left below the process's limit for the database, the patch files and the listener itself.
+/// The open files left below the process's limit for the database and the listener itself. A reader of a patch's file
+/// holds one more while it reads, and is answered 503 when there is none.
 constexpr std::size_t kSpareFiles = 32;
 
 class Connection;
