@@ -31,16 +31,19 @@ std::vector<int> Content::Patches() const {
   return versions;
 }
 
-std::optional<std::string> Content::PatchFile(int version, std::string_view path) const {
-  constexpr std::string_view kFiles = "resource/";
+std::optional<std::string> Content::PatchList(int version) const {
   if (std::ranges::count(Patches(), version) == 0) return std::nullopt;
-  const platform::Directory patch = Patch(version);
-  const std::vector<std::string> files = patch.List("");
-  if (path == "list.txt") return fmt::to_string(fmt::join(files, ";"));
-  if (!path.starts_with(kFiles)) return std::nullopt;
+  return fmt::to_string(fmt::join(Patch(version).List(""), ";"));
+}
+
+std::optional<std::filesystem::path> Content::PatchFile(int version, std::string_view path) const {
+  constexpr std::string_view kFiles = "resource/";
+  if (!path.starts_with(kFiles) || std::ranges::count(Patches(), version) == 0) return std::nullopt;
   path.remove_prefix(kFiles.size());
+  const platform::Directory patch = Patch(version);
   // Only a listed path is opened, so no request can lead out of the folder.
-  return std::ranges::count(files, path) > 0 ? patch.Read(path) : std::nullopt;
+  if (std::ranges::count(patch.List(""), path) == 0) return std::nullopt;
+  return patch.Locate(path);
 }
 
 platform::Directory Content::Patch(int version) const {

@@ -19,8 +19,11 @@ class Content {
   const platform::Json& Data(const std::string& name) const;
   /// The numbers of the patches that are there now, ascending.
   std::vector<int> Patches() const;
-  /// What lies under a patch's base address: "list.txt", and "resource/" with a listed path.
-  std::optional<std::string> PatchFile(int version, std::string_view path) const;
+  /// A patch's "list.txt": its files' paths, joined by ";". Null for a patch that is not there.
+  std::optional<std::string> PatchList(int version) const;
+  /// The file that "resource/" with a listed path names under a patch's base address; null for any other path. It is
+  /// read from disk as it is sent, in pieces, so a patch of any size costs a reader no more than its buffers.
+  std::optional<std::filesystem::path> PatchFile(int version, std::string_view path) const;
 
  private:
   platform::Directory Patch(int version) const;

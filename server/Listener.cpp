@@ -6,9 +6,11 @@
 #include <sys/resource.h>
 
 #include <array>
+#include <filesystem>
 #include <list>
 #include <optional>
 #include <thread>
+#include <variant>
 
 #include "protocol/RequestKey.hpp"
 #include "server/Server.hpp"
@@ -22,6 +24,8 @@ namespace http = beast::http;
 using tcp = asio::ip::tcp;
 using Request = http::request<http::string_body>;
 using Response = http::response<http::string_body>;
+using FileResponse = http::response<http::file_body>;
+using Reply = std::variant<Response, FileResponse>;
 
 /// The requests answered at once; the server's own lock decides how many of them really run together.
 constexpr std::size_t kAnsweringThreads = 4;
@@ -32,7 +36,8 @@ constexpr unsigned kHttp11 = 11;
 constexpr auto kLinger = std::chrono::seconds(1);
 /// After a failed accept, such as one for want of file descriptors.
 constexpr auto kAcceptPause = std::chrono::milliseconds(50);
-/// The open files left below the process's limit for the database, the patch files and the listener itself.
+/// The open files left below the process's limit for the database and the listener itself. A reader of a patch's file
+/// holds one more while it reads, and is answered 503 when there is none.
 constexpr std::size_t kSpareFiles = 32;
 
 class Connection;
@@ -102,15 +107,38 @@ const char* ContentType(std::string_view path) {
                                    : "application/octet-stream";
 }
 
+/// A patch's file, opened here and read as it is sent, so that a reader holds a piece of it and not a copy. Without a
+/// descriptor to spare the answer is 503, which the game meets as it does a lost connection.
+Reply FileReply(const std::filesystem::path& file, const Request& request) {
+  FileResponse response(http::status::ok, request.version());
+  beast::error_code error;
+  response.body().open(file.c_str(), beast::file_mode::scan, error);
+  if (error) {
+    const bool spent = error == beast::errc::too_many_files_open || error == beast::errc::too_many_files_open_in_system;
+    Response refusal(spent ? http::status::service_unavailable : http::status::not_found, request.version());
+    refusal.keep_alive(request.keep_alive());
+    refusal.prepare_payload();
+    return refusal;
+  }
+  response.set(http::field::content_type, ContentType(file.filename().string()));
+  response.keep_alive(request.keep_alive());
+  response.prepare_payload();
+  return response;
+}
+
 /// Runs on an answering thread.
-Response Respond(Server& server, Request request) {
+Reply Respond(Server& server, Request request) {
   const std::string target(request.target());
+  const std::string url = "http://" + std::string(request[http::field::host]) + target;
+  if (request.method() == http::verb::get) {
+    if (const auto file = server.FileAt(url)) return FileReply(*file, request);
+  }
   Response response(http::status::not_found, request.version());
   if (request.method() == http::verb::get || request.method() == http::verb::post) {
     const char* key = repository::kRequestKeyHeader;
     const platform::HttpResponse answer =
         server.Respond({.method = std::string(request.method_string()),
-                        .url = "http://" + std::string(request[http::field::host]) + target,
+                        .url = url,
                         .body = request.method() == http::verb::post ? std::move(request.body()) : std::string(),
                         .headers = {{key, std::string(request[key])}}});
     response.result(static_cast<unsigned>(answer.status));
@@ -189,38 +217,42 @@ class Connection : public std::enable_shared_from_this<Connection> {
   /// No operation of the connection is pending meanwhile, so the answering thread has it to itself.
   void Handle() {
     asio::post(context_.answering, [self = shared_from_this()] {
-      Response response;
+      auto reply = std::make_shared<Reply>();
       try {
-        response = Respond(self->context_.server, self->parser_->release());
+        *reply = Respond(self->context_.server, self->parser_->release());
       } catch (const std::exception&) {
-        response = Response(http::status::internal_server_error, kHttp11);
-        response.keep_alive(false);
-        response.prepare_payload();
+        Response failed(http::status::internal_server_error, kHttp11);
+        failed.keep_alive(false);
+        failed.prepare_payload();
+        *reply = std::move(failed);
       }
       // The request, and its body with it, is gone by now.
-      asio::post(self->stream_.get_executor(), [self, reply = std::make_shared<Response>(std::move(response))] {
+      asio::post(self->stream_.get_executor(), [self, reply] {
         self->ReleaseBody();
-        self->Write(reply);
+        std::visit([&](auto& response) { self->Write(reply, response); }, *reply);
       });
     });
   }
 
-  void Write(const std::shared_ptr<Response>& reply) {
-    WriteSome(reply, std::make_shared<http::response_serializer<http::string_body>>(*reply));
+  template <class Body>
+  void Write(const std::shared_ptr<Reply>& reply, http::response<Body>& response) {
+    WriteSome(reply, response, std::make_shared<http::response_serializer<Body>>(response));
   }
 
   /// The deadline runs from the latest bytes that the client took, not from the start of the reply: a patch file takes
   /// long on a slow link, while a client that takes nothing is cut off.
-  void WriteSome(const std::shared_ptr<Response>& reply,
-                 const std::shared_ptr<http::response_serializer<http::string_body>>& serializer) {
+  template <class Body>
+  void WriteSome(const std::shared_ptr<Reply>& reply, http::response<Body>& response,
+                 const std::shared_ptr<http::response_serializer<Body>>& serializer) {
     stream_.expires_after(context_.limits.deadline);
-    http::async_write_some(stream_, *serializer,
-                           [self = shared_from_this(), reply, serializer](beast::error_code error, std::size_t) {
-                             if (error) return self->Close();
-                             if (!serializer->is_done()) return self->WriteSome(reply, serializer);
-                             if (!reply->keep_alive()) return self->Close();
-                             self->ReadHeader();
-                           });
+    http::async_write_some(
+        stream_, *serializer,
+        [self = shared_from_this(), reply, &response, serializer](beast::error_code error, std::size_t) {
+          if (error) return self->Close();
+          if (!serializer->is_done()) return self->WriteSome(reply, response, serializer);
+          if (!response.keep_alive()) return self->Close();
+          self->ReadHeader();
+        });
   }
 
   void Failed(beast::error_code error) {

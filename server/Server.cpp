@@ -102,6 +102,20 @@ std::optional<PostMark> MarkOf(const Address& address, const platform::HttpReque
   return mark;
 }
 
+/// The version and the path under its base address of an address under "patches/"; null for any other.
+std::optional<std::pair<int, std::string>> InPatch(std::string path) {
+  if (TakeFolder(path) != "patches") return std::nullopt;
+  const int version = PatchVersion(TakeFolder(path));
+  return std::pair(version, std::move(path));
+}
+
+/// A post that proves no account but made one, a registration, is kept with that account, where the posts without an
+/// account, such as a flood of failed sign-ins, cannot push it out. Its repeat still finds it by the very post.
+PostMark KeptWith(PostMark mark, const Store& store) {
+  if (mark.uid == 0 && store.Made()) mark.uid = *store.Made();
+  return mark;
+}
+
 }  // namespace
 
 Account& SignedIn(World& world, const PostedForm& request) {
@@ -178,7 +192,7 @@ struct Server::State {
           if (kept) return;
         }
         reply = Run(*route, world, form);
-        if (mark && world.store.WriteBack()) Keep(world, *mark, answer());
+        if (mark && world.store.WriteBack()) Keep(world, KeptWith(*mark, world.store), answer());
       });
       if (kept) return {kOk, *kept};
     } catch (const Rejection& refusal) {
@@ -208,13 +222,24 @@ struct Server::State {
     }
   }
 
-  HttpResponse Get(std::string path) const {
+  /// Only the news reads the data, whose cache the lock guards. The patches are read from their folder alone, so a
+  /// crowd that fetches them holds up no operation.
+  HttpResponse Get(const std::string& path) {
     // There is no forum to run, so its address leads to the news.
-    if (path == kAnnouncementPath || path == "forum") return {kOk, AnnouncementPage(content)};
-    if (TakeFolder(path) != "patches") return {kNotFound};
-    const int version = PatchVersion(TakeFolder(path));
-    const auto file = content.PatchFile(version, path);
-    return file ? HttpResponse{kOk, *file} : HttpResponse{kNotFound};
+    if (path == kAnnouncementPath || path == "forum") {
+      const std::scoped_lock lock(mutex);
+      return {kOk, AnnouncementPage(content)};
+    }
+    const auto patch = InPatch(path);
+    if (!patch) return {kNotFound};
+    const auto& [version, under] = *patch;
+    if (under == "list.txt") {
+      const auto list = content.PatchList(version);
+      return list ? HttpResponse{kOk, *list} : HttpResponse{kNotFound};
+    }
+    const auto file = content.PatchFile(version, under);
+    const auto bytes = file ? platform::Directory(file->parent_path()).Read(file->filename().string()) : std::nullopt;
+    return bytes ? HttpResponse{kOk, *bytes} : HttpResponse{kNotFound};
   }
 };
 
@@ -229,10 +254,15 @@ Server::Server(ServerOptions options) : state_(new State{std::move(options)}) {
 Server::~Server() = default;
 
 HttpResponse Server::Respond(const platform::HttpRequest& request) {
-  const std::scoped_lock lock(state_->mutex);
   const Address address = SplitAddress(request.url);
   if (request.method != "POST") return state_->Get(address.path);
+  const std::scoped_lock lock(state_->mutex);
   return state_->Post(address, request);
+}
+
+std::optional<std::filesystem::path> Server::FileAt(const std::string& url) const {
+  const auto patch = InPatch(SplitAddress(url).path);
+  return patch ? state_->content.PatchFile(patch->first, patch->second) : std::nullopt;
 }
 
 void Server::Edit(const std::function<void(World&)>& work) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Clock.hpp"
@@ -42,7 +43,11 @@ class Server {
   explicit Server(ServerOptions options);
   ~Server();
 
+  /// Answers a patch's file whole; `FileAt` lets a caller send it in pieces instead.
   platform::HttpResponse Respond(const platform::HttpRequest& request);
+  /// The file on disk that answers a GET of the address: a patch's file. Null for any other address. It is found
+  /// without waiting for the operations, as `Respond` answers it.
+  std::optional<std::filesystem::path> FileAt(const std::string& url) const;
   /// Reads or changes the state in one transaction, as an operator would.
   void Edit(const std::function<void(World&)>& work);
   /// Makes the device's account that of a seasoned player (see Players.hpp), and answers its uid.

@@ -15,11 +15,12 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS shared (name TEXT PRIMARY KEY, record TEXT NOT NULL);
   CREATE TABLE IF NOT EXISTS replies (
     key TEXT NOT NULL, uid INTEGER NOT NULL, post BLOB NOT NULL, operation BLOB, at INTEGER NOT NULL,
-    reply TEXT NOT NULL);
+    reply TEXT NOT NULL, serial INTEGER);
   CREATE INDEX IF NOT EXISTS replies_by_post ON replies (key, uid, post);
   CREATE INDEX IF NOT EXISTS replies_by_age ON replies (at);
-  CREATE INDEX IF NOT EXISTS replies_by_account ON replies (uid);
 )";
+/// Made after the serial numbers, which a file of an earlier build lacks.
+constexpr const char* kSerialIndex = "CREATE INDEX IF NOT EXISTS replies_in_order ON replies (uid, serial)";
 
 // The file holds credentials, and SQLite would create it readable by all. Its log and journal copy the mode.
 std::string PrivateFile(const std::filesystem::path& file) {
@@ -31,6 +32,19 @@ std::string PrivateFile(const std::filesystem::path& file) {
   return file.string();
 }
 
+/// An earlier build numbered no kept reply: their row ids are in the order in which they were kept, and so serve as the
+/// numbers. The index by account alone then has no use.
+void NumberKeptReplies(SQLite::Database& database) {
+  if (database.execAndGet("SELECT count(*) FROM pragma_table_info('replies') WHERE name = 'serial'").getInt() > 0) {
+    return;
+  }
+  SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);
+  database.exec(
+      "ALTER TABLE replies ADD COLUMN serial INTEGER; UPDATE replies SET serial = rowid; "
+      "DROP INDEX IF EXISTS replies_by_account");
+  transaction.commit();
+}
+
 }  // namespace
 
 Store::Store(const std::filesystem::path& file)
@@ -40,6 +54,8 @@ Store::Store(const std::filesystem::path& file)
   // settled reply is written, so that is most of a request's cost.
   database_->exec("PRAGMA journal_mode = WAL");
   database_->exec(kSchema);
+  NumberKeptReplies(*database_);
+  database_->exec(kSerialIndex);
 }
 
 Store::~Store() = default;
@@ -48,6 +64,7 @@ void Store::Transact(const std::function<void()>& work) {
   accounts_.clear();
   shared_.clear();
   changed_ = false;
+  made_.reset();
   try {
     SQLite::Transaction transaction(*database_, SQLite::TransactionBehavior::IMMEDIATE);
     work();
@@ -95,6 +112,7 @@ std::vector<int> Store::Uids() {
 Account& Store::Create(AccountKind kind) {
   database_->exec("INSERT INTO accounts (record) VALUES ('{}')");
   const int uid = static_cast<int>(database_->getLastInsertRowid());
+  made_ = uid;
   return (accounts_[uid] = {.account = {.uid = uid, .kind = kind}}).account;
 }
 
@@ -114,9 +132,10 @@ std::string Store::ReadShared(std::string_view name) {
 // A key belongs to one operation, so it has only a row or two.
 std::optional<std::string> Store::KeptReply(const PostMark& mark, EpochSeconds since,
                                             const std::function<bool()>& proves) {
-  SQLite::Statement query(*database_,
-                          "SELECT post = ?1, reply FROM replies WHERE key = ?2 AND uid = ?3 AND at >= ?4 AND "
-                          "(post = ?1 OR operation = ?5) ORDER BY post = ?1 DESC, at LIMIT 1");
+  SQLite::Statement query(
+      *database_,
+      "SELECT post = ?1, reply FROM replies WHERE key = ?2 AND (uid = ?3 OR ?3 = 0) AND at >= ?4 AND "
+      "(post = ?1 OR operation = ?5) ORDER BY post = ?1 DESC, at LIMIT 1");
   query.bind(1, mark.post.data(), static_cast<int>(mark.post.size()));
   query.bind(2, mark.key);
   query.bind(3, mark.uid);
@@ -127,22 +146,26 @@ std::optional<std::string> Store::KeptReply(const PostMark& mark, EpochSeconds s
   return same || proves() ? std::optional(query.getColumn(1).getString()) : std::nullopt;
 }
 
+// Each account numbers its replies, so that those beyond the newest `most` are found at once by their numbers, and
+// trimming costs the same however many are kept.
 void Store::KeepReply(const PostMark& mark, const std::string& reply, EpochSeconds at, int most) {
-  SQLite::Statement insert(*database_,
-                           "INSERT INTO replies (key, uid, post, operation, at, reply) VALUES (?, ?, ?, ?, ?, ?)");
+  SQLite::Statement last(*database_, "SELECT max(serial) FROM replies WHERE uid = ?");
+  last.bind(1, mark.uid);
+  last.executeStep();
+  const std::int64_t serial = last.getColumn(0).getInt64() + 1;
+  SQLite::Statement insert(
+      *database_, "INSERT INTO replies (key, uid, post, operation, at, reply, serial) VALUES (?, ?, ?, ?, ?, ?, ?)");
   insert.bind(1, mark.key);
   insert.bind(2, mark.uid);
   insert.bind(3, mark.post.data(), static_cast<int>(mark.post.size()));
   if (!mark.operation.empty()) insert.bind(4, mark.operation.data(), static_cast<int>(mark.operation.size()));
   insert.bind(5, at);
   insert.bind(6, reply);
+  insert.bind(7, serial);
   insert.exec();
-  // The newest have the highest row ids, and the account's index holds them in that order.
-  SQLite::Statement trim(*database_,
-                         "DELETE FROM replies WHERE uid = ?1 AND rowid <= "
-                         "(SELECT rowid FROM replies WHERE uid = ?1 ORDER BY rowid DESC LIMIT 1 OFFSET ?2)");
+  SQLite::Statement trim(*database_, "DELETE FROM replies WHERE uid = ? AND serial <= ?");
   trim.bind(1, mark.uid);
-  trim.bind(2, most);
+  trim.bind(2, serial - most);
   trim.exec();
 }
 

@@ -51,10 +51,13 @@ class Store {
   std::vector<int> Uids();
   /// Its uid has never been used before.
   Account& Create(AccountKind kind);
+  /// The account that this transaction made, if any.
+  std::optional<int> Made() const { return made_; }
   void Delete(int uid);
 
   /// The reply kept under the mark since the time: the one to the very same post, or else the one to the same operation
-  /// when `proves` says that the sender proves the account now.
+  /// when `proves` says that the sender proves the account now. For a mark without an account the very same post is
+  /// found under any account, as a registration's is under the account that it made.
   std::optional<std::string> KeptReply(const PostMark& mark, EpochSeconds since, const std::function<bool()>& proves);
   /// Keeps the reply, and forgets the oldest of those kept under the mark's account beyond the `most` newest.
   void KeepReply(const PostMark& mark, const std::string& reply, EpochSeconds at, int most);
@@ -99,6 +102,7 @@ class Store {
   std::map<int, OpenAccount> accounts_;
   std::map<std::string, OpenRecord> shared_;
   bool changed_ = false;
+  std::optional<int> made_;
 };
 
 }  // namespace server

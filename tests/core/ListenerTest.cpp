@@ -247,6 +247,52 @@ TEST_F(OnAPort, AReplyComesWholeToAClientThatTakesItSlowlyButNotToOneThatStops) 
   EXPECT_LT(bodyBytes(*cut), kFileBytes);
 }
 
+TEST_F(OnAPort, APatchFileIsSentInPiecesFromDiskWhileOperationsRun) {
+  constexpr std::size_t kFileBytes = std::size_t{16} << 20, kStalled = 24;
+  constexpr int kReceiveBuffer = 16 << 10;
+  std::string file(kFileBytes, '\0');
+  for (std::size_t at = 0; at < file.size(); ++at) file[at] = static_cast<char>(at * 7 % 251);
+  const platform::TemporaryDirectory patches;
+  platform::Directory(patches.Path()).Write("v128/big.bin", file);
+  server::Server patched{server::ServerOptions{
+      .resources = platform::DefaultResourceDirectory(), .patches = patches.Path(), .secretKey = "key"}};
+  const server::Listener listener(patched);
+  const std::string get = "GET /patches/v128/resource/big.bin HTTP/1.1\r\nHost: here\r\nConnection: close\r\n\r\n";
+
+  // An operation that takes long holds the state's lock meanwhile; the file needs none of it.
+  std::promise<void> held, released;
+  std::thread holder([&] {
+    patched.Edit([&](server::World&) {
+      held.set_value();
+      released.get_future().wait();
+    });
+  });
+  held.get_future().wait();
+  RawClient reader(listener.Address());
+  reader.Send(get);
+  const auto whole = reader.UntilClosed(5s);
+  released.set_value();
+  holder.join();
+  ASSERT_TRUE(whole) << "a file waits for no operation";
+  EXPECT_EQ(Status(whole), "HTTP/1.1 200 OK");
+  EXPECT_TRUE(whole->ends_with(file)) << "and comes whole, byte for byte";
+
+  // Each reader that takes nothing holds what its socket's buffers do not, a piece of the file, and no copy of it.
+  const long before = ResidentKilobytes();
+  std::vector<std::unique_ptr<RawClient>> stalled;
+  for (std::size_t client = 0; client < kStalled; ++client) {
+    stalled.push_back(std::make_unique<RawClient>(listener.Address(), kReceiveBuffer));
+    stalled.back()->Send(get);
+  }
+  std::this_thread::sleep_for(500ms);
+#ifndef __SANITIZE_ADDRESS__
+  EXPECT_LT(ResidentKilobytes() - before, 8 << 10) << "kB more than the " << before << " kB before";
+#endif
+  RawClient newcomer(listener.Address());
+  newcomer.Send(std::string(kNews) + "Connection: close\r\n\r\n");
+  EXPECT_EQ(Status(newcomer.UntilClosed(5s)), "HTTP/1.1 200 OK");
+}
+
 TEST_F(OnAPort, SwollenHeadersLeaveTheMemoryFlat) {
   constexpr std::size_t kClients = 4, kBytes = std::size_t{48} << 20, kLine = 1000;
   const server::Listener listener(server);

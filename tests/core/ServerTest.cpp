@@ -1,6 +1,7 @@
 // The local server, spoken to as the client speaks.
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <set>
 #include <thread>
@@ -23,6 +24,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 using platform::Json;
 using platform::Md5;
 using server::Account;
@@ -277,6 +279,14 @@ TEST_F(LocalServer, EachAccountAndAllPostsWithoutOneKeepNoMoreThanTheirCeiling) 
   lock(0);
   EXPECT_NE(locked(), after) << "the oldest have made room for them, and run again";
 
+  // Registrations that made an account are kept with it, out of reach of the posts without one.
+  const std::string device = "login/new_easy_user.php", named = "login/new_account_user.php";
+  const std::string deviceForm = fmt::format("deviceid=watch&ver=127&secret={}", Md5("keywatch"));
+  const std::string namedForm = "user=amelia&pwd=secret&email=amy%40example.org&deviceid=watch&ver=127";
+  const Json madeDevice = Keyed("e1", device, deviceForm), madeNamed = Keyed("e2", named, namedForm);
+  ASSERT_EQ(madeDevice["ret"].Int(), kSuccess);
+  ASSERT_EQ(madeNamed["ret"].Int(), kSuccess);
+
   for (int post = 0; post < server::kKeptWithoutAccount + kBeyond; ++post) {
     ASSERT_EQ(Keyed(fmt::format("c{:x}", post), "login/easy_login.php",
                     fmt::format("uid={}&pwd={}&code=1234&ver=127", other, Md5(fmt::format("guess{}", post))))["ret"]
@@ -284,11 +294,87 @@ TEST_F(LocalServer, EachAccountAndAllPostsWithoutOneKeepNoMoreThanTheirCeiling) 
               kRefused);
   }
   EXPECT_EQ(KeptReplies(0), server::kKeptWithoutAccount);
+  EXPECT_EQ(Keyed("e1", device, deviceForm).Dump(), madeDevice.Dump()) << "the very account, not a known device";
+  EXPECT_EQ(Keyed("e2", named, namedForm).Dump(), madeNamed.Dump()) << "made, not a name taken";
   uid = buyer;
   EXPECT_EQ(KeptReplies(buyer), 1);
   EXPECT_EQ(Keyed("a1", buy, buyerSession + "&ver=127").Dump(), bought.Dump())
       << "neither another account nor posts without one push out a player's reply";
   EXPECT_EQ(Bags(), before + 1);
+}
+
+TEST_F(LocalServer, KeepingAReplyCostsAsMuchAtAFullCeilingAsWithFewKept) {
+  // One side at a ceiling of many, the other at one of few, each a reply at a time in turn, so that whatever else runs
+  // on the machine slows both alike; each figure is the median of runs of replies.
+  constexpr int kMany = 20000, kFew = 10, kRun = 50, kRuns = 21;
+  const auto mark = [](int uid, int serial) {
+    return server::PostMark{.key = platform::Sha256(fmt::format("k{}-{}", uid, serial)),
+                            .uid = uid,
+                            .post = platform::Sha256(fmt::format("p{}-{}", uid, serial))};
+  };
+  std::vector<double> many, few;
+  server->Edit([&](World& world) {
+    for (int reply = 0; reply < kMany; ++reply) world.store.KeepReply(mark(0, reply), "{\"ret\":5}", now, kMany);
+    for (int reply = 0; reply < kFew; ++reply) world.store.KeepReply(mark(1, reply), "{\"ret\":5}", now, kFew);
+    for (int run = 0; run < kRuns; ++run) {
+      Clock::duration atMany{}, atFew{};
+      for (int reply = 0; reply < kRun; ++reply) {
+        const int serial = kMany + run * kRun + reply;
+        const auto start = Clock::now();
+        world.store.KeepReply(mark(0, serial), "{\"ret\":5}", now, kMany);
+        const auto middle = Clock::now();
+        world.store.KeepReply(mark(1, serial), "{\"ret\":5}", now, kFew);
+        atMany += middle - start;
+        atFew += Clock::now() - middle;
+      }
+      many.push_back(std::chrono::duration<double>(atMany).count());
+      few.push_back(std::chrono::duration<double>(atFew).count());
+    }
+    EXPECT_EQ(world.store.KeptReplies(0), kMany);
+    EXPECT_EQ(world.store.KeptReplies(1), kFew);
+  });
+  std::ranges::sort(many);
+  std::ranges::sort(few);
+  EXPECT_LT(many[kRuns / 2], 2 * few[kRuns / 2]) << "seconds for " << kRun << " replies";
+}
+
+TEST_F(LocalServer, RepliesThatAnEarlierBuildKeptAreRepeatedAndTrimmedInTheirOrder) {
+  Start(folder.Path());
+  JoinAsVeteran();
+  int pet = 0;
+  Edit([&](World&, Account& account) { pet = account.pets.begin()->first; });
+  const auto lock = [&](const std::string& key) {
+    return Keyed(key, "pets/lock_pet.php", fmt::format("{}&petuid={}", session, pet)).Dump();
+  };
+  const std::vector<std::string> first = {lock("a1"), lock("a2"), lock("a3")};
+  server.reset();
+  // The replies' table as an earlier build wrote it, without their numbers.
+  sqlite3* file = nullptr;
+  ASSERT_EQ(sqlite3_open((folder.Path() / "server.sqlite").c_str(), &file), SQLITE_OK);
+  const int done = sqlite3_exec(file,
+                                "DROP INDEX replies_in_order; ALTER TABLE replies DROP COLUMN serial; "
+                                "CREATE INDEX replies_by_account ON replies (uid)",
+                                nullptr, nullptr, nullptr);
+  sqlite3_close(file);
+  ASSERT_EQ(done, SQLITE_OK);
+
+  Start(folder.Path());
+  const auto locked = [&] {
+    bool is = false;
+    Edit([&](World&, Account& account) { is = account.pets.at(pet).locked; });
+    return is;
+  };
+  const bool after = locked();
+  EXPECT_EQ((std::vector{lock("a1"), lock("a2"), lock("a3")}), first);
+  EXPECT_EQ(locked(), after) << "each was kept";
+  server->Edit([&](World& world) {
+    world.store.KeepReply({.key = platform::Sha256("a4"), .uid = uid, .post = platform::Sha256("a4")}, "{}", now, 2);
+  });
+  EXPECT_EQ(KeptReplies(uid), 2) << "the earlier replies were numbered";
+  lock("a3");
+  EXPECT_EQ(locked(), after) << "so the newest stays";
+  lock("a1");
+  EXPECT_NE(locked(), after) << "and the oldest went first";
 }
 
 TEST_F(LocalServer, ARepeatIsOneOperationWhateverNameOfTheServerItCameUnder) {
