@@ -394,6 +394,38 @@ TEST_F(LocalServer, RefusesTheNicknamesThatTheGameRefusesAndTakesTheOthersAsType
   }
 }
 
+TEST_F(LocalServer, ANicknameThatLooksLikeAnothersIsTakenAndStoredNamesStayAsTheyWere) {
+  Start(folder.Path());
+  const auto named = [&](const std::string& nickname) {
+    server->Edit([&](World& world) { NewPlayer(world, server::AccountKind::Computer, "").player.nickname = nickname; });
+  };
+  // Two stored before the names were compared so: both stay.
+  named("TakenName");
+  named("takenname");
+  named("ガンダム星");
+  named("Ｓｔａｒ１２");
+  JoinAsNewcomer();
+  const auto change = [&](const std::string& typed) {
+    return Ret("user/change_nickname.php", "nickname=" + utils::url_encode(typed));
+  };
+  for (const std::string typed :
+       {"TAKENNAME", "ＴａｋｅｎＮａｍｅ", "ｔａｋｅｎｎａｍｅ", "ｶﾞﾝﾀﾞﾑ星", "star12", "STAR１２"}) {
+    EXPECT_EQ(change(typed), kRefused) << typed;
+  }
+  EXPECT_EQ(Sync("player")["nickname"].Text(), "");
+  EXPECT_EQ(change("TakenNames"), kSuccess);
+  EXPECT_EQ(change("カンタム星"), kSuccess) << "kana without their sound marks are other names";
+
+  Start(folder.Path());
+  std::multiset<std::string> stored;
+  server->Edit([&](World& world) {
+    for (const int each : world.store.Uids()) stored.insert(world.store.Find(each)->player.nickname);
+  });
+  EXPECT_EQ(stored.count("TakenName") + stored.count("takenname"), 2u);
+  EXPECT_EQ(change("TAKENname"), kRefused);
+  EXPECT_EQ(change("ｶﾝﾀﾑ星"), kSuccess) << "the player's own name, in another width";
+}
+
 TEST_F(LocalServer, TurnsAwayAnOldBuildWithTheLink) {
   server->Edit([](World& world) { world.store.Shared<server::Switches>().link = "https://example.org/new"; });
   const Json reply = Post("login/get_patch_list.php", "ver=126&build_version=v126");
