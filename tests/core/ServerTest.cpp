@@ -304,6 +304,55 @@ TEST_F(LocalServer, ARepeatIsOneOperationWhateverNameOfTheServerItCameUnder) {
   EXPECT_EQ(Bags(), before + 1);
 }
 
+TEST_F(LocalServer, GuessesAtALoginWaitLongerAndLongerAndAHundredInARowCloseItForADay) {
+  constexpr const char* kWait = "too_many_login_failures";
+  ASSERT_EQ(Post("login/new_account_user.php", "user=alice&pwd=secret1&email=a%40b")["ret"].Int(), kSuccess);
+  ASSERT_EQ(LogIn("user=alice", "secret1"), kSuccess);
+  const std::string byName = "user=alice", alice = fmt::format("uid={}", uid);
+  // What a login is answered: "in", "refused", or its reason.
+  const auto attempt = [&](const std::string& who, const std::string& credential) -> std::string {
+    const std::string hash = Md5(credential + "1234");
+    const Json reply = Post(who.starts_with("uid") ? "login/easy_login.php" : "login/account_login.php",
+                            fmt::format("{}&pwd={}&code=1234&ver=127", who, hash));
+    if (reply["ret"].Int() == kSuccess) return "in";
+    return reply["reason"].IsNull() ? "refused" : reply["reason"].Text();
+  };
+
+  for (int failure = 1; failure <= 5; ++failure) EXPECT_EQ(attempt(byName, "wrong"), "refused") << failure;
+  EXPECT_EQ(attempt(byName, "secret1"), kWait) << "the right password waits too";
+  EXPECT_EQ(attempt(alice, "secret1"), "in") << "the other kind of login counts apart";
+  now += 30;
+  EXPECT_EQ(attempt(byName, "secret1"), "in");
+  EXPECT_EQ(attempt(byName, "wrong"), "refused") << "a success starts the count afresh";
+
+  // The wait after so many failures in a row, worked out from the rule: 30 s from the fifth on, doubling up to an hour.
+  const std::map<int, platform::EpochSeconds> waits{{4, 0},     {5, 30},    {6, 60},    {7, 120},
+                                                    {11, 1920}, {12, 3600}, {99, 3600}, {100, utils::kSecondsPerDay}};
+  for (int failure = 1; failure <= 100; ++failure) {
+    ASSERT_EQ(attempt(alice, "wrong"), "refused") << failure;
+    const auto wait = waits.find(failure);
+    if (wait == waits.end()) {
+      now += 3600;
+      continue;
+    }
+    SCOPED_TRACE(fmt::format("after {} failures", failure));
+    if (wait->second > 0) {
+      now += wait->second - 1;
+      EXPECT_EQ(attempt(alice, "secret1"), kWait);
+      EXPECT_EQ(attempt(alice, "wrong"), kWait) << "a try that waits is not counted";
+      now += 1;
+    }
+    if (failure == 100) {
+      EXPECT_EQ(attempt(alice, "secret1"), "in");
+    }
+  }
+
+  const std::string device = fmt::format("uid={}", Register("phone")["uid"].Int());
+  for (int guess = 0; guess < 150; ++guess) attempt(device, fmt::format("guess{}", guess));
+  EXPECT_EQ(attempt(device, "guess"), kWait);
+  EXPECT_EQ(attempt(device, "phone"), "in") << "a device's own proof, which no guessing finds, is never kept out";
+}
+
 TEST_F(LocalServer, BindingKeepsThePlayerAndFreesTheDevice) {
   ASSERT_EQ(Post("login/new_account_user.php", "user=taken&pwd=secret1&email=a%40b")["ret"].Int(), kSuccess);
   JoinAsVeteran();
