@@ -1,5 +1,6 @@
 // The local server, spoken to as the client speaks.
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 
 #include <set>
@@ -465,6 +466,10 @@ TEST_F(LocalServer, ANicknameThatLooksLikeAnothersIsTakenAndStoredNamesStayAsThe
   EXPECT_EQ(change("TakenNames"), kSuccess);
   EXPECT_EQ(change("カンタム星"), kSuccess) << "kana without their sound marks are other names";
 
+  // As a file from before the nicknames were compared so.
+  server.reset();
+  SQLite::Database((folder.Path() / "server.sqlite").string(), SQLite::OPEN_READWRITE)
+      .exec("DROP INDEX accounts_by_nickname; ALTER TABLE accounts DROP COLUMN nickname_key");
   Start(folder.Path());
   std::multiset<std::string> stored;
   server->Edit([&](World& world) {
