@@ -4,7 +4,7 @@ PACKAGES=(
   g++ cmake ninja-build ccache mold pkg-config clang-format ca-certificates xdg-utils fonts-noto-cjk
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libgumbo-dev libfmt-dev libspdlog-dev libcli11-dev
-  libcpp-httplib-dev libboost-dev libsqlitecpp-dev libsqlite3-dev librsvg2-dev libcairo2-dev libmp3lame-dev
+  libcpp-httplib-dev libboost-dev libsqlitecpp-dev libsqlite3-dev libicu-dev librsvg2-dev libcairo2-dev libmp3lame-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -145,10 +145,11 @@ struct Server::State {
   utils::GameData data{[this](const std::string& name) { return content.Data(name); }};
   Store store{options.data.empty() ? options.data : options.data / "server.sqlite"};
   platform::Random random{options.seed};
+  LoginLimits logins;
   Routes routes = AllRoutes();
 
   void Transact(const std::function<void(World&)>& work) {
-    World world{store, content, data, random, options.secretKey, options.now(), options.resendsOpenBattle};
+    World world{store, content, data, random, logins, options.secretKey, options.now(), options.resendsOpenBattle};
     store.Transact([&] { work(world); });
   }
 

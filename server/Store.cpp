@@ -5,13 +5,16 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include "server/Lookalikes.hpp"
+
 namespace server {
 namespace {
 
 constexpr int kBusyTimeoutMs = 3000;
 constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS accounts (
-    uid INTEGER PRIMARY KEY AUTOINCREMENT, device TEXT UNIQUE, user TEXT UNIQUE, nickname TEXT, record TEXT NOT NULL);
+    uid INTEGER PRIMARY KEY AUTOINCREMENT, device TEXT UNIQUE, user TEXT UNIQUE, nickname TEXT, record TEXT NOT NULL,
+    nickname_key TEXT);
   CREATE TABLE IF NOT EXISTS shared (name TEXT PRIMARY KEY, record TEXT NOT NULL);
   CREATE TABLE IF NOT EXISTS replies (
     key TEXT NOT NULL, uid INTEGER NOT NULL, post BLOB NOT NULL, operation BLOB, at INTEGER NOT NULL,
@@ -56,6 +59,28 @@ Store::Store(const std::filesystem::path& file)
   database_->exec(kSchema);
   NumberKeptReplies(*database_);
   database_->exec(kSerialIndex);
+  AddNicknameKeys();
+}
+
+// A file from before the keys has the nicknames alone; each gets its key once, and the names stay as they were.
+void Store::AddNicknameKeys() {
+  SQLite::Statement columns(*database_,
+                            "SELECT count(*) FROM pragma_table_info('accounts') WHERE name = 'nickname_key'");
+  columns.executeStep();
+  if (columns.getColumn(0).getInt() == 0) {
+    SQLite::Transaction transaction(*database_);
+    database_->exec("ALTER TABLE accounts ADD COLUMN nickname_key TEXT");
+    SQLite::Statement named(*database_, "SELECT uid, nickname FROM accounts WHERE nickname IS NOT NULL");
+    SQLite::Statement keep(*database_, "UPDATE accounts SET nickname_key = ? WHERE uid = ?");
+    while (named.executeStep()) {
+      keep.bind(1, FoldedNickname(named.getColumn(1).getString()));
+      keep.bind(2, named.getColumn(0).getInt());
+      keep.exec();
+      keep.reset();
+    }
+    transaction.commit();
+  }
+  database_->exec("CREATE INDEX IF NOT EXISTS accounts_by_nickname ON accounts (nickname_key)");
 }
 
 Store::~Store() = default;
@@ -95,6 +120,8 @@ Account* Store::Find(int uid) {
   account.uid = uid;
   return &(accounts_[uid] = {std::move(account), stored}).account;
 }
+
+Account* Store::FindByNickname(const std::string& nickname) { return FindBy("nickname_key", FoldedNickname(nickname)); }
 
 Account* Store::FindBy(std::string_view column, const std::string& value) {
   SQLite::Statement query(*database_, fmt::format("SELECT uid FROM accounts WHERE {} = ?", column));
@@ -191,12 +218,14 @@ bool Store::WriteBack() {
     std::string record = archive::Write(account).Dump();
     if (record == open.stored) continue;
     SQLite::Statement update(*database_,
-                             "UPDATE accounts SET device = ?, user = ?, nickname = ?, record = ? WHERE uid = ?");
+                             "UPDATE accounts SET device = ?, user = ?, nickname = ?, nickname_key = ?, record = ? "
+                             "WHERE uid = ?");
     if (account.kind == AccountKind::Device) update.bind(1, account.credential);
     if (account.kind == AccountKind::Named) update.bind(2, account.user);
     update.bind(3, account.player.nickname);
-    update.bind(4, record);
-    update.bind(5, uid);
+    update.bind(4, FoldedNickname(account.player.nickname));
+    update.bind(5, record);
+    update.bind(6, uid);
     // A deleted account finds no row.
     changed_ = update.exec() > 0 || changed_;
     open.stored = std::move(record);

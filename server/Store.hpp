@@ -47,7 +47,8 @@ class Store {
   Account* Find(int uid);
   Account* FindByDevice(const std::string& deviceId) { return FindBy("device", deviceId); }
   Account* FindByUser(const std::string& user) { return FindBy("user", user); }
-  Account* FindByNickname(const std::string& nickname) { return FindBy("nickname", nickname); }
+  /// The player whose nickname looks like this one (see Lookalikes.hpp).
+  Account* FindByNickname(const std::string& nickname);
   std::vector<int> Uids();
   /// Its uid has never been used before.
   Account& Create(AccountKind kind);
@@ -95,6 +96,7 @@ class Store {
   };
 
   static platform::Json Parsed(const std::string& stored);
+  void AddNicknameKeys();
   Account* FindBy(std::string_view column, const std::string& value);
   std::string ReadShared(std::string_view name);
 

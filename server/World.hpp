@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Random.hpp"
+#include "server/LoginLimits.hpp"
 #include "server/Store.hpp"
 
 namespace server {
@@ -32,6 +33,8 @@ struct World {
   const Content& content;
   const utils::GameData& data;
   platform::Random& random;
+  /// Lives as long as the server, outside the transactions, so that a refused login still counts.
+  LoginLimits& logins;
   const std::string& secretKey;
   EpochSeconds now;
   /// See ServerOptions.

@@ -40,10 +40,18 @@ protocol::Nothing NewAccountUser(World& world, const protocol::NewAccountUser::R
   return {};
 }
 
-protocol::LoggedIn LogIn(World& world, Account* account, const protocol::LoginProof& proof) {
+protocol::LoggedIn LogIn(World& world, Account* account, LoginKind kind, const protocol::LoginProof& proof) {
   const int code = proof.code;
-  Require(code >= utils::kLowestSessionCode && code <= utils::kHighestSessionCode && account &&
-          account->Proves(proof.pwd.text, code));
+  Require(code >= utils::kLowestSessionCode && code <= utils::kHighestSessionCode && account);
+  const bool proven = account->Proves(proof.pwd.text, code);
+  // A device account's proof is made from the device's own id of 128 random bits, which no guessing finds, so
+  // strangers' tries never keep the device out; a password is what the limit guards.
+  const bool ownDevice = proven && account->kind == AccountKind::Device;
+  Require(ownDevice || !world.logins.Waits(account->uid, kind, world.now),
+          protocol::Reason{std::string(protocol::kLoginsWait)});
+  if (!proven) world.logins.Failed(account->uid, kind, world.now);
+  Require(proven);
+  world.logins.Succeeded(account->uid, kind);
   account->code = code;
   protocol::LoggedIn reply{.uid = account->uid};
   if (const std::string& link = world.store.Shared<Switches>().link; !link.empty()) reply.link = link;
@@ -52,11 +60,11 @@ protocol::LoggedIn LogIn(World& world, Account* account, const protocol::LoginPr
 
 // It serves named accounts too, whose silent re-login comes this way.
 protocol::LoggedIn EasyLogIn(World& world, const protocol::EasyLogIn::Request& request) {
-  return LogIn(world, world.store.Find(request.uid), request.proof);
+  return LogIn(world, world.store.Find(request.uid), LoginKind::ByUid, request.proof);
 }
 
 protocol::LoggedIn AccountLogIn(World& world, const protocol::AccountLogIn::Request& request) {
-  return LogIn(world, world.store.FindByUser(request.user), request.proof);
+  return LogIn(world, world.store.FindByUser(request.user), LoginKind::ByName, request.proof);
 }
 
 }  // namespace

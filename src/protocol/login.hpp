@@ -77,6 +77,10 @@ struct LoginProof {
   ORBFATE_FIELDS(pwd, code, ver)
 };
 
+/// The `reason` of a login that is refused unchecked, since the proofs of that kind of login to that account have
+/// failed too often in a row of late.
+inline constexpr std::string_view kLoginsWait = "too_many_login_failures";
+
 struct LoggedIn {
   std::optional<int> uid;
   /// The address of a newer package of the game.

@@ -58,6 +58,12 @@ TEST(AccountRules, ANicknameShowsWhatItIs) {
       "abc\U000E0067\U000E007F",   // tags without the flag
       times("\u180B", 5),          // selectors of a letter's form, alone
       times("\u17B4\u17B5", 3),    // vowels that are never drawn
+      "星塵\u3000旅人",            // every kind of space between visible characters, as a plain one
+      "星塵\u00A0旅人",            //
+      "Amy\u2009Lee",              //
+      "Amy\u202FLee",              //
+      "星塵\u3164旅人",            // a filler drawn as a space
+      "Amy\u2800Lee",              // a blank
   };
   for (const std::string& name : hiding) {
     const auto fault = CheckNickname(name, "", {});
@@ -70,8 +76,6 @@ TEST(AccountRules, ANicknameShowsWhatItIs) {
       "\U0001F468\u200D\U0001F469\u200D\U0001F467",                              // a family, joined
       "\u2764\uFE0F\u200D\U0001F525ab",                                          // a heart on fire
       "\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F",  // a region's flag
-      "星塵\u3000旅人",                            // spaces between visible characters, as before
-      "星塵\u3164旅人",                            //
       "1\uFE0F\u20E3\U0001F44D\U0001F3FD",         // a keycap, and a thumb with its skin tone
       "\U0001F1F9\U0001F1FC\U0001F1EF\U0001F1F5",  // flags of two regions
       "\u1820\u180B\u1821\u1780\u17B6",            // a form's selector and a vowel after letters

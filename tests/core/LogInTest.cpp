@@ -1,6 +1,7 @@
 // The login page, the account forms and the nickname dialog, off the main road.
 
 #include "rules/utils/DateTimeParser.hpp"
+#include "server/LoginLimits.hpp"
 #include "tests/core/AccountPages.hpp"
 #include "ui/login/LogIn.hpp"
 
@@ -44,6 +45,22 @@ TEST(LogIn, BadNamesAndPasswordsAreNeverSent) {
   }
   EXPECT_EQ(player.wire.Count("account_login.php"), 0);
   Dismiss(LogInAs(player, std::string(19, 'Z'), "12345"), "account_login_auth_fail");
+}
+
+TEST(LogIn, AfterManyWrongPasswordsSaysToWaitAndTheRightOneGoesInOnceTheWaitIsOver) {
+  Player player(Newcomer());
+  player.Server().Edit([](server::World& world) { AddNamedVeteran(world, "amelia", "orchid7"); });
+  player.Tap("click_to_start");
+  for (int guess = 0; guess < server::LoginLimits::kFreeFailures; ++guess) {
+    Dismiss(LogInAs(player, "amelia", "orchid8"), "account_login_auth_fail");
+  }
+  LogInAs(player, "amelia", "orchid7").WaitFor("too_many_login_failures");
+  EXPECT_FALSE(player.Sees("account_login_auth_fail"));
+  player.Confirm();
+  EXPECT_EQ(player.Local().UserID, utils::kNone);
+
+  player.SkipSeconds(server::LoginLimits::kFirstWait);
+  LogInAs(player, "amelia", "orchid7").WaitFor("welcome_to_game");
 }
 
 TEST(LogIn, SecondTouchDuringTheRequestKeepsTheSessionCode) {

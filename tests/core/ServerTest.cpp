@@ -1,5 +1,6 @@
 // The local server, spoken to as the client speaks.
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
@@ -390,6 +391,55 @@ TEST_F(LocalServer, ARepeatIsOneOperationWhateverNameOfTheServerItCameUnder) {
   EXPECT_EQ(Bags(), before + 1);
 }
 
+TEST_F(LocalServer, GuessesAtALoginWaitLongerAndLongerAndAHundredInARowCloseItForADay) {
+  constexpr const char* kWait = "too_many_login_failures";
+  ASSERT_EQ(Post("login/new_account_user.php", "user=alice&pwd=secret1&email=a%40b")["ret"].Int(), kSuccess);
+  ASSERT_EQ(LogIn("user=alice", "secret1"), kSuccess);
+  const std::string byName = "user=alice", alice = fmt::format("uid={}", uid);
+  // What a login is answered: "in", "refused", or its reason.
+  const auto attempt = [&](const std::string& who, const std::string& credential) -> std::string {
+    const std::string hash = Md5(credential + "1234");
+    const Json reply = Post(who.starts_with("uid") ? "login/easy_login.php" : "login/account_login.php",
+                            fmt::format("{}&pwd={}&code=1234&ver=127", who, hash));
+    if (reply["ret"].Int() == kSuccess) return "in";
+    return reply["reason"].IsNull() ? "refused" : reply["reason"].Text();
+  };
+
+  for (int failure = 1; failure <= 5; ++failure) EXPECT_EQ(attempt(byName, "wrong"), "refused") << failure;
+  EXPECT_EQ(attempt(byName, "secret1"), kWait) << "the right password waits too";
+  EXPECT_EQ(attempt(alice, "secret1"), "in") << "the other kind of login counts apart";
+  now += 30;
+  EXPECT_EQ(attempt(byName, "secret1"), "in");
+  EXPECT_EQ(attempt(byName, "wrong"), "refused") << "a success starts the count afresh";
+
+  // The wait after so many failures in a row, worked out from the rule: 30 s from the fifth on, doubling up to an hour.
+  const std::map<int, platform::EpochSeconds> waits{{4, 0},     {5, 30},    {6, 60},    {7, 120},
+                                                    {11, 1920}, {12, 3600}, {99, 3600}, {100, utils::kSecondsPerDay}};
+  for (int failure = 1; failure <= 100; ++failure) {
+    ASSERT_EQ(attempt(alice, "wrong"), "refused") << failure;
+    const auto wait = waits.find(failure);
+    if (wait == waits.end()) {
+      now += 3600;
+      continue;
+    }
+    SCOPED_TRACE(fmt::format("after {} failures", failure));
+    if (wait->second > 0) {
+      now += wait->second - 1;
+      EXPECT_EQ(attempt(alice, "secret1"), kWait);
+      EXPECT_EQ(attempt(alice, "wrong"), kWait) << "a try that waits is not counted";
+      now += 1;
+    }
+    if (failure == 100) {
+      EXPECT_EQ(attempt(alice, "secret1"), "in");
+    }
+  }
+
+  const std::string device = fmt::format("uid={}", Register("phone")["uid"].Int());
+  for (int guess = 0; guess < 150; ++guess) attempt(device, fmt::format("guess{}", guess));
+  EXPECT_EQ(attempt(device, "guess"), kWait);
+  EXPECT_EQ(attempt(device, "phone"), "in") << "a device's own proof, which no guessing finds, is never kept out";
+}
+
 TEST_F(LocalServer, BindingKeepsThePlayerAndFreesTheDevice) {
   ASSERT_EQ(Post("login/new_account_user.php", "user=taken&pwd=secret1&email=a%40b")["ret"].Int(), kSuccess);
   JoinAsVeteran();
@@ -478,6 +528,42 @@ TEST_F(LocalServer, RefusesTheNicknamesThatTheGameRefusesAndTakesTheOthersAsType
               key.empty() ? kSuccess : kRefused);
     EXPECT_EQ(Sync("player")["nickname"].Text(), key.empty() ? typed : "amelia");
   }
+}
+
+TEST_F(LocalServer, ANicknameThatLooksLikeAnothersIsTakenAndStoredNamesStayAsTheyWere) {
+  Start(folder.Path());
+  const auto named = [&](const std::string& nickname) {
+    server->Edit([&](World& world) { NewPlayer(world, server::AccountKind::Computer, "").player.nickname = nickname; });
+  };
+  // Two stored before the names were compared so: both stay.
+  named("TakenName");
+  named("takenname");
+  named("ガンダム星");
+  named("Ｓｔａｒ１２");
+  JoinAsNewcomer();
+  const auto change = [&](const std::string& typed) {
+    return Ret("user/change_nickname.php", "nickname=" + utils::url_encode(typed));
+  };
+  for (const std::string typed :
+       {"TAKENNAME", "ＴａｋｅｎＮａｍｅ", "ｔａｋｅｎｎａｍｅ", "ｶﾞﾝﾀﾞﾑ星", "star12", "STAR１２"}) {
+    EXPECT_EQ(change(typed), kRefused) << typed;
+  }
+  EXPECT_EQ(Sync("player")["nickname"].Text(), "");
+  EXPECT_EQ(change("TakenNames"), kSuccess);
+  EXPECT_EQ(change("カンタム星"), kSuccess) << "kana without their sound marks are other names";
+
+  // As a file from before the nicknames were compared so.
+  server.reset();
+  SQLite::Database((folder.Path() / "server.sqlite").string(), SQLite::OPEN_READWRITE)
+      .exec("DROP INDEX accounts_by_nickname; ALTER TABLE accounts DROP COLUMN nickname_key");
+  Start(folder.Path());
+  std::multiset<std::string> stored;
+  server->Edit([&](World& world) {
+    for (const int each : world.store.Uids()) stored.insert(world.store.Find(each)->player.nickname);
+  });
+  EXPECT_EQ(stored.count("TakenName") + stored.count("takenname"), 2u);
+  EXPECT_EQ(change("TAKENname"), kRefused);
+  EXPECT_EQ(change("ｶﾝﾀﾑ星"), kSuccess) << "the player's own name, in another width";
 }
 
 TEST_F(LocalServer, TurnsAwayAnOldBuildWithTheLink) {

@@ -36,8 +36,8 @@ struct NicknameFault {
 };
 /// The first of the nickname's rules that the typed text breaks, checked on it in lower case: it is empty or the
 /// player's current nickname, shorter than 5 bytes, too wide to show (`tooWide`, given the lowered text; only the game
-/// can measure it), holds white space, a barred punctuation mark or a control or format character (but for those that
-/// emoji are made of) or shows nothing at all, or holds one of the forbidden words (in their order).
+/// can measure it), holds a space of any kind, a barred punctuation mark or a control or format character (but for
+/// those that emoji are made of) or shows nothing at all, or holds one of the forbidden words (in their order).
 std::optional<NicknameFault> CheckNickname(std::string_view typed, std::string_view current,
                                            const std::vector<std::string>& forbiddenWords,
                                            const std::function<bool(const std::string&)>& tooWide = {});

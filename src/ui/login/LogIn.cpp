@@ -115,24 +115,31 @@ void LogIn::EasyLogIn() {
                             [this](const protocol::AnswerOf<protocol::EasyLogIn>& answer) {
                               // A lost login may be tried again; only a refusal forgets the account.
                               if (answer.Lost()) return;
-                              answer.Succeeded() ? OnLoggedIn(*answer) : Local().ClearAccountData();
+                              if (answer.Succeeded()) return OnLoggedIn(*answer);
+                              if (MustWait(answer.Refused())) TellToWait();
+                              Local().ClearAccountData();
                             });
 }
 
 void LogIn::AccountLogIn() {
   if (!Begin(core::kNamedAccount)) return;
   const protocol::Token platform{Services().gameConfig.PLATFORM};
-  Post<protocol::AccountLogIn>({.user = Local().UserName, .proof = NewProof(), .platform = platform},
-                               [this](const protocol::AnswerOf<protocol::AccountLogIn>& answer) {
-                                 if (answer.Lost()) return;
-                                 if (!answer.Succeeded()) {
-                                   Get<CredentialRules>().Tell(Text("account_login_auth_fail"));
-                                   return Local().ClearAccountData();
-                                 }
-                                 Local().SetUser(answer->uid.value_or(Local().UserID));
-                                 OnLoggedIn(*answer);
-                               });
+  Post<protocol::AccountLogIn>(
+      {.user = Local().UserName, .proof = NewProof(), .platform = platform},
+      [this](const protocol::AnswerOf<protocol::AccountLogIn>& answer) {
+        if (answer.Lost()) return;
+        if (!answer.Succeeded()) {
+          MustWait(answer.Refused()) ? TellToWait() : Get<CredentialRules>().Tell(Text("account_login_auth_fail"));
+          return Local().ClearAccountData();
+        }
+        Local().SetUser(answer->uid.value_or(Local().UserID));
+        OnLoggedIn(*answer);
+      });
 }
+
+bool LogIn::MustWait(const protocol::Reason& refusal) { return refusal.reason == protocol::kLoginsWait; }
+
+void LogIn::TellToWait() { Get<CredentialRules>().Tell(Text(protocol::kLoginsWait)); }
 
 void LogIn::OnLoggedIn(const protocol::LoggedIn& reply) {
   const std::optional<std::string> link = reply.link;

@@ -38,6 +38,9 @@ class LogIn : public Frame,
   bool Begin(int accountType);
   /// Makes a new session code.
   protocol::LoginProof NewProof();
+  /// Whether the server has refused to check the proof, since that login to the account failed too often of late.
+  static bool MustWait(const protocol::Reason& refusal);
+  void TellToWait();
   void OnLoggedIn(const protocol::LoggedIn& reply);
   void GotoStartScreen();
   void Welcome();
