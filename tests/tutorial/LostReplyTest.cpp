@@ -241,6 +241,48 @@ TEST(LostReply, ARequestMadeButUnreadBeforeALongSuspendNeverStrandsANewPlayer) {
   }
 }
 
+TEST(LostReply, ItsNoticeIsAboveWhatTheGuideShowsAfterItAndTakesTheFirstTouch) {
+  constexpr std::string_view kNotice = "訊號不良，請重試";
+  /// Long enough for what was chained behind the report to be answered, and for the guide to speak of it.
+  constexpr double kGuideMs = 5000;
+  using namespace TUT_STEP;
+  for (const int lesson : {HERO_UPGRADE, FATE_TRANSFER, FATE_ENHACE}) {
+    for (const Loss& loss : Losses()) {
+      SCOPED_TRACE(fmt::format("the report of the lesson at step {} lost: {}", lesson, loss.name));
+      Player player(Newcomer().AtTutorialStep(TUT_STEP::WELCOME1).From(StartAt::Game));
+      FollowTheGuideUntil(player, [&] { return Step(player) >= lesson; });
+      const std::string report = fmt::format("&step={}", lesson + 1);
+      const int sent = player.wire.Count(report);
+      player.wire.Inject(report, loss.fault, loss.posts);
+      FollowTheGuideUntil(player, [&] { return player.wire.Count(report) >= sent + loss.posts; });
+      player.WaitFor(kNotice).Wait(kGuideMs);
+      ASSERT_TRUE(player.Sees(kNotice));
+      ASSERT_TRUE(player.Sees("pets/P0245.png")) << "the guide never came: " << player.Dump();
+
+      const std::vector<Seen> seen = player.Visible();
+      const auto last = [&](std::string_view ending) {
+        const auto found = std::ranges::find_if(seen.rbegin(), seen.rend(), [&](const Seen& each) {
+          return !each.isText && each.name.ends_with(ending);
+        });
+        return found == seen.rend() ? -1 : static_cast<int>(std::distance(found, seen.rend()));
+      };
+      const int notice = last("bg_panel_480X250.png");
+      for (std::string_view guide : {"pets/P0245.png", "confirm/fr_confirm.png", "arrow1head.png", "arrow2head.png"}) {
+        EXPECT_LT(last(guide), notice) << guide << " is drawn above the notice: " << player.Dump();
+      }
+      const std::vector<Seen> button = player.FindTouchable("btn_confirm");
+      ASSERT_FALSE(button.empty()) << "the notice cannot be touched: " << player.Dump();
+      player.Tap(button.back().bounds.Centre()).Wait(500);
+      EXPECT_FALSE(player.Sees(kNotice)) << "the touch did not close the notice";
+      try {
+        FollowTheGuideUntil(player, [&] { return Step(player) >= TUT_STEP::BIND_ACC; });
+      } catch (const DriverError& error) {
+        ADD_FAILURE() << "stranded: " << error.what();
+      }
+    }
+  }
+}
+
 TEST(LostReply, ATutorialDrawWhoseReplyNamesNoHeroIsPaidOnceAndTheGuideGoesOn) {
   Player player(Newcomer().AtTutorialStep(TUT_STEP::WELCOME1).From(StartAt::Game));
   FollowTheGuideUntil(player, [&] { return Step(player) >= TUT_STEP::DRAW_HERO; });
