@@ -72,7 +72,8 @@ void Object::ToBack() const {
   if (!Parent()) return;
   Nodes& siblings = node_->parent->children;
   const auto place = std::ranges::find(siblings, node_);
-  const auto back = std::ranges::find_if(siblings, [this](const auto& sibling) { return sibling->onTop == node_->onTop; });
+  const auto back =
+      std::ranges::find_if(siblings, [this](const auto& sibling) { return sibling->onTop == node_->onTop; });
   std::rotate(back, place, place + 1);
   node_->Changed();
 }

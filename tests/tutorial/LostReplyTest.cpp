@@ -261,9 +261,8 @@ TEST(LostReply, ItsNoticeIsAboveWhatTheGuideShowsAfterItAndTakesTheFirstTouch) {
 
       const std::vector<Seen> seen = player.Visible();
       const auto last = [&](std::string_view ending) {
-        const auto found = std::ranges::find_if(seen.rbegin(), seen.rend(), [&](const Seen& each) {
-          return !each.isText && each.name.ends_with(ending);
-        });
+        const auto found = std::ranges::find_if(
+            seen.rbegin(), seen.rend(), [&](const Seen& each) { return !each.isText && each.name.ends_with(ending); });
         return found == seen.rend() ? -1 : static_cast<int>(std::distance(found, seen.rend()));
       };
       const int notice = last("bg_panel_480X250.png");
