@@ -187,8 +187,9 @@ class Dialog : public Frame {
   Scope handBack_;
 };
 
-/// A dialog that waits for the player's touch: the notice and the question. Whatever is shown after it (a spotlight,
-/// the guide's words, a cover) goes beneath it, so that it can be answered as soon as it shows.
+/// A dialog that waits for the player's touch: the notice, the question and the news page. Whatever is shown after it
+/// (a spotlight, the guide's words, a cover) goes beneath it, so that it can be answered as soon as it shows; of two,
+/// the later is above.
 class Prompt : public Dialog {
  public:
   using Dialog::Dialog;
