@@ -102,7 +102,9 @@ void Attach(const Object& parent, const std::shared_ptr<Node>& node, Point at) {
   node->display = group->display;
   node->parent = group;
   node->position = at;
-  group->children.push_back(node);
+  auto& siblings = group->children;
+  const auto kept = std::ranges::find_if(siblings, [&](const auto& sibling) { return sibling->onTop && !node->onTop; });
+  siblings.insert(kept, node);
   node->Changed();
 }
 

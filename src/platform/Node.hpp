@@ -65,6 +65,8 @@ struct Node : std::enable_shared_from_this<Node> {
   Size size;
   double xScale = 1, yScale = 1, rotation = 0, alpha = 1;
   bool visible = true, additive = false;
+  /// Above the siblings that are not.
+  bool onTop = false;
   std::optional<Box> clip;
   Listeners<bool(const Touch&)> touch;
   Listeners<bool(Point)> tap;

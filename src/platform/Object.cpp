@@ -72,8 +72,16 @@ void Object::ToBack() const {
   if (!Parent()) return;
   Nodes& siblings = node_->parent->children;
   const auto place = std::ranges::find(siblings, node_);
-  std::rotate(siblings.begin(), place, place + 1);
+  const auto back =
+      std::ranges::find_if(siblings, [this](const auto& sibling) { return sibling->onTop == node_->onTop; });
+  std::rotate(back, place, place + 1);
   node_->Changed();
+}
+
+void Object::KeepOnTop() const {
+  if (!Live()) return;
+  node_->onTop = true;
+  ToFront();
 }
 
 Task Object::OnTouch(TouchHandler handler) const { return Live() ? node_->touch.Add(std::move(handler)) : Task(); }

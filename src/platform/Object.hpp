@@ -105,8 +105,12 @@ class Object {
   Point FromScreen(Point screen) const;
 
   Group Parent() const;
+  /// Among those of its siblings that are kept on top as it is, or that are not.
   void ToFront() const;
   void ToBack() const;
+  /// Puts the object in front, and keeps it above those of its siblings that are not kept on top, also the ones added
+  /// or brought to the front later; of two kept on top, the later stands above.
+  void KeepOnTop() const;
 
   /// Whatever is hidden or at alpha 0, also through a parent, gets no touches; a group is hit through its children.
   Task OnTouch(TouchHandler handler) const;

@@ -168,6 +168,11 @@ Callback Dialog::WhileOpen(Callback action) {
   };
 }
 
+void Prompt::Init() {
+  Dialog::Init();
+  GetGroup().KeepOnTop();
+}
+
 void OpenedDialogs::Add(Dialog& dialog) {
   if (std::ranges::count(dialogs_, &dialog) == 0) dialogs_.push_back(&dialog);
 }

@@ -187,6 +187,16 @@ class Dialog : public Frame {
   Scope handBack_;
 };
 
+/// A dialog that waits for the player's touch: the notice, the question and the news page. Whatever is shown after it
+/// (a spotlight, the guide's words, a cover) goes beneath it, so that it can be answered as soon as it shows; of two,
+/// the later is above.
+class Prompt : public Dialog {
+ public:
+  using Dialog::Dialog;
+
+  void Init() override;
+};
+
 /// Every dialog that has been opened in this run. Dialogs belong to no scene, so this is how those still open are
 /// found when the player is sent back to the title.
 class OpenedDialogs : public Module {

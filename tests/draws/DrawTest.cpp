@@ -1,4 +1,5 @@
 #include "core/Services.hpp"
+#include "rules/utils/DateTimeParser.hpp"
 #include "rules/utils/FateUtils.hpp"
 #include "rules/utils/PetUtils.hpp"
 #include "tests/support/Player.hpp"
@@ -52,6 +53,22 @@ TEST(Draws, ASingleHeroIsRevealedPaidForAndInTheBag) {
   EXPECT_TRUE(player.Sees("持有魂石:0"));
   EXPECT_EQ(player.Local().PetsInv.GetPetsCount(), owned + 1);
   player.Tap("epic_1time").WaitFor("not_enough_bc").ExpectInStep();
+}
+
+TEST(Draws, ADrawWhoseReplyWasSpoiledIsRevealedWhenAskedAgainAfterItsPriceHasBeenFetched) {
+  Player player(Veteran().WithPremium(30));
+  const int owned = player.Local().PetsInv.GetPetsCount();
+  player.wire.Inject("draw_pet.php", fault::Garbled());
+  OpenDraw(player, "spinner/btn_1.png").Tap("epic_1time").Confirm().WaitFor("訊號不良，請重試").Confirm();
+  // Back after a while, the player's record shows the price taken, and the drawn hero is not yet known.
+  player.Suspend().SkipSeconds(2 * utils::kSecondsPerHour).Resume().Settle();
+  ASSERT_EQ(player.Local().PlayerInv.bc, 0);
+
+  player.Tap("spinner/btn_1.png").Tap("epic_1time").Confirm();
+  Pull(player);
+  EXPECT_EQ(player.Local().PetsInv.GetPetsCount(), owned + 1);
+  EXPECT_EQ(player.wire.Count("draw_pet.php"), 2);
+  EXPECT_EQ(player.OnServer().pets.size(), static_cast<std::size_t>(owned + 1));
 }
 
 TEST(Draws, APremiumTenDrawBringsElevenWithTheRarestLastUntilThePurseIsEmpty) {

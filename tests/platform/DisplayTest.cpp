@@ -79,6 +79,31 @@ TEST_F(DisplayList, OrderAlphaAdditionAndClipsDecideWhatIsDrawn) {
   EXPECT_EQ(Pixel({50, 50}), kBlack);
 }
 
+TEST_F(DisplayList, WhatIsKeptOnTopStaysAboveWhatComesLaterAndTakesItsTouches) {
+  constexpr Point kAt{50, 50};
+  const Group prompt = stage_.AddGroup();
+  const Image blue = prompt.AddImage("blue.png", kAt);
+  prompt.KeepOnTop();
+  const Group cover = stage_.AddGroup();
+  cover.AddImage("red.png", kAt);
+  cover.ToFront();
+  cover.AddImage("red.png", kAt).ToFront();
+  EXPECT_EQ(Pixel(kAt), kBlue);
+  EXPECT_TRUE(driver_.TouchReaches(kAt, blue));
+
+  // Of two kept on top, the later is above; the earlier comes forward again when brought to the front.
+  const Group later = stage_.AddGroup();
+  later.AddImage("red.png", kAt);
+  later.KeepOnTop();
+  EXPECT_EQ(Pixel(kAt), kRed);
+  prompt.ToFront();
+  EXPECT_EQ(Pixel(kAt), kBlue);
+  later.ToBack();
+  cover.ToBack();
+  stage_.AddImage("red.png", kAt);
+  EXPECT_EQ(Pixel(kAt), kBlue);
+}
+
 TEST_F(DisplayList, AnOutlineShowsAroundATransparentFill) {
   stage_.AddRect({10, 10, 50, 50}, kTransparent).SetOutline(4, kGreen);
   EXPECT_EQ(Pixel({12, 30}), kGreen);

@@ -195,6 +195,93 @@ TEST(LostReply, ALostVictoryIsReportedAgainByATouchOnTheBoardUnderTheSpotlight) 
   }
 }
 
+/// Longer than the server keeps a reply for a repeat: coming back, the game must learn what its lost request did.
+constexpr platform::EpochSeconds kLongAway = 90'000;
+
+TEST(LostReply, ARequestMadeButUnreadBeforeALongSuspendNeverStrandsANewPlayer) {
+  using namespace TUT_STEP;
+  const struct {
+    std::string_view name;
+    int step;
+    std::string pattern;
+  } requests[] = {
+      {"the feed", HERO_UPGRADE, "upgrade_pet.php"},
+      {"the transfer", FATE_TRANSFER, "transfer_fate_from_card.php"},
+      {"the enhancement", FATE_ENHACE, "fateenhance.php"},
+      {"the friend request", LEAD_BATTLE_3, "newrequest.php"},
+      {"the draw", DRAW_HERO, "draw_pet.php"},
+      {"the mail", DAILY_AWARD, "get_mail_attachment.php"},
+      {"the draw's report", DRAW_HERO, "&step=10"},
+      {"the mail's report", DAILY_AWARD, "&step=11"},
+  };
+  for (const auto& request : requests) {
+    for (const platform::EpochSeconds away : {platform::EpochSeconds{3 * utils::kSecondsPerHour}, kLongAway}) {
+      SCOPED_TRACE(fmt::format("{} ({}) made, its reply lost and its retry's spoiled, then {} s away", request.name,
+                               request.pattern, away));
+      Player player(Newcomer().AtTutorialStep(TUT_STEP::WELCOME1).From(StartAt::Game));
+      FollowTheGuideUntil(player, [&] { return Step(player) >= request.step; });
+      const int sent = player.wire.Count(request.pattern);
+      player.wire.Inject(request.pattern, fault::ReplyLost());
+      player.wire.Inject(request.pattern, fault::Garbled());
+      try {
+        FollowTheGuideUntil(player, [&] { return player.wire.Count(request.pattern) >= sent + 2; });
+        player.Settle().Suspend().SkipSeconds(away).Resume();
+        FollowTheGuideUntil(player, [&] { return Step(player) >= TUT_STEP::BIND_ACC; });
+        player.Wait(kRetriesMs).WaitUntil([&] { return !player.Services().HttpHandler.IsBusy(); }, "the last report");
+      } catch (const DriverError& error) {
+        ADD_FAILURE() << "stranded: " << error.what();
+        continue;
+      }
+      const server::Account account = player.OnServer();
+      EXPECT_EQ(account.tutstep, TUT_STEP::BIND_ACC);
+      // Every hero that the server holds is the game's too: a drawn one is not lost with its reply.
+      for (const auto& [uid, pet] : account.pets) EXPECT_NE(player.Local().PetsInv.GetPetByUID(uid), nullptr) << uid;
+      EXPECT_EQ(player.Local().PlayerInv.bc, account.player.bc);
+    }
+  }
+}
+
+TEST(LostReply, ItsNoticeIsAboveWhatTheGuideShowsAfterItAndTakesTheFirstTouch) {
+  constexpr std::string_view kNotice = "訊號不良，請重試";
+  /// Long enough for what was chained behind the report to be answered, and for the guide to speak of it.
+  constexpr double kGuideMs = 5000;
+  using namespace TUT_STEP;
+  for (const int lesson : {HERO_UPGRADE, FATE_TRANSFER, FATE_ENHACE}) {
+    for (const Loss& loss : Losses()) {
+      SCOPED_TRACE(fmt::format("the report of the lesson at step {} lost: {}", lesson, loss.name));
+      Player player(Newcomer().AtTutorialStep(TUT_STEP::WELCOME1).From(StartAt::Game));
+      FollowTheGuideUntil(player, [&] { return Step(player) >= lesson; });
+      const std::string report = fmt::format("&step={}", lesson + 1);
+      const int sent = player.wire.Count(report);
+      player.wire.Inject(report, loss.fault, loss.posts);
+      FollowTheGuideUntil(player, [&] { return player.wire.Count(report) >= sent + loss.posts; });
+      player.WaitFor(kNotice).Wait(kGuideMs);
+      ASSERT_TRUE(player.Sees(kNotice));
+      ASSERT_TRUE(player.Sees("pets/P0245.png")) << "the guide never came: " << player.Dump();
+
+      const std::vector<Seen> seen = player.Visible();
+      const auto last = [&](std::string_view ending) {
+        const auto found = std::ranges::find_if(
+            seen.rbegin(), seen.rend(), [&](const Seen& each) { return !each.isText && each.name.ends_with(ending); });
+        return found == seen.rend() ? -1 : static_cast<int>(std::distance(found, seen.rend()));
+      };
+      const int notice = last("bg_panel_480X250.png");
+      for (std::string_view guide : {"pets/P0245.png", "confirm/fr_confirm.png", "arrow1head.png", "arrow2head.png"}) {
+        EXPECT_LT(last(guide), notice) << guide << " is drawn above the notice: " << player.Dump();
+      }
+      const std::vector<Seen> button = player.FindTouchable("btn_confirm");
+      ASSERT_FALSE(button.empty()) << "the notice cannot be touched: " << player.Dump();
+      player.Tap(button.back().bounds.Centre()).Wait(500);
+      EXPECT_FALSE(player.Sees(kNotice)) << "the touch did not close the notice";
+      try {
+        FollowTheGuideUntil(player, [&] { return Step(player) >= TUT_STEP::BIND_ACC; });
+      } catch (const DriverError& error) {
+        ADD_FAILURE() << "stranded: " << error.what();
+      }
+    }
+  }
+}
+
 TEST(LostReply, ATutorialDrawWhoseReplyNamesNoHeroIsPaidOnceAndTheGuideGoesOn) {
   Player player(Newcomer().AtTutorialStep(TUT_STEP::WELCOME1).From(StartAt::Game));
   FollowTheGuideUntil(player, [&] { return Step(player) >= TUT_STEP::DRAW_HERO; });

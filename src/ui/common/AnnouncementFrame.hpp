@@ -7,7 +7,7 @@
 namespace ui {
 
 /// Its option is what to run once it has been closed.
-class AnnouncementFrame : public WithOptions<Callback, Dialog>, public Records<AnnouncementFrame> {
+class AnnouncementFrame : public WithOptions<Callback, Prompt>, public Records<AnnouncementFrame> {
  public:
   explicit AnnouncementFrame(App& app) : WithOptions(app, {.out = 400}) {}
 

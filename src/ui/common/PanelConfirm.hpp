@@ -11,7 +11,7 @@ struct ConfirmOptions {
   double yOffset = 0;
 };
 
-class PanelConfirm : public WithOptions<ConfirmOptions, Dialog> {
+class PanelConfirm : public WithOptions<ConfirmOptions, Prompt> {
  public:
   explicit PanelConfirm(App& app) : WithOptions(app, {.in = 400, .out = 10}) {}
 

@@ -14,7 +14,7 @@ struct NoticeOptions {
 /// Pages with text fields lower the notice by this much, since the fields are drawn above it.
 constexpr double kBelowFields = 150;
 
-class PanelNoticeSmall : public WithOptions<NoticeOptions, Dialog> {
+class PanelNoticeSmall : public WithOptions<NoticeOptions, Prompt> {
  public:
   explicit PanelNoticeSmall(App& app) : WithOptions(app, {.in = 300, .out = 50}) {}
 

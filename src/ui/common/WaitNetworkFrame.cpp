@@ -1,5 +1,6 @@
 #include "ui/common/WaitNetworkFrame.hpp"
 
+#include "core/Services.hpp"
 #include "platform/Random.hpp"
 #include "rules/utils/GameData.hpp"
 #include "ui/common/Kit.hpp"
@@ -39,7 +40,10 @@ void WaitNetworkFrame::OnTryConnection() {
 
 void WaitNetworkFrame::ErrorConnection() {
   OnLeaveTransition();
-  Notice("訊號不良，請重試", [this] { OnLeaveTransition(); });
+  // The notice stands above the wait, and may be closed while a later request is still under way.
+  Notice("訊號不良，請重試", [this] {
+    if (!Services().HttpHandler.IsBusy()) OnLeaveTransition();
+  });
   GetGroup().ToFront();
   cat_.StopAtFrame(1);
 }

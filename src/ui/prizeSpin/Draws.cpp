@@ -38,16 +38,21 @@ utils::Amount Draws::Price(const DrawMode& mode) const { return utils::DrawPrice
 bool Draws::CanPay(const DrawMode& mode) const {
   const bool theTutorialsDraw = mode.kind == DrawKind::pet && mode.times == 1;
   if (mode.currency == Currency::bc && !Player().MaySpendBC(theTutorialsDraw)) return false;
+  if (std::ranges::count(unread_, mode) > 0) return true;
   const bool enough = Balance(mode.currency) >= Price(mode);
   if (!enough) Notice(Text(TermsOf(mode.currency).refusal));
   return enough;
 }
 
-void Draws::Send(const DrawMode& mode, bool takeFragments, std::function<void(const DrawRevealRecord&)> onDone) const {
+void Draws::Send(const DrawMode& mode, bool takeFragments, std::function<void(const DrawRevealRecord&)> onDone) {
   const protocol::DrawRequest request{.mode = {utils::DrawModeText(ChoiceOf(mode))}};
   const auto onAnswer = [=, this](const protocol::AnswerOf<protocol::DrawPets>& answer) {
     // Asked for again, a lost draw goes with the same key and is answered as the first time, paid once.
-    if (answer.Lost()) return onDone({.mode = mode, .refused = true});
+    if (answer.Lost()) {
+      if (std::ranges::count(unread_, mode) == 0) unread_.push_back(mode);
+      return onDone({.mode = mode, .refused = true});
+    }
+    std::erase(unread_, mode);
     if (!answer.Succeeded()) {
       if (!login::ResumeTutorial(app_)) Resynchronize<protocol::PlayerCategory>();
       return onDone({.mode = mode, .refused = true});

@@ -27,6 +27,7 @@ struct DrawMode {
   int times = 1;
 
   bool IsPremium() const { return currency == Currency::bc || currency == Currency::special; }
+  bool operator==(const DrawMode&) const = default;
 };
 
 struct DrawnItem {
@@ -49,13 +50,18 @@ class Draws : public Module, public Requests<Draws>, public Dialogs<Draws>, publ
 
   utils::Amount& Balance(Currency currency) const;
   utils::Amount Price(const DrawMode& mode) const;
-  /// Shows the notice when the balance is too low.
+  /// Shows the notice when the balance is too low. A draw whose reply was lost is left to the server to judge.
   bool CanPay(const DrawMode& mode) const;
   /// Calls back with what was drawn. A refusal also asks for the player record again.
-  void Send(const DrawMode& mode, bool takeFragments, std::function<void(const DrawRevealRecord&)> onDone) const;
+  void Send(const DrawMode& mode, bool takeFragments, std::function<void(const DrawRevealRecord&)> onDone);
 
  private:
   std::vector<DrawnItem> Store(DrawKind kind, const protocol::Drawn& reply) const;
+
+  /// The draws whose reply was lost. The server may have made one and taken its price, which a later fetch of the
+  /// player's record then shows; asked for again, it goes with its first key, and the server answers with the draw
+  /// that it made, or refuses one that it could not pay for.
+  std::vector<DrawMode> unread_;
 };
 
 }  // namespace ui::prizeSpin

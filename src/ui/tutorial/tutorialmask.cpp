@@ -2,8 +2,6 @@
 
 #include "platform/Platform.hpp"
 #include "ui/common/Kit.hpp"
-#include "ui/common/PanelConfirm.hpp"
-#include "ui/common/PanelNoticeSmall.hpp"
 
 namespace ui::tutorial {
 namespace {
@@ -42,10 +40,6 @@ void tutorialmask::Init(Box hole, const MaskOptions& options, int step) {
   AddCover({std::min(0.0, hole.left), hole.top, hole.left, hole.bottom});
   AddCover({hole.right, hole.top, std::max(APP_WIDTH, hole.right), hole.bottom});
   holeCover_ = AddCover(hole);
-  // The back key's question may be waiting for its answer.
-  if (const auto* question = app_.Find<confirmToBuy>(); question && question->IsShown()) question->GetGroup().ToFront();
-  // Under the spotlight a notice could not be closed, and would keep touches from the hole.
-  if (auto* notice = app_.Find<noticeFrame>(); notice && notice->IsShown()) notice->GetGroup().ToFront();
   if (options.text.empty()) return Open();
   guide_ = Guide(group_, options.text, [this] { guideWaits_ = true; });
 }
