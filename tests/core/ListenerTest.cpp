@@ -1,8 +1,8 @@
 // The local server on a port, against clients that send slowly, never finish, or swell their headers.
 
 #include <arpa/inet.h>
-#include <gmock/gmock.h>
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>

@@ -87,7 +87,8 @@ TEST(LogIn, WhileStrangersGuessAtANamedAccountItsLoginsSayToWaitKeepTheAccountAn
   player.Suspend().Resume().Settle();
   if (player.Sees(kNetworkNotice)) player.Confirm();
   EXPECT_FALSE(player.Sees("too_many_login_failures"));
-  EXPECT_EQ(player.OnServer().code, std::optional(player.Local().LocalPassword)) << "a new login after the wait goes through";
+  EXPECT_EQ(player.OnServer().code, std::optional(player.Local().LocalPassword))
+      << "a new login after the wait goes through";
   EXPECT_EQ(player.Scene(), scenes::BattleTab.name);
 
   // The login from the title goes by the user name, and the device keeps the password that it was not asked to prove.

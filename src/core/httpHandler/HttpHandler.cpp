@@ -7,8 +7,8 @@
 #include "platform/Log.hpp"
 #include "platform/Platform.hpp"
 #include "protocol/Replies.hpp"
-#include "protocol/login.hpp"
 #include "protocol/RequestKey.hpp"
+#include "protocol/login.hpp"
 #include "rules/repository/setting/returncode.hpp"
 
 namespace core {
@@ -185,8 +185,8 @@ void HttpHandler::UpdatePubCode(std::optional<int> uid, OnReply callback) {
       if (callback) callback(login);
     };
     Send(protocol::EasyLogIn::kPath,
-         protocol::EncodeForm(protocol::EasyLogIn::Request{.uid = user, .proof = localData_.LoginProof()}), told,
-         false, platform::SecretHex(repository::kRequestKeyDigits));
+         protocol::EncodeForm(protocol::EasyLogIn::Request{.uid = user, .proof = localData_.LoginProof()}), told, false,
+         platform::SecretHex(repository::kRequestKeyDigits));
     ++relogins_;
   });
 }

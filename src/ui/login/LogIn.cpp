@@ -125,19 +125,18 @@ void LogIn::EasyLogIn() {
 void LogIn::AccountLogIn() {
   if (!Begin(core::kNamedAccount)) return;
   const protocol::Token platform{Services().gameConfig.PLATFORM};
-  Post<protocol::AccountLogIn>(
-      {.user = Local().UserName, .proof = NewProof(), .platform = platform},
-      [this](const protocol::AnswerOf<protocol::AccountLogIn>& answer) {
-        if (answer.Lost()) return;
-        // The proof was not checked, so the password that the device keeps may well be right.
-        if (!answer.Succeeded() && MustWait(answer.Refused())) return TellToWait();
-        if (!answer.Succeeded()) {
-          Get<CredentialRules>().Tell(Text("account_login_auth_fail"));
-          return Local().ClearAccountData();
-        }
-        Local().SetUser(answer->uid.value_or(Local().UserID));
-        OnLoggedIn(*answer);
-      });
+  Post<protocol::AccountLogIn>({.user = Local().UserName, .proof = NewProof(), .platform = platform},
+                               [this](const protocol::AnswerOf<protocol::AccountLogIn>& answer) {
+                                 if (answer.Lost()) return;
+                                 // The proof was not checked, so the password that the device keeps may well be right.
+                                 if (!answer.Succeeded() && MustWait(answer.Refused())) return TellToWait();
+                                 if (!answer.Succeeded()) {
+                                   Get<CredentialRules>().Tell(Text("account_login_auth_fail"));
+                                   return Local().ClearAccountData();
+                                 }
+                                 Local().SetUser(answer->uid.value_or(Local().UserID));
+                                 OnLoggedIn(*answer);
+                               });
 }
 
 bool LogIn::MustWait(const protocol::Reason& refusal) { return refusal.reason == protocol::kLoginsWait; }
