@@ -4,11 +4,20 @@
 
 #include <map>
 #include <optional>
+#include <stdexcept>
 
 #include "platform/Files.hpp"
 
 namespace server {
 
+/// The patches' folder could not be read through, as when the process has no file to spare: what is there is unknown,
+/// and asking again later may find it.
+struct PatchesUnreadable : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// Where the patches' folder cannot be read through, the three below throw PatchesUnreadable, rather than answer that
+/// there is nothing.
 class Content {
  public:
   /// `patches` may be empty.
@@ -27,6 +36,8 @@ class Content {
 
  private:
   platform::Directory Patch(int version) const;
+  /// The paths of the files in a patch's folder, ascending.
+  std::vector<std::string> PatchFiles(int version) const;
 
   platform::Directory resources_;
   std::filesystem::path patches_;

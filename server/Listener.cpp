@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "protocol/RequestKey.hpp"
+#include "server/Content.hpp"
 #include "server/Server.hpp"
 
 namespace server {
@@ -109,16 +110,20 @@ const char* ContentType(std::string_view path) {
 
 /// A patch's file, opened here and read as it is sent, so that a reader holds a piece of it and not a copy. Without a
 /// descriptor to spare the answer is 503, which the game meets as it does a lost connection.
+Response Bare(http::status status, const Request& request) {
+  Response response(status, request.version());
+  response.keep_alive(request.keep_alive());
+  response.prepare_payload();
+  return response;
+}
+
 Reply FileReply(const std::filesystem::path& file, const Request& request) {
   FileResponse response(http::status::ok, request.version());
   beast::error_code error;
   response.body().open(file.c_str(), beast::file_mode::scan, error);
   if (error) {
     const bool spent = error == beast::errc::too_many_files_open || error == beast::errc::too_many_files_open_in_system;
-    Response refusal(spent ? http::status::service_unavailable : http::status::not_found, request.version());
-    refusal.keep_alive(request.keep_alive());
-    refusal.prepare_payload();
-    return refusal;
+    return Bare(spent ? http::status::service_unavailable : http::status::not_found, request);
   }
   response.set(http::field::content_type, ContentType(file.filename().string()));
   response.keep_alive(request.keep_alive());
@@ -131,7 +136,12 @@ Reply Respond(Server& server, Request request) {
   const std::string target(request.target());
   const std::string url = "http://" + std::string(request[http::field::host]) + target;
   if (request.method() == http::verb::get) {
-    if (const auto file = server.FileAt(url)) return FileReply(*file, request);
+    try {
+      if (const auto file = server.FileAt(url)) return FileReply(*file, request);
+    } catch (const PatchesUnreadable&) {
+      // Finding the file takes open files too.
+      return Bare(http::status::service_unavailable, request);
+    }
   }
   Response response(http::status::not_found, request.version());
   if (request.method() == http::verb::get || request.method() == http::verb::post) {

@@ -17,7 +17,7 @@ namespace {
 
 using platform::HttpResponse;
 
-constexpr int kOk = 200, kBadRequest = 400, kNotFound = 404;
+constexpr int kOk = 200, kBadRequest = 400, kNotFound = 404, kUnavailable = 503;
 constexpr std::string_view kOperationFolder = "vtmob_ios";
 constexpr std::string_view kAnnouncementPath = "VTM/mobile/news_list.aspx";
 constexpr const char* kDamagedReason = "server_data_damaged";
@@ -234,13 +234,19 @@ struct Server::State {
     const auto patch = InPatch(path);
     if (!patch) return {kNotFound};
     const auto& [version, under] = *patch;
-    if (under == "list.txt") {
-      const auto list = content.PatchList(version);
-      return list ? HttpResponse{kOk, *list} : HttpResponse{kNotFound};
+    try {
+      if (under == "list.txt") {
+        const auto list = content.PatchList(version);
+        return list ? HttpResponse{kOk, *list} : HttpResponse{kNotFound};
+      }
+      const auto file = content.PatchFile(version, under);
+      const auto bytes = file ? platform::Directory(file->parent_path()).Read(file->filename().string()) : std::nullopt;
+      return bytes ? HttpResponse{kOk, *bytes} : HttpResponse{kNotFound};
+    } catch (const PatchesUnreadable& trouble) {
+      // Not "not found": the game would take the patch for one without that file.
+      platform::log::Info("server: {}", trouble.what());
+      return {kUnavailable};
     }
-    const auto file = content.PatchFile(version, under);
-    const auto bytes = file ? platform::Directory(file->parent_path()).Read(file->filename().string()) : std::nullopt;
-    return bytes ? HttpResponse{kOk, *bytes} : HttpResponse{kNotFound};
   }
 };
 

@@ -191,6 +191,31 @@ TEST_F(ServerClient, AFailedAuthenticationLogsInAgainButDoesNotRepeatTheRequestA
   }
 }
 
+TEST_F(ServerClient, ALoginThatMustWaitSaysSoInPlaceOfTheNetworkNoticeAndNeverSignsOut) {
+  bool waits = true;
+  answer_ = [&](const HttpRequest& request) {
+    if (!request.url.ends_with("easy_login.php")) return HttpResponse{200, R"({"ret":4})"};
+    return HttpResponse{200, waits ? R"({"ret":5,"reason":"too_many_login_failures"})" : R"({"ret":1})"};
+  };
+  // More refused sessions than the logins after which a refused one signs the player out.
+  for (int round = 0; round < 5; ++round) {
+    Send();
+    Wait();
+    EXPECT_THAT(TakeSent(), ElementsAre("buy.php", "easy_login.php")) << round;
+    EXPECT_THAT(shell_.Take(), ElementsAre("too_many_login_failures")) << round;
+    EXPECT_THAT(std::exchange(heard_, {}), ElementsAre("shop/buy.php lost")) << round;
+  }
+  Http().UpdatePubCode();
+  Wait();
+  EXPECT_THAT(shell_.Take(), ElementsAre("too_many_login_failures")) << "the renewal of the code says so too";
+  EXPECT_EQ(Local().UserID, kUser);
+
+  waits = false;
+  Send();
+  Wait();
+  EXPECT_THAT(shell_.Take(), ElementsAre("network")) << "once the wait is over, a new login goes as ever";
+}
+
 TEST_F(ServerClient, FourFailedAuthenticationsInARowSignThePlayerOutAndLogNoSecret) {
   Local().Account_Type = core::kNamedAccount;
   Local().UserPassword = "hunter22";
@@ -203,8 +228,7 @@ TEST_F(ServerClient, FourFailedAuthenticationsInARowSignThePlayerOutAndLogNoSecr
     }
   }
   EXPECT_EQ(TakeSent().size(), 4u);
-  EXPECT_THAT(shell_.Take(),
-              ElementsAre("network", "network", "network", "network", "account_login_auth_fail", "title"));
+  EXPECT_THAT(shell_.Take(), ElementsAre("network", "account_login_auth_fail", "title"));
   Wait();
   EXPECT_THAT(heard_, IsEmpty()) << "the session that waited is over";
   EXPECT_EQ(Documents().ReadJson("account.txt")["uid"].Int(), -1);

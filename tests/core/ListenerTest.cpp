@@ -1,8 +1,10 @@
 // The local server on a port, against clients that send slowly, never finish, or swell their headers.
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -291,6 +293,41 @@ TEST_F(OnAPort, APatchFileIsSentInPiecesFromDiskWhileOperationsRun) {
   RawClient newcomer(listener.Address());
   newcomer.Send(std::string(kNews) + "Connection: close\r\n\r\n");
   EXPECT_EQ(Status(newcomer.UntilClosed(5s)), "HTTP/1.1 200 OK");
+}
+
+TEST_F(OnAPort, APatchWithoutAnOpenFileToSpareIsAnswered503NotMissingAndIsSentLater) {
+  const platform::TemporaryDirectory patches;
+  platform::Directory(patches.Path()).Write("v128/small.bin", "abc");
+  server::Server patched{server::ServerOptions{
+      .resources = platform::DefaultResourceDirectory(), .patches = patches.Path(), .secretKey = "key"}};
+  const server::Listener listener(patched);
+  // A file, and the list that names the files: a 404 for either would tell the game that the patch lacks them.
+  for (const auto& [path, body] : {std::pair{"resource/small.bin", "abc"}, std::pair{"list.txt", "small.bin"}}) {
+    SCOPED_TRACE(path);
+    const std::string get =
+        fmt::format("GET /patches/v128/{} HTTP/1.1\r\nHost: here\r\nConnection: close\r\n\r\n", path);
+    RawClient spent(listener.Address());
+    std::this_thread::sleep_for(200ms);
+    // Every descriptor that the process may open is taken, below a limit lowered for the while.
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
+    rlimit lowered = before;
+    lowered.rlim_cur = std::min<rlim_t>(before.rlim_cur, 4096);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    std::vector<int> taken;
+    for (int file = 0; (file = open("/dev/null", O_RDONLY)) >= 0;) taken.push_back(file);
+    spent.Send(get);
+    const auto refused = spent.UntilClosed(5s);
+    for (const int file : taken) close(file);
+    setrlimit(RLIMIT_NOFILE, &before);
+    EXPECT_EQ(Status(refused), "HTTP/1.1 503 Service Unavailable");
+
+    RawClient later(listener.Address());
+    later.Send(get);
+    const auto sent = later.UntilClosed(5s);
+    EXPECT_EQ(Status(sent), "HTTP/1.1 200 OK");
+    EXPECT_TRUE(sent && sent->ends_with(fmt::format("\r\n\r\n{}", body)));
+  }
 }
 
 TEST_F(OnAPort, SwollenHeadersLeaveTheMemoryFlat) {

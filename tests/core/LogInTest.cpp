@@ -63,6 +63,45 @@ TEST(LogIn, AfterManyWrongPasswordsSaysToWaitAndTheRightOneGoesInOnceTheWaitIsOv
   LogInAs(player, "amelia", "orchid7").WaitFor("welcome_to_game");
 }
 
+TEST(LogIn, WhileStrangersGuessAtANamedAccountItsLoginsSayToWaitKeepTheAccountAndGoInAfterTheWait) {
+  Player player(Newcomer());
+  int uid = 0;
+  player.Server().Edit([&](server::World& world) { uid = AddNamedVeteran(world, "amelia", "orchid7").uid; });
+  LogInAs(player.Tap("click_to_start"), "amelia", "orchid7").FinishLogIn();
+  const auto guess = [&](std::string_view path, const std::string& who) {
+    for (int failure = 0; failure < server::LoginLimits::kFreeFailures; ++failure) {
+      player.Server().Respond({.method = "POST",
+                               .url = fmt::format("http://host/vtmob_ios127/login/{}", path),
+                               .body = fmt::format("{}&pwd={}&code=1234&ver=127", who, platform::Md5("guess1234"))});
+    }
+  };
+
+  // The silent login that renews the session after a suspension goes by the user id.
+  player.Suspend().SkipSeconds(utils::kSecondsPerHour + 1);
+  guess("easy_login.php", fmt::format("uid={}", uid));
+  player.Resume();
+  Dismiss(player, "too_many_login_failures");
+  EXPECT_FALSE(player.Sees(kNetworkNotice));
+  EXPECT_NE(player.OnServer().code, std::optional(player.Local().LocalPassword));
+  player.SkipSeconds(server::LoginLimits::kFirstWait);
+  player.Suspend().Resume().Settle();
+  if (player.Sees(kNetworkNotice)) player.Confirm();
+  EXPECT_FALSE(player.Sees("too_many_login_failures"));
+  EXPECT_EQ(player.OnServer().code, std::optional(player.Local().LocalPassword))
+      << "a new login after the wait goes through";
+  EXPECT_EQ(player.Scene(), scenes::BattleTab.name);
+
+  // The login from the title goes by the user name, and the device keeps the password that it was not asked to prove.
+  player.Relaunch();
+  player.WaitForTitle();
+  guess("account_login.php", "user=amelia");
+  Dismiss(player.Tap("click_to_start"), "too_many_login_failures");
+  EXPECT_FALSE(player.Sees("account_login_auth_fail"));
+  EXPECT_EQ(player.Local().UserName, "amelia");
+  player.SkipSeconds(server::LoginLimits::kFirstWait);
+  player.Tap("click_to_start").WaitFor("welcome_to_game");
+}
+
 TEST(LogIn, SecondTouchDuringTheRequestKeepsTheSessionCode) {
   Player player(Veteran().From(StartAt::Title));
   player.Tap("click_to_start");

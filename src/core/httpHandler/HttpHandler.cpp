@@ -8,6 +8,7 @@
 #include "platform/Platform.hpp"
 #include "protocol/Replies.hpp"
 #include "protocol/RequestKey.hpp"
+#include "protocol/login.hpp"
 #include "rules/repository/setting/returncode.hpp"
 
 namespace core {
@@ -21,6 +22,13 @@ constexpr int kMaxRelogins = 3;
 constexpr double kRetryAfterMs = 1000;
 /// More operations than a player leaves unanswered between two that are read.
 constexpr std::size_t kMostUnread = 16;
+
+/// Whether the server declined to check a login since that login to the account failed too often of late: asking again
+/// after the wait mends it, so the player is told to wait rather than that the network failed.
+bool TellsToWait(const RawReply& login) {
+  return !login.Succeeded() && !login.IsLost() &&
+         protocol::DecodeReply<protocol::Reason>(login).reason == protocol::kLoginsWait;
+}
 
 }  // namespace
 
@@ -140,15 +148,20 @@ void HttpHandler::OnVersionOld(const std::string& link) {
 }
 
 void HttpHandler::OnAuthFail(std::optional<int> uid, const OnReply& callback) {
-  shell_.ErrorConnection();
-  if (!globals_.LOADING_COMPLETE) return Abandon(callback);
+  if (!globals_.LOADING_COMPLETE) {
+    shell_.ErrorConnection();
+    return Abandon(callback);
+  }
   if (relogins_ < kMaxRelogins) {
     // The caller hears of the loss as soon as the new login has been answered, before anything else can go out, so
-    // that what it sends next goes with the new code.
-    OnReply afterLogin;
-    if (callback) afterLogin = [callback](const RawReply&) { callback(RawReply::Lost()); };
-    return UpdatePubCode(uid, std::move(afterLogin));
+    // that what it sends next goes with the new code. The network notice waits for that answer: a lost login has shown
+    // it already, and a login that must wait shows the wait instead.
+    return UpdatePubCode(uid, [this, callback](const RawReply& login) {
+      if (!login.IsLost() && !TellsToWait(login)) shell_.ErrorConnection();
+      if (callback) callback(RawReply::Lost());
+    });
   }
+  shell_.ErrorConnection();
   if (localData_.Account_Type == kNamedAccount) shell_.ShowNotice("account_login_auth_fail");
   localData_.ClearAccountData();
   ++sentBack_;
@@ -166,9 +179,14 @@ void HttpHandler::UpdatePubCode(std::optional<int> uid, OnReply callback) {
     }
     localData_.UpdateLocalPassword();
     // A key of its own, so that the operation that waits for a reply keeps its key through the new login.
+    const auto told = [this, callback](const RawReply& login) {
+      // The session stays, and a later login, once the wait is over, lets the player go on.
+      if (TellsToWait(login)) shell_.ShowNotice(protocol::kLoginsWait);
+      if (callback) callback(login);
+    };
     Send(protocol::EasyLogIn::kPath,
-         protocol::EncodeForm(protocol::EasyLogIn::Request{.uid = user, .proof = localData_.LoginProof()}), callback,
-         false, platform::SecretHex(repository::kRequestKeyDigits));
+         protocol::EncodeForm(protocol::EasyLogIn::Request{.uid = user, .proof = localData_.LoginProof()}), told, false,
+         platform::SecretHex(repository::kRequestKeyDigits));
     ++relogins_;
   });
 }

@@ -113,10 +113,11 @@ void LogIn::EasyLogIn() {
   const protocol::Token platform{Services().gameConfig.PLATFORM};
   Post<protocol::EasyLogIn>({.uid = Local().UserID, .proof = NewProof(), .platform = platform},
                             [this](const protocol::AnswerOf<protocol::EasyLogIn>& answer) {
-                              // A lost login may be tried again; only a refusal forgets the account.
+                              // A lost login may be tried again, and so may one that must wait; only a refusal of
+                              // the proof forgets the account.
                               if (answer.Lost()) return;
                               if (answer.Succeeded()) return OnLoggedIn(*answer);
-                              if (MustWait(answer.Refused())) TellToWait();
+                              if (MustWait(answer.Refused())) return TellToWait();
                               Local().ClearAccountData();
                             });
 }
@@ -124,17 +125,18 @@ void LogIn::EasyLogIn() {
 void LogIn::AccountLogIn() {
   if (!Begin(core::kNamedAccount)) return;
   const protocol::Token platform{Services().gameConfig.PLATFORM};
-  Post<protocol::AccountLogIn>(
-      {.user = Local().UserName, .proof = NewProof(), .platform = platform},
-      [this](const protocol::AnswerOf<protocol::AccountLogIn>& answer) {
-        if (answer.Lost()) return;
-        if (!answer.Succeeded()) {
-          MustWait(answer.Refused()) ? TellToWait() : Get<CredentialRules>().Tell(Text("account_login_auth_fail"));
-          return Local().ClearAccountData();
-        }
-        Local().SetUser(answer->uid.value_or(Local().UserID));
-        OnLoggedIn(*answer);
-      });
+  Post<protocol::AccountLogIn>({.user = Local().UserName, .proof = NewProof(), .platform = platform},
+                               [this](const protocol::AnswerOf<protocol::AccountLogIn>& answer) {
+                                 if (answer.Lost()) return;
+                                 // The proof was not checked, so the password that the device keeps may well be right.
+                                 if (!answer.Succeeded() && MustWait(answer.Refused())) return TellToWait();
+                                 if (!answer.Succeeded()) {
+                                   Get<CredentialRules>().Tell(Text("account_login_auth_fail"));
+                                   return Local().ClearAccountData();
+                                 }
+                                 Local().SetUser(answer->uid.value_or(Local().UserID));
+                                 OnLoggedIn(*answer);
+                               });
 }
 
 bool LogIn::MustWait(const protocol::Reason& refusal) { return refusal.reason == protocol::kLoginsWait; }
