@@ -2,6 +2,8 @@
 // after it does what the first would have done.
 
 #include "core/Services.hpp"
+#include "core/localdata/LocalData.hpp"
+#include "rules/utils/DateTimeParser.hpp"
 #include "tests/endurance/Operations.hpp"
 
 namespace support {
@@ -96,6 +98,58 @@ TEST(LostReplies, APageThatWaitsOnOneLeavesAWayOnAndTheNextTryDoesWhatTheFirstWo
       // In battle the game's stamina waits for the battle's end.
       if (c.scene != scenes::Battle.name) player.ExpectInStep();
     }
+  }
+}
+
+
+std::set<int> Mails(const server::Account& account) {
+  std::set<int> uids;
+  for (const auto& [uid, mail] : account.mails) uids.insert(uid);
+  return uids;
+}
+
+std::set<int> Mails(const core::LocalData& local) {
+  std::set<int> uids;
+  for (const auto& mail : local.MailInv.GetMailList()) uids.insert(mail.uid);
+  return uids;
+}
+
+TEST(LostReplies, WhatTheServerAddsOnANewDaysFetchIsInTheGameOnceThatFetchIsRead) {
+  constexpr platform::EpochSeconds kPastMidnight = 13 * utils::kSecondsPerHour, kADay = 25 * utils::kSecondsPerHour;
+  struct Case {
+    std::string_view name;
+    /// The pattern of the request that is spoiled, and how; `late` before the login, otherwise before the first resume.
+    std::string_view pattern;
+    Fault fault;
+    bool late;
+    platform::EpochSeconds away;
+  };
+  platform::Clock* clock = nullptr;
+  const std::vector<Case> cases{
+      {"the login's mail list read a day after it was asked for", "mode=mail",
+       [&clock](const auto& askServer) { return fault::Late(*clock, kADay)(askServer); }, true, 5},
+      {"a suspend across midnight", "", {}, false, kPastMidnight},
+      {"the new day's fetch of the player spoiled, then the next one read", "mode=player", fault::Garbled(), false,
+       kPastMidnight},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Player player(Veteran().From(StartAt::Title));
+    clock = &player.Platform().clock;
+    if (c.fault && c.late) player.wire.Inject(c.pattern, c.fault);
+    player.LogIn();
+    player.Settle();
+    if (c.fault && !c.late) player.wire.Inject(c.pattern, c.fault);
+    // A second resume finds what the first could not fetch.
+    player.Suspend().SkipSeconds(c.away).Resume().Settle();
+    player.Suspend().SkipSeconds(5).Resume().Settle();
+    while (!player.FindTouchable("btn_confirm").empty()) player.Confirm();
+    const server::Account account = player.OnServer();
+    EXPECT_EQ(Mails(player.Local()), Mails(account));
+    EXPECT_EQ(player.Local().CountdownInv.GetStamps(), account.stampCard.stamps);
+    ASSERT_FALSE(account.mails.empty());
+    player.OpenTab(Tab::Friends).Tap("mail").Settle();
+    EXPECT_TRUE(player.Sees(account.mails.rbegin()->second.params));
   }
 }
 
