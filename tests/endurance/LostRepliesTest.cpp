@@ -15,10 +15,10 @@ struct Loss {
   int posts;
 };
 
-const Operation& Row(std::string_view request) {
+const Operation& Row(std::string_view request, bool inTutorial = false) {
   static const std::vector<Operation> all = AllOperations();
-  const auto row =
-      std::ranges::find_if(all, [&](const Operation& one) { return one.request == request && !one.inTutorial; });
+  const auto row = std::ranges::find_if(
+      all, [&](const Operation& one) { return one.request == request && one.inTutorial == inTutorial; });
   if (row == all.end()) throw DriverError(fmt::format("no row for {}", request));
   return *row;
 }
@@ -48,6 +48,12 @@ void TypeTheCodeAgain(Survivor& player, const Operation&) {
   player.Go({"btn_confirm"});
 }
 
+/// The box with the player that was found stays, and its confirm sends the request again.
+void ConfirmTheBoxAgain(Survivor& player, const Operation&) {
+  player.Confirm();
+  player.Go({"btn_confirm"});
+}
+
 /// The victory's cover stays, and a touch on it reports the victory again.
 void TouchTheCover(Survivor& player, const Operation&) {
   constexpr Point kAnywhere{300, 450};
@@ -71,6 +77,7 @@ TEST(LostReplies, APageThatWaitsOnOneLeavesAWayOnAndTheNextTryDoesWhatTheFirstWo
       {"battle/endbattle.php", TouchTheCover, scenes::Loot.name},
       {"pets/upgrade_pet.php", Again, scenes::HeroTab.name},
       {"activity_code/activity_code_selector.php", TypeTheCodeAgain, scenes::FriendsTab.name},
+      {"friend/newrequest.php", ConfirmTheBoxAgain, scenes::FriendsTab.name},
   };
   const std::vector<Loss> losses{{"not JSON", fault::NotJson(), 1},
                                  {"unreachable four times", fault::Unreachable(), 4},
@@ -101,6 +108,37 @@ TEST(LostReplies, APageThatWaitsOnOneLeavesAWayOnAndTheNextTryDoesWhatTheFirstWo
   }
 }
 
+
+TEST(LostReplies, TheTouchThatClosesTheNoticeReportsALostVictoryAgainAndTheNetworksLossNeedsNone) {
+  constexpr std::string_view kEnd = "battle/endbattle.php";
+  // Far more than the posts of a request that gives up.
+  constexpr int kNetworkDown = 12;
+  const std::vector<Loss> losses{{"not JSON", fault::NotJson(), 1},
+                                 {"a sign-in failure", fault::Ret(4), 1},
+                                 {"the network down", fault::Unreachable(), kNetworkDown}};
+  for (const bool inTutorial : {false, true}) {
+    for (const Loss& loss : losses) {
+      SCOPED_TRACE(fmt::format("{} lost: {}", inTutorial ? "a tutorial battle" : "a battle", loss.name));
+      const Operation& row = Row(kEnd, inTutorial);
+      Survivor player(row.scenario);
+      player.wire.Inject(kEnd, loss.fault, loss.posts);
+      try {
+        row.reach(player);
+        player.WaitUntil([&] { return player.wire.Count(kEnd) >= loss.posts; }, "the losses", 100'000);
+        AwaitTheEnd(player);
+        // The network's loss is posted again every second, with nothing to touch.
+        if (loss.posts == 1) player.WaitFor("btn_confirm").Tap("btn_confirm");
+        player.WaitUntil([&] { return player.wire.Count(kEnd) > loss.posts; }, "the next try");
+        AwaitTheEnd(player);
+      } catch (const DriverError& error) {
+        ADD_FAILURE() << error.what();
+        continue;
+      }
+      EXPECT_EQ(player.wire.Last(kEnd).Reply()["ret"].Int(), 1);
+      EXPECT_EQ(player.wire.Count(kEnd), loss.posts + 1);
+    }
+  }
+}
 
 std::set<int> Mails(const server::Account& account) {
   std::set<int> uids;

@@ -3,6 +3,7 @@
 #include "platform/Random.hpp"
 #include "rules/utils/GameData.hpp"
 #include "ui/common/Kit.hpp"
+#include "ui/common/PanelNoticeSmall.hpp"
 
 namespace ui {
 namespace {
@@ -39,9 +40,18 @@ void WaitNetworkFrame::OnTryConnection() {
 
 void WaitNetworkFrame::ErrorConnection() {
   OnLeaveTransition();
-  Notice("訊號不良，請重試", [this] { OnLeaveTransition(); });
+  noticeShown_ = true;
+  Notice("訊號不良，請重試", [this] {
+    OnLeaveTransition();
+    noticeShown_ = false;
+    for (const Callback& action : std::exchange(afterNotice_, {})) action();
+  });
   GetGroup().ToFront();
   cat_.StopAtFrame(1);
+}
+
+void WaitNetworkFrame::AfterTheNotice(Callback action) {
+  if (noticeShown_ && Get<noticeFrame>().IsShown()) afterNotice_.push_back(std::move(action));
 }
 
 void WaitNetworkFrame::DisplayRandomTip() {
