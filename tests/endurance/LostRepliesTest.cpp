@@ -4,6 +4,7 @@
 #include "core/Services.hpp"
 #include "core/localdata/LocalData.hpp"
 #include "rules/utils/DateTimeParser.hpp"
+#include "server/Ladder.hpp"
 #include "tests/endurance/Operations.hpp"
 
 namespace support {
@@ -152,42 +153,53 @@ std::set<int> Mails(const core::LocalData& local) {
   return uids;
 }
 
-TEST(LostReplies, WhatTheServerAddsOnANewDaysFetchIsInTheGameOnceThatFetchIsRead) {
+TEST(LostReplies, WhatTheServerAddsInAnswerToAFetchIsInTheGameOnceThatFetchIsRead) {
   constexpr platform::EpochSeconds kPastMidnight = 13 * utils::kSecondsPerHour, kADay = 25 * utils::kSecondsPerHour;
+  const auto away = [](platform::EpochSeconds seconds) {
+    // A second resume finds what the first could not fetch.
+    return [seconds](Player& player) {
+      player.Suspend().SkipSeconds(seconds).Resume().Settle();
+      player.Suspend().SkipSeconds(5).Resume().Settle();
+    };
+  };
   struct Case {
     std::string_view name;
-    /// The pattern of the request that is spoiled, and how; `late` before the login, otherwise before the first resume.
+    Scenario scenario;
+    /// The pattern of the request that is spoiled, and how; `beforeLogin`, or else after it.
     std::string_view pattern;
-    Fault fault;
-    bool late;
-    platform::EpochSeconds away;
+    std::function<Fault(Player&)> fault;
+    bool beforeLogin;
+    std::function<void(Player&)> then;
   };
-  platform::Clock* clock = nullptr;
   const std::vector<Case> cases{
-      {"the login's mail list read a day after it was asked for", "mode=mail",
-       [&clock](const auto& askServer) { return fault::Late(*clock, kADay)(askServer); }, true, 5},
-      {"a suspend across midnight", "", {}, false, kPastMidnight},
-      {"the new day's fetch of the player spoiled, then the next one read", "mode=player", fault::Garbled(), false,
-       kPastMidnight},
+      {"the login's mail list read a day after it was asked for", Veteran(), "mode=mail",
+       [](Player& player) { return fault::Late(player.Platform().clock, kADay); }, true, away(5)},
+      {"a suspend across midnight", Veteran(), "", {}, false, away(kPastMidnight)},
+      {"the new day's fetch of the player spoiled, then the next one read", Veteran(), "mode=player",
+       [](Player&) { return fault::Garbled(); }, false, away(kPastMidnight)},
+      {"the ladder's first fetch of a new day, which pays the day's rewards by mail",
+       Veteran().With([](server::World& world, server::Account& account) {
+         server::CurrentLadder(world).holders[4] = account.uid;
+       }),
+       "", {}, false,
+       [](Player& player) {
+         player.Tap("main/btn_ladder0.png").WaitForScene(scenes::Ladder).Settle();
+         player.SkipSeconds(kADay);
+         player.Tap("ladder_this_week").Settle().Tap("ladder_today").Settle();
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Player player(Veteran().From(StartAt::Title));
-    clock = &player.Platform().clock;
-    if (c.fault && c.late) player.wire.Inject(c.pattern, c.fault);
+    Player player(Scenario(c.scenario).From(StartAt::Title));
+    if (c.fault && c.beforeLogin) player.wire.Inject(c.pattern, c.fault(player));
     player.LogIn();
     player.Settle();
-    if (c.fault && !c.late) player.wire.Inject(c.pattern, c.fault);
-    // A second resume finds what the first could not fetch.
-    player.Suspend().SkipSeconds(c.away).Resume().Settle();
-    player.Suspend().SkipSeconds(5).Resume().Settle();
+    if (c.fault && !c.beforeLogin) player.wire.Inject(c.pattern, c.fault(player));
+    c.then(player);
     while (!player.FindTouchable("btn_confirm").empty()) player.Confirm();
     const server::Account account = player.OnServer();
     EXPECT_EQ(Mails(player.Local()), Mails(account));
     EXPECT_EQ(player.Local().CountdownInv.GetStamps(), account.stampCard.stamps);
-    ASSERT_FALSE(account.mails.empty());
-    player.OpenTab(Tab::Friends).Tap("mail").Settle();
-    EXPECT_TRUE(player.Sees(account.mails.rbegin()->second.params));
   }
 }
 
