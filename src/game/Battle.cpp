@@ -145,8 +145,9 @@ void Battle::SendUntilAnswered(std::function<typename Op::Request()> request, bo
   const ui::Object catcher = fight_->comboCounter.AddCover();
   // The answer's handler and the sending name each other; the handler holds it weakly, the cover's touch strongly.
   const auto send = std::make_shared<platform::Callback>();
-  const core::OnAnswer<Op> answered = fight_->scope.Guard(
-      [this, catcher, retry = std::weak_ptr(send), onAnswer = std::move(onAnswer)](const protocol::AnswerOf<Op>& answer) {
+  const core::OnAnswer<Op> answered =
+      fight_->scope.Guard([this, catcher, retry = std::weak_ptr(send),
+                           onAnswer = std::move(onAnswer)](const protocol::AnswerOf<Op>& answer) {
         // A lost one leaves the cover. The touch that closes the notice, which asks for another try, sends the request
         // again, and so does any touch on the cover after it.
         if (answer.Lost()) {

@@ -109,7 +109,6 @@ TEST(LostReplies, APageThatWaitsOnOneLeavesAWayOnAndTheNextTryDoesWhatTheFirstWo
   }
 }
 
-
 TEST(LostReplies, TheTouchThatClosesTheNoticeReportsALostVictoryAgainAndTheNetworksLossNeedsNone) {
   constexpr std::string_view kEnd = "battle/endbattle.php";
   // Far more than the posts of a request that gives up.
@@ -181,7 +180,9 @@ TEST(LostReplies, WhatTheServerAddsInAnswerToAFetchIsInTheGameOnceThatFetchIsRea
        Veteran().With([](server::World& world, server::Account& account) {
          server::CurrentLadder(world).holders[4] = account.uid;
        }),
-       "", {}, false,
+       "",
+       {},
+       false,
        [](Player& player) {
          player.Tap("main/btn_ladder0.png").WaitForScene(scenes::Ladder).Settle();
          player.SkipSeconds(kADay);

@@ -1,4 +1,5 @@
-// Random touches, suspends and resumes never crash the game, log a warning or leave the player stranded.
+// Random touches, suspends and resumes, and replies lost or spoiled now and then, never crash the game, log a warning
+// or leave the player stranded; and what the server adds in answer to a fetch always reaches the game.
 //
 // ORBFATE_RANDOM_PLAY="FIRST_SEED SEEDS MINUTES" makes a long run of it, with that much game time for each seed.
 
@@ -93,7 +94,8 @@ class Rambler : public Player {
  public:
   Rambler(const Scenario& scenario, std::set<std::string>& scenes)
       : Player(scenario), random_(scenario.seed), spoils_(scenario.seed + 1), scenes_(scenes) {
-    wire.Inject({}, [this](const auto& askServer) { return Carry(askServer); }, Wire::kAlways);
+    wire.Inject(
+        {}, [this](const auto& askServer) { return Carry(askServer); }, Wire::kAlways);
   }
 
   /// How many of the additions of a read fetch the game was seen to hold.
@@ -186,9 +188,9 @@ class Rambler : public Player {
         if (log[i].path != protocol::SynchronizeData::kPath) continue;
         const bool ofCategory = log[i].body.find(mode) != std::string::npos;
         if (ofCategory && Read(log[i])) {
-          ADD_FAILURE() << fmt::format("the server added {} in answer to {} ({}), and the game lacks it after reading its "
-                                       "fetch",
-                                       addition.what, cause.path, cause.body);
+          ADD_FAILURE() << fmt::format(
+              "the server added {} in answer to {} ({}); the game read its fetch, and lacks it", addition.what,
+              cause.path, cause.body);
           return true;
         }
         asked |= ofCategory;
