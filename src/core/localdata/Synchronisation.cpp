@@ -111,11 +111,13 @@ void LocalData::Synchronize() {
   // A list is as old as its request: a reply that is read long after, as after a suspend, holds what the server had
   // when it was asked.
   const platform::EpochSeconds askedAt = context_.platform.clock.Now();
+  // One that is dropped, while another is in flight, never reaches the server.
+  const bool goesOut = !context_.http.IsBusy();
   Send<protocol::SynchronizeData>(
       context_.http, *this, request,
-      [this, category = cursor_, askedAt](const protocol::AnswerOf<protocol::SynchronizeData>& answer) {
+      [this, category = cursor_, askedAt, goesOut](const protocol::AnswerOf<protocol::SynchronizeData>& answer) {
         // A lost fetch of the player record may have begun a new day on the server all the same.
-        if (answer.Lost() && !kRules[category].fill) MarkDataDirty(kAddedOnANewDay);
+        if (answer.Lost() && goesOut && !kRules[category].fill) MarkDataDirty(kAddedOnANewDay);
         if (!answer.Succeeded()) return EndPass(false);
         Receive(category, answer->newday.has_value(), answer->data, askedAt);
         Synchronize();
