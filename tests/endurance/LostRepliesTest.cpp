@@ -201,6 +201,10 @@ TEST(LostReplies, WhatTheServerAddsInAnswerToAFetchIsInTheGameOnceThatFetchIsRea
     const server::Account account = player.OnServer();
     EXPECT_EQ(Mails(player.Local()), Mails(account));
     EXPECT_EQ(player.Local().CountdownInv.GetStamps(), account.stampCard.stamps);
+    ASSERT_FALSE(account.mails.empty());
+    if (player.Scene() == scenes::Ladder.name) player.Return();
+    player.OpenTab(Tab::Friends).Tap("mail").Settle();
+    EXPECT_TRUE(player.Sees(account.mails.rbegin()->second.params));
   }
 }
 
