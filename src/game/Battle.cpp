@@ -14,6 +14,7 @@
 #include "ui/bottomOverlay.hpp"
 #include "ui/common/PetSkillCD.hpp"
 #include "ui/common/PetSkillConfirm.hpp"
+#include "ui/common/WaitNetworkFrame.hpp"
 
 namespace game {
 namespace {
@@ -142,21 +143,28 @@ template <protocol::Operation Op>
 void Battle::SendUntilAnswered(std::function<typename Op::Request()> request, bool alwaysRetry,
                                core::OnAnswer<Op> onAnswer) {
   const ui::Object catcher = fight_->comboCounter.AddCover();
+  // The answer's handler and the sending name each other; the handler holds it weakly, the cover's touch strongly.
+  const auto send = std::make_shared<platform::Callback>();
   const core::OnAnswer<Op> answered =
-      fight_->scope.Guard([catcher, onAnswer = std::move(onAnswer)](const protocol::AnswerOf<Op>& answer) {
-        // A lost one leaves the cover, and a touch on it sends the request again.
-        if (answer.Lost()) return;
+      fight_->scope.Guard([this, catcher, retry = std::weak_ptr(send),
+                           onAnswer = std::move(onAnswer)](const protocol::AnswerOf<Op>& answer) {
+        // A lost one leaves the cover. The touch that closes the notice, which asks for another try, sends the request
+        // again, and so does any touch on the cover after it.
+        if (answer.Lost()) {
+          if (const auto again = retry.lock()) Get<ui::waitNetworkFrame>().AfterTheNotice(*again);
+          return;
+        }
         catcher.Remove();
         onAnswer(answer);
       });
-  const auto send = fight_->scope.Guard([=, this, request = std::move(request)] {
+  *send = fight_->scope.Guard([=, this, request = std::move(request)] {
     if (catcher) core::Send<Op>(Services().HttpHandler, Local(), request(), answered, alwaysRetry);
   });
   catcher.OnTouch([send](const ui::Touch&) {
-    send();
+    (*send)();
     return false;
   });
-  Services().HttpHandler.WhenFree(send);
+  Services().HttpHandler.WhenFree(*send);
 }
 
 void Battle::ReportVictory() {

@@ -2,6 +2,9 @@
 // after it does what the first would have done.
 
 #include "core/Services.hpp"
+#include "core/localdata/LocalData.hpp"
+#include "rules/utils/DateTimeParser.hpp"
+#include "server/Ladder.hpp"
 #include "tests/endurance/Operations.hpp"
 
 namespace support {
@@ -13,10 +16,10 @@ struct Loss {
   int posts;
 };
 
-const Operation& Row(std::string_view request) {
+const Operation& Row(std::string_view request, bool inTutorial = false) {
   static const std::vector<Operation> all = AllOperations();
-  const auto row =
-      std::ranges::find_if(all, [&](const Operation& one) { return one.request == request && !one.inTutorial; });
+  const auto row = std::ranges::find_if(
+      all, [&](const Operation& one) { return one.request == request && one.inTutorial == inTutorial; });
   if (row == all.end()) throw DriverError(fmt::format("no row for {}", request));
   return *row;
 }
@@ -46,6 +49,12 @@ void TypeTheCodeAgain(Survivor& player, const Operation&) {
   player.Go({"btn_confirm"});
 }
 
+/// The box with the player that was found stays, and its confirm sends the request again.
+void ConfirmTheBoxAgain(Survivor& player, const Operation&) {
+  player.Confirm();
+  player.Go({"btn_confirm"});
+}
+
 /// The victory's cover stays, and a touch on it reports the victory again.
 void TouchTheCover(Survivor& player, const Operation&) {
   constexpr Point kAnywhere{300, 450};
@@ -69,6 +78,7 @@ TEST(LostReplies, APageThatWaitsOnOneLeavesAWayOnAndTheNextTryDoesWhatTheFirstWo
       {"battle/endbattle.php", TouchTheCover, scenes::Loot.name},
       {"pets/upgrade_pet.php", Again, scenes::HeroTab.name},
       {"activity_code/activity_code_selector.php", TypeTheCodeAgain, scenes::FriendsTab.name},
+      {"friend/newrequest.php", ConfirmTheBoxAgain, scenes::FriendsTab.name},
   };
   const std::vector<Loss> losses{{"not JSON", fault::NotJson(), 1},
                                  {"unreachable four times", fault::Unreachable(), 4},
@@ -96,6 +106,105 @@ TEST(LostReplies, APageThatWaitsOnOneLeavesAWayOnAndTheNextTryDoesWhatTheFirstWo
       // In battle the game's stamina waits for the battle's end.
       if (c.scene != scenes::Battle.name) player.ExpectInStep();
     }
+  }
+}
+
+TEST(LostReplies, TheTouchThatClosesTheNoticeReportsALostVictoryAgainAndTheNetworksLossNeedsNone) {
+  constexpr std::string_view kEnd = "battle/endbattle.php";
+  // Far more than the posts of a request that gives up.
+  constexpr int kNetworkDown = 12;
+  const std::vector<Loss> losses{{"not JSON", fault::NotJson(), 1},
+                                 {"a sign-in failure", fault::Ret(4), 1},
+                                 {"the network down", fault::Unreachable(), kNetworkDown}};
+  for (const bool inTutorial : {false, true}) {
+    for (const Loss& loss : losses) {
+      SCOPED_TRACE(fmt::format("{} lost: {}", inTutorial ? "a tutorial battle" : "a battle", loss.name));
+      const Operation& row = Row(kEnd, inTutorial);
+      Survivor player(row.scenario);
+      player.wire.Inject(kEnd, loss.fault, loss.posts);
+      try {
+        row.reach(player);
+        player.WaitUntil([&] { return player.wire.Count(kEnd) >= loss.posts; }, "the losses", 100'000);
+        AwaitTheEnd(player);
+        // The network's loss is posted again every second, with nothing to touch.
+        if (loss.posts == 1) player.WaitFor("btn_confirm").Tap("btn_confirm");
+        player.WaitUntil([&] { return player.wire.Count(kEnd) > loss.posts; }, "the next try");
+        AwaitTheEnd(player);
+      } catch (const DriverError& error) {
+        ADD_FAILURE() << error.what();
+        continue;
+      }
+      EXPECT_EQ(player.wire.Last(kEnd).Reply()["ret"].Int(), 1);
+      EXPECT_EQ(player.wire.Count(kEnd), loss.posts + 1);
+    }
+  }
+}
+
+std::set<int> Mails(const server::Account& account) {
+  std::set<int> uids;
+  for (const auto& [uid, mail] : account.mails) uids.insert(uid);
+  return uids;
+}
+
+std::set<int> Mails(const core::LocalData& local) {
+  std::set<int> uids;
+  for (const auto& mail : local.MailInv.GetMailList()) uids.insert(mail.uid);
+  return uids;
+}
+
+TEST(LostReplies, WhatTheServerAddsInAnswerToAFetchIsInTheGameOnceThatFetchIsRead) {
+  constexpr platform::EpochSeconds kPastMidnight = 13 * utils::kSecondsPerHour, kADay = 25 * utils::kSecondsPerHour;
+  const auto away = [](platform::EpochSeconds seconds) {
+    // A second resume finds what the first could not fetch.
+    return [seconds](Player& player) {
+      player.Suspend().SkipSeconds(seconds).Resume().Settle();
+      player.Suspend().SkipSeconds(5).Resume().Settle();
+    };
+  };
+  struct Case {
+    std::string_view name;
+    Scenario scenario;
+    /// The pattern of the request that is spoiled, and how; `beforeLogin`, or else after it.
+    std::string_view pattern;
+    std::function<Fault(Player&)> fault;
+    bool beforeLogin;
+    std::function<void(Player&)> then;
+  };
+  const std::vector<Case> cases{
+      {"the login's mail list read a day after it was asked for", Veteran(), "mode=mail",
+       [](Player& player) { return fault::Late(player.Platform().clock, kADay); }, true, away(5)},
+      {"a suspend across midnight", Veteran(), "", {}, false, away(kPastMidnight)},
+      {"the new day's fetch of the player spoiled, then the next one read", Veteran(), "mode=player",
+       [](Player&) { return fault::Garbled(); }, false, away(kPastMidnight)},
+      {"the ladder's first fetch of a new day, which pays the day's rewards by mail",
+       Veteran().With([](server::World& world, server::Account& account) {
+         server::CurrentLadder(world).holders[4] = account.uid;
+       }),
+       "",
+       {},
+       false,
+       [](Player& player) {
+         player.Tap("main/btn_ladder0.png").WaitForScene(scenes::Ladder).Settle();
+         player.SkipSeconds(kADay);
+         player.Tap("ladder_this_week").Settle().Tap("ladder_today").Settle();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Player player(Scenario(c.scenario).From(StartAt::Title));
+    if (c.fault && c.beforeLogin) player.wire.Inject(c.pattern, c.fault(player));
+    player.LogIn();
+    player.Settle();
+    if (c.fault && !c.beforeLogin) player.wire.Inject(c.pattern, c.fault(player));
+    c.then(player);
+    while (!player.FindTouchable("btn_confirm").empty()) player.Confirm();
+    const server::Account account = player.OnServer();
+    EXPECT_EQ(Mails(player.Local()), Mails(account));
+    EXPECT_EQ(player.Local().CountdownInv.GetStamps(), account.stampCard.stamps);
+    ASSERT_FALSE(account.mails.empty());
+    if (player.Scene() == scenes::Ladder.name) player.Return();
+    player.OpenTab(Tab::Friends).Tap("mail").Settle();
+    EXPECT_TRUE(player.Sees(account.mails.rbegin()->second.params));
   }
 }
 

@@ -1,11 +1,15 @@
-// Random touches, suspends and resumes never crash the game, log a warning or leave the player stranded.
+// Random touches, suspends and resumes, and replies lost or spoiled now and then, never crash the game, log a warning
+// or leave the player stranded; and what the server adds in answer to a fetch always reaches the game.
 //
 // ORBFATE_RANDOM_PLAY="FIRST_SEED SEEDS MINUTES" makes a long run of it, with that much game time for each seed.
 
 #include <cstdlib>
 
 #include "core/Services.hpp"
+#include "core/httpHandler/HttpHandler.hpp"
 #include "core/localdata/LocalData.hpp"
+#include "protocol/Operations.hpp"
+#include "rules/utils/DateTimeParser.hpp"
 #include "rules/utils/PetUtils.hpp"
 #include "rules/utils/stringtools.hpp"
 #include "tests/support/Fighter.hpp"
@@ -33,13 +37,70 @@ constexpr Point kLeaderSlot{105, 322}, kSecondSlot{105, 464};
 constexpr double kSlotPitch = 130;
 constexpr Box kWholeScreen{0, 0, APP_WIDTH, APP_HEIGHT}, kAboveTheTabBar{0, 0, APP_WIDTH, APP_HEIGHT - BTM_TAB_HEIGHT};
 constexpr std::string_view kStoryButton = "main/btn_instance0.png";
+/// One reply in so many is lost or spoiled.
+constexpr int kSpoiledOneIn = 25;
+/// How long the game may take to ask for what a fetch has told it is new.
+constexpr double kAskWithinSeconds = 60;
+
+bool IsFetch(std::string_view path) {
+  bool fetch = false;
+  protocol::ForEachOperation(protocol::AllOperations{}, [&]<protocol::Operation Op>() {
+    if constexpr (requires { Op::kFetch; }) fetch |= Op::kPath == path;
+  });
+  return fetch;
+}
+
+bool Read(const Exchange& exchange) { return exchange.Reply()["ret"].Int() == 1; }
+
+/// Something that the server added in answer to a request, and the category whose fetch brings it to the game.
+struct Addition {
+  std::size_t exchange = 0;
+  double seconds = 0;
+  std::string category, what;
+  /// Whether the game, or the server, still holds it.
+  std::function<bool(const core::LocalData&)> inGame;
+  std::function<bool(const server::Account&)> onServer;
+};
+
+std::vector<Addition> AdditionsBetween(const server::Account& before, const server::Account& after) {
+  std::vector<Addition> added;
+  for (const auto& [uid, mail] : after.mails) {
+    if (before.mails.contains(uid)) continue;
+    added.push_back({.category = "mail",
+                     .what = fmt::format("mail {} ({})", uid, mail.params),
+                     .inGame = [uid](const core::LocalData& local) { return local.MailInv.GetInv().contains(uid); },
+                     .onServer = [uid](const server::Account& account) { return account.mails.contains(uid); }});
+  }
+  for (const auto& [uid, pet] : after.pets) {
+    if (before.pets.contains(uid)) continue;
+    added.push_back({.category = "pet",
+                     .what = fmt::format("hero {}", uid),
+                     .inGame = [uid](const core::LocalData& local) { return local.PetsInv.GetInv().contains(uid); },
+                     .onServer = [uid](const server::Account& account) { return account.pets.contains(uid); }});
+  }
+  if (const std::size_t stamps = after.stampCard.stamps.size(); stamps > before.stampCard.stamps.size()) {
+    added.push_back(
+        {.category = "countdown",
+         .what = fmt::format("stamp {}", stamps),
+         .inGame = [stamps](const core::LocalData& local) { return local.CountdownInv.GetStamps().size() >= stamps; },
+         .onServer = [stamps](const server::Account& account) { return account.stampCard.stamps.size() >= stamps; }});
+  }
+  return added;
+}
 
 /// Left alone, random touches seldom get far. So each burst of them starts somewhere else, and after it the player has
 /// to find the way on.
 class Rambler : public Player {
  public:
   Rambler(const Scenario& scenario, std::set<std::string>& scenes)
-      : Player(scenario), random_(scenario.seed), scenes_(scenes) {}
+      : Player(scenario), random_(scenario.seed), spoils_(scenario.seed + 1), scenes_(scenes) {
+    wire.Inject(
+        {}, [this](const auto& askServer) { return Carry(askServer); }, Wire::kAlways);
+  }
+
+  /// How many of the additions of a read fetch the game was seen to hold.
+  int Found() const { return found_; }
+  int Spoiled() const { return spoiled_; }
 
   double Seconds() const { return earlierSeconds_ + Platform().clock.Milliseconds() / 1000; }
 
@@ -52,7 +113,94 @@ class Rambler : public Player {
     for (const double end = Seconds() + kBurstSeconds; Seconds() < end;) TouchAtRandom();
     if (random_.Between(1, 8) == 1) Suspend().SkipSeconds(random_.Pick(std::array{5, 4000, 90000})).Resume();
     FindTheWayOn();
+    CheckWhatFetchesAdded();
     if (!InTutorial()) SetOut();
+  }
+
+  /// Spoils a reply now and then, in each of the ways that the network or a portal can, and notes what the server
+  /// added in answer to each request.
+  std::optional<platform::HttpResponse> Carry(const std::function<platform::HttpResponse()>& askServer) {
+    const std::size_t exchange = wire.Count();
+    const double seconds = Seconds();
+    const auto ask = [&] {
+      const std::optional<server::Account> before = Held();
+      platform::HttpResponse response = askServer();
+      const std::optional<server::Account> after = Held();
+      if (!before || !after || before->uid != after->uid) return response;
+      for (Addition& addition : AdditionsBetween(*before, *after)) {
+        addition.exchange = exchange;
+        addition.seconds = seconds;
+        additions_.push_back(std::move(addition));
+      }
+      return response;
+    };
+    if (unreachable_ > 0 || spoils_.Between(1, kSpoiledOneIn) == 1) {
+      ++spoiled_;
+      if (unreachable_ > 0) return --unreachable_, fault::Unreachable()(ask);
+      switch (spoils_.Between(1, 6)) {
+        case 1:
+          return fault::ReplyLost()(ask);
+        case 2:
+          return fault::NotJson()(ask);
+        case 3:
+          return fault::Garbled()(ask);
+        case 4:
+          return fault::Ret(4)(ask);
+        case 5:
+          // Read a day later, as after a suspend while it was on its way.
+          return fault::Late(Platform().clock, utils::kSecondsPerDay + utils::kSecondsPerHour)(ask);
+        default:
+          // Each request is posted four times before it is given up.
+          unreachable_ = 3;
+          return fault::Unreachable()(ask);
+      }
+    }
+    return ask();
+  }
+
+  /// None before the game knows its account.
+  std::optional<server::Account> Held() {
+    try {
+      return OnServer();
+    } catch (const DriverError&) {
+      return std::nullopt;
+    }
+  }
+
+  /// Whatever the server added in answer to a fetch whose reply the game read is in the game once it has read a fetch
+  /// of its category, and that fetch comes without delay, unless a loss ended the pass before it.
+  void CheckWhatFetchesAdded() {
+    WaitUntil([&] { return !Services().HttpHandler.IsBusy(); }, "the requests to end", 100'000);
+    const std::vector<Exchange> log = wire.Requests();
+    const std::optional<server::Account> account = Held();
+    if (!account) return;
+    std::erase_if(additions_, [&](const Addition& addition) {
+      const Exchange& cause = log.at(addition.exchange);
+      // A post that was lost on the way is posted again with its key, and answered as the first time.
+      const bool read = std::ranges::any_of(log.begin() + static_cast<std::ptrdiff_t>(addition.exchange), log.end(),
+                                            [&](const Exchange& one) { return one.key == cause.key && Read(one); });
+      if (!IsFetch(cause.path) || !read) return true;
+      if (addition.inGame(Local())) ++found_;
+      if (addition.inGame(Local()) || !addition.onServer(*account)) return true;
+      const std::string mode = fmt::format("mode={}&", addition.category);
+      bool asked = false, lost = false;
+      for (std::size_t i = addition.exchange; i < log.size(); ++i) {
+        if (log[i].path != protocol::SynchronizeData::kPath) continue;
+        const bool ofCategory = log[i].body.find(mode) != std::string::npos;
+        if (ofCategory && Read(log[i])) {
+          ADD_FAILURE() << fmt::format(
+              "the server added {} in answer to {} ({}); the game read its fetch, and lacks it", addition.what,
+              cause.path, cause.body);
+          return true;
+        }
+        asked |= ofCategory;
+        lost |= !Read(log[i]);
+      }
+      if (asked || lost || Seconds() - addition.seconds < kAskWithinSeconds) return false;
+      ADD_FAILURE() << fmt::format("the server added {} in answer to {} ({}), and the game never asked for it",
+                                   addition.what, cause.path, cause.body);
+      return true;
+    });
   }
 
   int Step() const { return Services().globals.nTutorialStep; }
@@ -219,6 +367,10 @@ class Rambler : public Player {
   }
 
   platform::Random random_;
+  /// Apart from the touches, so that the same seed touches the same way whatever the network does.
+  platform::Random spoils_;
+  int unreachable_ = 0, found_ = 0, spoiled_ = 0;
+  std::vector<Addition> additions_;
   std::set<std::string>& scenes_;
   double earlierSeconds_ = 0;
   int trips_ = 0;
@@ -247,8 +399,9 @@ TEST(RandomPlay, ReachesEverySceneAndAlwaysLeavesAWayOn) {
     if (!wish) continue;
     const std::vector<std::string> paths = player.wire.Paths();
     const std::set operations(paths.begin(), paths.end());
-    fmt::print("seed {} seconds {:.0f} battles {} won {} operations {}\n", seed, player.Seconds(),
-               player.wire.Count("startbattle.php"), player.wire.Count("endbattle.php"), fmt::join(operations, " "));
+    fmt::print("seed {} seconds {:.0f} battles {} won {} spoiled {} fetched additions held {} operations {}\n", seed,
+               player.Seconds(), player.wire.Count("startbattle.php"), player.wire.Count("endbattle.php"),
+               player.Spoiled(), player.Found(), fmt::join(operations, " "));
     std::fflush(stdout);
   }
   EXPECT_THAT(scenes,

@@ -143,7 +143,7 @@ class LocalData {
   void RenewPubCode();
   void Synchronize();
   void EndPass(bool complete);
-  void Receive(std::size_t category, bool newDay, const platform::Json& data);
+  void Receive(std::size_t category, bool newDay, const platform::Json& data, platform::EpochSeconds askedAt);
 
   platform::Scope scope_;
   platform::Task codeTimer_;

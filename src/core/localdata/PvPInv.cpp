@@ -31,6 +31,7 @@ void PvPInv::RequestDataFromDB() {
   Send<protocol::GetPvPData>(context_.http, owner_, {}, [this](const protocol::AnswerOf<protocol::GetPvPData>& answer) {
     if (!answer.Succeeded() || !answer->data) return;
     const protocol::PvPData& data = *answer->data;
+    const bool paid = fetchedAt_ != 0 && data.bc_box > bc_box;
     PvPCounters::operator=({.honor = data.honor,
                             .win_point = data.win_point,
                             .collected_award = utils::splitToInt(data.collected_award, ";"),
@@ -45,7 +46,17 @@ void PvPInv::RequestDataFromDB() {
                             .dataDirty = false});
     fetchedAt_ = context_.platform.clock.Now();
     if (const platform::Callback onFetched = std::exchange(onFetched_, {})) onFetched();
+    if (paid) FetchTheLaddersMail();
   });
+}
+
+void PvPInv::TakeBox(utils::Amount amount) {
+  if (amount > std::exchange(bc_box, amount) && fetchedAt_ != 0) FetchTheLaddersMail();
+}
+
+void PvPInv::FetchTheLaddersMail() {
+  owner_.MarkDataDirty<protocol::MailCategory>();
+  context_.http.WhenFree([this] { owner_.ResynchronizeData(); });
 }
 
 bool PvPInv::HasNewPVPReward() const {

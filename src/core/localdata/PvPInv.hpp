@@ -30,11 +30,13 @@ struct PvPPlayerInfo {
 
 class PvPInv : public PvPCounters {
  public:
-  PvPInv(const Context& context, const LocalData& owner) : context_(context), owner_(owner) {}
+  PvPInv(const Context& context, LocalData& owner) : context_(context), owner_(owner) {}
 
   /// Whether it had to fetch; only then does it call back.
   bool CheckPvPDataStatus(platform::Callback onDone = {});
   void MarkDataDirty() { dataDirty = true; }
+  /// The ladder box's amount from a reply.
+  void TakeBox(utils::Amount amount);
   bool HasNewPVPReward() const;
   bool CanRankUpgrade() const;
   utils::Amount GetDailyRewardBC() const;
@@ -43,10 +45,13 @@ class PvPInv : public PvPCounters {
 
  private:
   void RequestDataFromDB();
+  /// The box grows only when the server pays a day of the ladder, whose rewards come by mail: once what waits on the
+  /// reply has gone out, a box that has grown since it was first fetched fetches the mail again.
+  void FetchTheLaddersMail();
   bool IsStale() const;
 
   const Context& context_;
-  const LocalData& owner_;
+  LocalData& owner_;
   platform::EpochSeconds fetchedAt_ = 0;
   platform::Callback onFetched_;
 };

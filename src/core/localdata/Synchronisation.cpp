@@ -63,6 +63,10 @@ constexpr bool InTheirOrder(protocol::CategoryList<Categories...>) {
 }
 static_assert(InTheirOrder(AllCategories{}), "a rule for each category, in the order of AllCategories");
 
+/// What the server adds by itself at the first fetch of the player record on a new day: the day's stamp, and the mail
+/// with its award. They come after the player record in the order, so the same pass fetches them.
+constexpr auto kAddedOnANewDay = protocol::CategorySet::Of<protocol::MailCategory, protocol::CountdownCategory>();
+
 }  // namespace
 
 void LocalData::MarkDataDirty(protocol::CategorySet categories) {
@@ -104,18 +108,26 @@ void LocalData::Synchronize() {
   } else {
     request.ver = GAME_VERSION;
   }
+  // A list is as old as its request: a reply that is read long after, as after a suspend, holds what the server had
+  // when it was asked.
+  const platform::EpochSeconds askedAt = context_.platform.clock.Now();
+  // One that is dropped, while another is in flight, never reaches the server.
+  const bool goesOut = !context_.http.IsBusy();
   Send<protocol::SynchronizeData>(
       context_.http, *this, request,
-      [this, category = cursor_](const protocol::AnswerOf<protocol::SynchronizeData>& answer) {
+      [this, category = cursor_, askedAt, goesOut](const protocol::AnswerOf<protocol::SynchronizeData>& answer) {
+        // A lost fetch of the player record may have begun a new day on the server all the same.
+        if (answer.Lost() && goesOut && !kRules[category].fill) MarkDataDirty(kAddedOnANewDay);
         if (!answer.Succeeded()) return EndPass(false);
-        Receive(category, answer->newday.has_value(), answer->data);
+        Receive(category, answer->newday.has_value(), answer->data, askedAt);
         Synchronize();
       });
 }
 
-void LocalData::Receive(std::size_t category, bool newDay, const Json& data) {
+void LocalData::Receive(std::size_t category, bool newDay, const Json& data, platform::EpochSeconds askedAt) {
   const auto fill = kRules[category].fill;
   if (!fill) NewDayLogin = newDay;
+  if (newDay) MarkDataDirty(kAddedOnANewDay);
   if (data.IsObject() || data.IsArray()) {
     const auto payload = protocol::PayloadOf<protocol::PlayerCategory>;
     fill ? fill(*this, data) : PlayerInv.InitInventory(payload(data), std::exchange(loggingIn_, false));
@@ -124,7 +136,7 @@ void LocalData::Receive(std::size_t category, bool newDay, const Json& data) {
       winnings_->fragments |= category == kPlace<protocol::FragmentCategory>;
     }
   }
-  categories_[category] = {true, context_.platform.clock.Now()};
+  categories_[category] = {true, askedAt};
 }
 
 void LocalData::CheckAndResynchronize() {

@@ -64,7 +64,8 @@ void FriendLootConfirmBox::OnConfirm() {
 
 void FriendLootConfirmBox::SendRequest(int uid) {
   Post<protocol::NewRequest>({.friendid = uid}, [this](const protocol::AnswerOf<protocol::NewRequest>& answer) {
-    if (!GetGroup()) return;
+    // On a loss the box stays, so that its confirm sends the request again; an answer closes it.
+    if (!GetGroup() || answer.Lost()) return;
     if (answer.Succeeded() && TutorialStep() > TUT_STEP::FINAL) Notice(Text("friend_request_send"));
     Close();
   });
