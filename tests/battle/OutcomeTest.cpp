@@ -27,11 +27,10 @@ TEST(Victory, IsSignedAndSentUntilTheServerAnswers) {
   arena.wire.Inject(kEnd, Answer(R"({"ret": 1, "energy": "9", "loottable": {"coin_gain": 50}})"));
   arena.Enter({kFrail}).Play({"rrrbgb"}).Until([&] { return arena.wire.Count(kEnd) == 7; });
   EXPECT_TRUE(arena.HasSavedBattle()) << "until the server has heard of the victory";
-  arena.Wait(3000).Confirm();
-  EXPECT_EQ(arena.wire.Count(kEnd), 7);
-  arena.Tap(platform::Point{300, 600});
-
-  arena.WaitFor("gamewon_cat.png").Tap(platform::Point{20, 880}).Wait(500);
+  arena.Wait(3000);
+  EXPECT_EQ(arena.wire.Count(kEnd), 7) << "the notice asks for a touch";
+  // The touch that closes it is the one that sends the report again.
+  arena.Confirm().WaitFor("gamewon_cat.png").Tap(platform::Point{20, 880}).Wait(500);
   EXPECT_EQ(arena.wire.Count(kEnd), 8);
   EXPECT_EQ(arena.wire.Last(kEnd).Field("secret"),
             platform::Md5(arena.Services().gameConfig.SECRET_KEY + "normal_9001"));
@@ -85,13 +84,13 @@ TEST(GivingUp, InTheMiddleOfThingsLeavesNothingBehind) {
   EXPECT_EQ(Picture(arena.State().board).front().front(), 'B');
 }
 
-TEST(GivingUp, ThatTheNetworkLostIsSentAgainAtATouch) {
+TEST(GivingUp, ThatTheNetworkLostIsSentAgainByTheTouchThatClosesTheNotice) {
   Arena arena;
   arena.wire.Inject(kLose, fault::Unreachable(), 4);
   arena.wire.Inject(kLose, Answer(R"({"ret": 1})"));
-  arena.Enter({kSleeper}).Tap("config.png").Tap("quitgame.png").Tap("btn_confirm").Wait(6000).Confirm().Wait(1000);
+  arena.Enter({kSleeper}).Tap("config.png").Tap("quitgame.png").Tap("btn_confirm").Wait(6000);
   EXPECT_EQ(arena.wire.Count(kLose), 4);
-  arena.Tap(platform::Point{300, 600}).WaitForScene(ui::scenes::BattleTab);
+  arena.Confirm().WaitForScene(ui::scenes::BattleTab);
   EXPECT_EQ(arena.wire.Count(kLose), 5);
 }
 
