@@ -47,15 +47,14 @@ bool Draws::CanPay(const DrawMode& mode) {
 void Draws::Send(const DrawMode& mode, bool takeFragments, OnDrawn onDone) {
   const protocol::DrawRequest request{.mode = {utils::DrawModeText(ChoiceOf(mode))}};
   const auto onAnswer = [=, this, held = Holding(mode)](const protocol::AnswerOf<protocol::DrawPets>& answer) {
-    const auto sameMode = [&](const LostDraw& draw) { return draw.mode == mode; };
     // Asked for again, a lost draw goes with the same key and is answered as the first time, paid once.
     if (answer.Lost()) {
-      if (std::ranges::none_of(*lost_, sameMode)) lost_->push_back(held);
+      if (std::ranges::count(*lost_, mode, &LostDraw::mode) == 0) lost_->push_back(held);
       return onDone({.mode = mode, .refused = true});
     }
-    const auto lost = std::ranges::find_if(*lost_, sameMode);
+    const auto lost = std::ranges::find(*lost_, mode, &LostDraw::mode);
     const std::optional<LostDraw> wasLost = lost == lost_->end() ? std::nullopt : std::optional(*lost);
-    std::erase_if(*lost_, sameMode);
+    if (wasLost) lost_->erase(lost);
     if (!answer.Succeeded()) {
       if (wasLost && Globals().nTutorialStep <= TUT_STEP::FINAL) return TakeUpALostDraw(*wasLost, onDone);
       if (!login::ResumeTutorial(app_)) Resynchronize<protocol::PlayerCategory>();
