@@ -61,7 +61,7 @@ class Native {
   TextField NewTextField(FieldOptions options);
   void ClearKeyboardFocus();
   /// Fetches a page and shows its headings and text in a box of the screen, above the whole stage and with no
-  /// background, until it is removed.
+  /// background, until it is removed; a group that it is moved into draws it at its place among its children.
   Object NewWebView(Box box, const std::string& url);
   /// Opens an http(s) address in the browser, and refuses any other.
   bool OpenUrl(const std::string& url);

@@ -58,9 +58,9 @@ void GameShell::ReturnToTitle() {
   bars::ShowBars(app_, false);
   tutorial::RemoveMask(app_);
   Get<tutorial::tutorialavatar>().DoRemove();
-  // What is open over the last page belongs to the session that is lost: the news page would keep its web view above
-  // the notice that says why and the back key's offer off, the welcome would go on into the game, and a question
-  // would act for the player who was sent away. Only the notice that says why and the client's own boxes stay.
+  // What is open over the last page belongs to the session that is lost: the news page would keep the back key's
+  // offer off, the welcome would go on into the game, and a question would act for the player who was sent away. Only
+  // the notice that says why and the client's own boxes stay.
   Get<OpenedDialogs>().CloseAllBut(
       {app_.Find<noticeFrame>(), app_.Find<waitNetworkFrame>(), app_.Find<patchingFrame>()});
 }

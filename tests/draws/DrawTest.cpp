@@ -2,6 +2,7 @@
 #include "rules/utils/DateTimeParser.hpp"
 #include "rules/utils/FateUtils.hpp"
 #include "rules/utils/PetUtils.hpp"
+#include "tests/core/AccountPages.hpp"
 #include "tests/support/Player.hpp"
 #include "ui/screen3/DrawFrames.hpp"
 
@@ -69,6 +70,21 @@ TEST(Draws, ADrawWhoseReplyWasSpoiledIsRevealedWhenAskedAgainAfterItsPriceHasBee
   EXPECT_EQ(player.Local().PetsInv.GetPetsCount(), owned + 1);
   EXPECT_EQ(player.wire.Count("draw_pet.php"), 2);
   EXPECT_EQ(player.OnServer().pets.size(), static_cast<std::size_t>(owned + 1));
+}
+
+TEST(Draws, ADrawLostByOneAccountLeavesTheNextToBeJudgedByItsOwnBalance) {
+  Player player(Veteran().WithPremium(30).With(
+      [](server::World& world, server::Account&) { AddNamedVeteran(world, "bobby", "secret").player.bc = 0; }));
+  player.wire.Inject("draw_pet.php", fault::Unreachable(), 4);
+  OpenDraw(player, "spinner/btn_1.png").Tap("epic_1time").Confirm().WaitFor("訊號不良，請重試").Confirm();
+  const int sent = player.wire.Count("draw_pet.php");
+
+  LogOut(player);
+  player.WaitForTitle();
+  player.Tap("cover_logo.png");
+  LogInAs(player, "bobby", "secret").FinishLogIn();
+  OpenDraw(player, "spinner/btn_1.png").Tap("epic_1time").WaitFor("not_enough_bc");
+  EXPECT_EQ(player.wire.Count("draw_pet.php"), sent);
 }
 
 TEST(Draws, APremiumTenDrawBringsElevenWithTheRarestLastUntilThePurseIsEmpty) {

@@ -1,6 +1,7 @@
 // The bars, the global dialogs and the animated buttons.
 
 #include "core/Services.hpp"
+#include "rules/utils/DateTimeParser.hpp"
 #include "tests/support/Player.hpp"
 #include "ui/bottomOverlay.hpp"
 #include "ui/common/Kit.hpp"
@@ -96,6 +97,45 @@ TEST(Dialogs, AConfirmFunctionStaysACancelFunctionRunsOnceAndAClosingDialogIsDea
   const Point button = player.Locate("btn_confirm");
   player.Tap(button).Tap(button);
   EXPECT_EQ(calls, "ny2");
+}
+
+TEST(Dialogs, ANoticeThatComesWhileTheNewsPageIsOpenCoversItsWordsAndTakesTheFirstTouch) {
+  constexpr std::string_view kNotice = "訊號不良，請重試";
+  constexpr Box kNewsBox{100, 150, 500, 680};
+  Player player;
+  player.OpenTab(Tab::Settings).ScrollTo("annoucement");
+  const std::vector<std::string> menu = player.VisibleTexts();
+  const auto news = [&] {
+    std::vector<std::string> words;
+    for (const Seen& seen : player.Visible()) {
+      const bool itsOwn =
+          seen.isText && kNewsBox.Contains(seen.bounds.Centre()) && std::ranges::count(menu, seen.name) == 0;
+      if (itsOwn) words.push_back(seen.name);
+    }
+    return words;
+  };
+  player.Tap("annoucement").WaitUntil([&] { return !news().empty(); }, "the news");
+  const std::vector<std::string> words = news();
+  // Back after a while, what has grown old is fetched, and that fails.
+  player.wire.Inject("synchronize_data.php", fault::Unreachable(), 4);
+  player.Suspend().SkipSeconds(2 * utils::kSecondsPerHour).Resume().WaitFor(kNotice).Wait(500);
+
+  const std::vector<Seen> seen = player.Visible();
+  const auto notice =
+      std::ranges::find_if(seen, [](const Seen& each) { return each.name.ends_with("bg_panel_480X250.png"); });
+  ASSERT_NE(notice, seen.end());
+  for (auto above = notice; above != seen.end(); ++above) {
+    EXPECT_FALSE(above->isText && std::ranges::count(words, above->name) > 0) << above->name << " is above the notice";
+  }
+  const std::vector<Seen> buttons = player.FindTouchable("btn_confirm");
+  const auto ok =
+      std::ranges::find_if(buttons, [&](const Seen& each) { return notice->bounds.Contains(each.bounds.Centre()); });
+  ASSERT_NE(ok, buttons.end()) << "the notice cannot be touched: " << player.Dump();
+  player.Tap(ok->bounds.Centre()).Wait(500);
+  EXPECT_FALSE(player.Sees(kNotice));
+  EXPECT_TRUE(player.Sees(words.front()));
+  player.Confirm();
+  EXPECT_FALSE(player.Sees(words.front()));
 }
 
 TEST(Dialogs, TheBackKeyOffersToQuit) {

@@ -3,6 +3,7 @@
 
 #include "core/Services.hpp"
 #include "rules/utils/DateTimeParser.hpp"
+#include "rules/utils/PetUtils.hpp"
 #include "tests/support/Player.hpp"
 #include "tests/support/TutorialFollower.hpp"
 
@@ -238,6 +239,40 @@ TEST(LostReply, ARequestMadeButUnreadBeforeALongSuspendNeverStrandsANewPlayer) {
       for (const auto& [uid, pet] : account.pets) EXPECT_NE(player.Local().PetsInv.GetPetByUID(uid), nullptr) << uid;
       EXPECT_EQ(player.Local().PlayerInv.bc, account.player.bc);
     }
+  }
+}
+
+TEST(LostReply, ATutorialDrawMadeButUnreadIsRevealedAndTaughtOnItsHerosPageHoweverLongTheGameWasAway) {
+  constexpr std::string_view kLesson = "獲得夥伴！你可以將他加入隊伍來幫助戰鬥！";
+  for (const platform::EpochSeconds away : {platform::EpochSeconds{3 * utils::kSecondsPerHour}, kLongAway}) {
+    SCOPED_TRACE(fmt::format("the draw made, its reply lost and its retry's spoiled, then {} s away", away));
+    Player player(Newcomer().AtTutorialStep(TUT_STEP::WELCOME1).From(StartAt::Game));
+    FollowTheGuideUntil(player, [&] { return Step(player) >= TUT_STEP::DRAW_HERO; });
+    const std::map<int, utils::PetInstance> held = player.OnServer().pets;
+    player.wire.Inject("draw_pet.php", fault::ReplyLost());
+    player.wire.Inject("draw_pet.php", fault::Garbled());
+    FollowTheGuideUntil(player, [&] { return player.wire.Count("draw_pet.php") >= 2; });
+    player.Settle().Suspend().SkipSeconds(away).Resume();
+
+    std::vector<utils::PetInstance> drawn;
+    for (const auto& [uid, pet] : player.OnServer().pets) {
+      if (!held.contains(uid)) drawn.push_back(pet);
+    }
+    ASSERT_EQ(drawn.size(), 1U);
+    try {
+      FollowTheGuideUntil(player, [&] { return player.Sees(kLesson) || Step(player) > TUT_STEP::DRAW_HERO; });
+      EXPECT_TRUE(player.Sees(kLesson)) << "the drawn hero's lesson was skipped: " << player.Dump();
+      const utils::PetUtils pets(player.Services().gameData);
+      EXPECT_TRUE(player.Sees(pets.GetPetName(drawn.front().petid))) << "another hero's page: " << player.Dump();
+      FollowTheGuideUntil(player, [&] { return Step(player) >= TUT_STEP::BIND_ACC; });
+    } catch (const DriverError& error) {
+      ADD_FAILURE() << "stranded: " << error.what();
+      continue;
+    }
+    const server::Account account = player.Settle().OnServer();
+    EXPECT_EQ(account.pets.size(), held.size() + 1) << "drawn more than once";
+    EXPECT_NE(player.Local().PetsInv.GetPetByUID(drawn.front().uid), nullptr);
+    EXPECT_EQ(account.tutstep, TUT_STEP::BIND_ACC);
   }
 }
 

@@ -21,6 +21,8 @@ void AnnouncementFrame::Build(const Group& dialog) {
   const std::string url = fmt::format("{}?{}", Services().gameConfig.ANNOUNCEMENT_URL, Random().Between(1, 999999));
   webView_.Remove();
   webView_ = Platform().native.NewWebView(kPageBox, url);
+  // Inside the page, as a page's text fields are inside its group: a notice shown above the page covers its words too.
+  dialog.Insert(webView_);
   AddUiImage(dialog, "main/cat2.png", kScreenCentre + kCatOffset).SetScale(1.5);
 
   const Group button = DialogButton(dialog, Text("btn_confirm"), kScreenCentre + kButtonOffset, [this] { Close(); });

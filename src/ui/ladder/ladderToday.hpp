@@ -2,8 +2,8 @@
 #pragma once
 
 #include "protocol/pvp_ladder.hpp"
+#include "ui/common/PerPlayer.hpp"
 #include "ui/ladder/LadderList.hpp"
-#include "ui/ladder/PerPlayer.hpp"
 #include "ui/module/Bars.hpp"
 #include "ui/module/Dialogs.hpp"
 #include "ui/module/Records.hpp"

@@ -35,45 +35,40 @@ utils::Amount& Draws::Balance(Currency currency) const {
 
 utils::Amount Draws::Price(const DrawMode& mode) const { return utils::DrawPrice(Data(), ChoiceOf(mode)); }
 
-bool Draws::CanPay(const DrawMode& mode) const {
+bool Draws::CanPay(const DrawMode& mode) {
   const bool theTutorialsDraw = mode.kind == DrawKind::pet && mode.times == 1;
   if (mode.currency == Currency::bc && !Player().MaySpendBC(theTutorialsDraw)) return false;
-  if (std::ranges::count(unread_, mode) > 0) return true;
+  if (std::ranges::count(*lost_, mode, &LostDraw::mode) > 0) return true;
   const bool enough = Balance(mode.currency) >= Price(mode);
   if (!enough) Notice(Text(TermsOf(mode.currency).refusal));
   return enough;
 }
 
-void Draws::Send(const DrawMode& mode, bool takeFragments, std::function<void(const DrawRevealRecord&)> onDone) {
+void Draws::Send(const DrawMode& mode, bool takeFragments, OnDrawn onDone) {
   const protocol::DrawRequest request{.mode = {utils::DrawModeText(ChoiceOf(mode))}};
-  const auto onAnswer = [=, this](const protocol::AnswerOf<protocol::DrawPets>& answer) {
+  const auto onAnswer = [=, this, held = Holding(mode)](const protocol::AnswerOf<protocol::DrawPets>& answer) {
     // Asked for again, a lost draw goes with the same key and is answered as the first time, paid once.
     if (answer.Lost()) {
-      if (std::ranges::count(unread_, mode) == 0) unread_.push_back(mode);
+      if (std::ranges::count(*lost_, mode, &LostDraw::mode) == 0) lost_->push_back(held);
       return onDone({.mode = mode, .refused = true});
     }
-    std::erase(unread_, mode);
+    const auto lost = std::ranges::find(*lost_, mode, &LostDraw::mode);
+    const std::optional<LostDraw> wasLost = lost == lost_->end() ? std::nullopt : std::optional(*lost);
+    if (wasLost) lost_->erase(lost);
     if (!answer.Succeeded()) {
+      if (wasLost && Globals().nTutorialStep <= TUT_STEP::FINAL) return TakeUpALostDraw(*wasLost, onDone);
       if (!login::ResumeTutorial(app_)) Resynchronize<protocol::PlayerCategory>();
       return onDone({.mode = mode, .refused = true});
     }
     const Drawn& reply = *answer;
     const DrawRevealRecord drawn{mode, Store(mode.kind, reply)};
-    // The tutorial goes on from the drawn hero's page.
-    const PetInstance* first =
-        drawn.targetsTable.empty() ? nullptr : Local().PetsInv.GetPetByUID(drawn.targetsTable.front().uid);
-    if ((!first || !Pets().GetPetData(first->petid)) && login::ResumeTutorial(app_)) {
-      return onDone({.mode = mode, .refused = true});
-    }
-    if (mode.kind == DrawKind::pet) Local().gallery.saveState();
     if (const auto& balance = reply.*TermsOf(mode.currency).newBalance) Balance(mode.currency) = *balance;
-    RefreshStats();
     if (takeFragments && mode.kind != DrawKind::generic) {
       core::FragmentInv& fragments = Local().FragmentInv;
       const Side side = mode.kind == DrawKind::pet ? Side::Pet : Side::Fate;
       fragments.UpdateAllFitCount(side, fragments.GetAllFitCount(side) + reply.fragment_gain.value_or(0));
     }
-    onDone(drawn);
+    Reveal(drawn, onDone);
   };
   if (mode.kind == DrawKind::pet) {
     Post<protocol::DrawPets>(request, onAnswer);
@@ -82,6 +77,46 @@ void Draws::Send(const DrawMode& mode, bool takeFragments, std::function<void(co
   } else {
     Post<protocol::DrawWithEventPoints>(request, onAnswer);
   }
+}
+
+Draws::LostDraw Draws::Holding(const DrawMode& mode) const {
+  LostDraw held{.mode = mode};
+  for (const auto& [uid, pet] : Local().PetsInv.GetInv()) held.heroes.insert(uid);
+  for (const auto& [uid, card] : Local().FateInv.GetInv()) held.cards.insert(uid);
+  return held;
+}
+
+void Draws::TakeUpALostDraw(const LostDraw& lost, OnDrawn onDone) {
+  Resynchronize<protocol::PlayerCategory, protocol::PetCategory, protocol::FateCategory, protocol::FragmentCategory>(
+      [=, this] {
+        DrawRevealRecord drawn{.mode = lost.mode};
+        if (lost.mode.kind != DrawKind::fate) {
+          for (const auto& [uid, pet] : Local().PetsInv.GetInv()) {
+            if (!lost.heroes.contains(uid)) drawn.targetsTable.push_back({Side::Pet, uid, pet.petid});
+          }
+        }
+        if (lost.mode.kind != DrawKind::pet) {
+          for (const auto& [uid, card] : Local().FateInv.GetInv()) {
+            if (!lost.cards.contains(uid)) drawn.targetsTable.push_back({Side::Fate, uid, card.fateid});
+          }
+        }
+        if (!drawn.targetsTable.empty()) return Reveal(drawn, onDone);
+        // Nothing came of it: the server refused the draw itself.
+        login::ResumeTutorial(app_);
+        onDone({.mode = lost.mode, .refused = true});
+      });
+}
+
+void Draws::Reveal(const DrawRevealRecord& drawn, const OnDrawn& onDone) {
+  // The tutorial goes on from the drawn hero's page.
+  const PetInstance* first =
+      drawn.targetsTable.empty() ? nullptr : Local().PetsInv.GetPetByUID(drawn.targetsTable.front().uid);
+  if ((!first || !Pets().GetPetData(first->petid)) && login::ResumeTutorial(app_)) {
+    return onDone({.mode = drawn.mode, .refused = true});
+  }
+  if (drawn.mode.kind == DrawKind::pet) Local().gallery.saveState();
+  RefreshStats();
+  onDone(drawn);
 }
 
 std::vector<DrawnItem> Draws::Store(DrawKind kind, const Drawn& reply) const {

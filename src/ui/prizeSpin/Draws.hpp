@@ -1,9 +1,12 @@
 // A draw's request and the taking over of its reply, which the draw pages and the reveal's draw-again button share.
 #pragma once
 
+#include <set>
+
 #include "rules/utils/FragmentUtils.hpp"
 #include "rules/utils/PlayerRecord.hpp"
 #include "ui/Module.hpp"
+#include "ui/common/PerPlayer.hpp"
 #include "ui/module/Bars.hpp"
 #include "ui/module/Dialogs.hpp"
 #include "ui/module/Records.hpp"
@@ -47,21 +50,34 @@ struct DrawRevealRecord {
 class Draws : public Module, public Requests<Draws>, public Dialogs<Draws>, public Bars<Draws>, public Records<Draws> {
  public:
   using Module::Module;
+  using OnDrawn = std::function<void(const DrawRevealRecord&)>;
 
   utils::Amount& Balance(Currency currency) const;
   utils::Amount Price(const DrawMode& mode) const;
   /// Shows the notice when the balance is too low. A draw whose reply was lost is left to the server to judge.
-  bool CanPay(const DrawMode& mode) const;
+  bool CanPay(const DrawMode& mode);
   /// Calls back with what was drawn. A refusal also asks for the player record again.
-  void Send(const DrawMode& mode, bool takeFragments, std::function<void(const DrawRevealRecord&)> onDone);
+  void Send(const DrawMode& mode, bool takeFragments, OnDrawn onDone);
 
  private:
-  std::vector<DrawnItem> Store(DrawKind kind, const protocol::Drawn& reply) const;
+  /// A draw whose reply was lost, and the heroes and cards held when it went out. The server may have made it and
+  /// taken its price, which a later fetch of the player's record then shows; asked for again, it goes with its first
+  /// key, and the server answers with the draw that it made or, once it has forgotten that reply, judges it anew.
+  struct LostDraw {
+    DrawMode mode;
+    std::set<int> heroes, cards;
+  };
 
-  /// The draws whose reply was lost. The server may have made one and taken its price, which a later fetch of the
-  /// player's record then shows; asked for again, it goes with its first key, and the server answers with the draw
-  /// that it made, or refuses one that it could not pay for.
-  std::vector<DrawMode> unread_;
+  LostDraw Holding(const DrawMode& mode) const;
+  std::vector<DrawnItem> Store(DrawKind kind, const protocol::Drawn& reply) const;
+  /// Under the guide nothing but the draw brings a hero or a card, so what the server holds that the bags did not hold
+  /// when a lost draw went out is what it drew; that is revealed, as its reply would have been.
+  void TakeUpALostDraw(const LostDraw& lost, OnDrawn onDone);
+  /// Unless the first item is a hero that this version does not know, where the tutorial goes on without the reveal.
+  void Reveal(const DrawRevealRecord& drawn, const OnDrawn& onDone);
+
+  /// They belong to the account that made them.
+  PerPlayer<std::vector<LostDraw>> lost_{Local()};
 };
 
 }  // namespace ui::prizeSpin

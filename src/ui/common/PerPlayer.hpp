@@ -1,9 +1,9 @@
-// A page's memory of one player, which starts afresh when another logs in.
+// A module's memory of one player, which starts afresh when another logs in or the player logs out.
 #pragma once
 
 #include "core/localdata/LocalData.hpp"
 
-namespace ui::ladder {
+namespace ui {
 
 template <class State>
 class PerPlayer {
@@ -14,6 +14,7 @@ class PerPlayer {
     if (std::exchange(generation_, local_.Generation()) != local_.Generation()) state_ = {};
     return &state_;
   }
+  State& operator*() { return *operator->(); }
 
  private:
   const core::LocalData& local_;
@@ -21,4 +22,4 @@ class PerPlayer {
   State state_;
 };
 
-}  // namespace ui::ladder
+}  // namespace ui
