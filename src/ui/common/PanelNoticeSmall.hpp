@@ -11,7 +11,7 @@ struct NoticeOptions {
   Callback callback;
 };
 
-/// Pages with text fields lower the notice by this much, since the fields are drawn above it.
+/// Pages with text fields show the notice this much lower, below their fields.
 constexpr double kBelowFields = 150;
 
 class PanelNoticeSmall : public WithOptions<NoticeOptions, Prompt> {
