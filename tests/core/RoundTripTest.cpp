@@ -83,7 +83,7 @@ class Filler {
       if constexpr (requires { Value::AfterReading(value); }) Value::AfterReading(value);
     } else if constexpr (json::IsInline<Value>::value) {
       Fill(value.value);
-    } else if constexpr (form::IsOptional<Value>::value) {
+    } else if constexpr (utils::IsOptional<Value>::value) {
       Fill(value.emplace());
     } else if constexpr (json::IsNullable<Value>::value) {
       Fill(value.value.emplace());
