@@ -2,6 +2,7 @@
 
 #include "rules/utils/DateTimeParser.hpp"
 #include "tests/core/AccountPages.hpp"
+#include "ui/Layout.hpp"
 #include "ui/login/LogIn.hpp"
 
 namespace support {
