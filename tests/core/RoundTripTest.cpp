@@ -70,7 +70,9 @@ template <class Type>
 void ExpectEveryMemberListed() {
   if constexpr (std::is_aggregate_v<Type>) {
     if constexpr (requires { typename Type::DeclaredBase; }) {
+      // The base's own list too: the player's profile is filled only as the base of the stored record and the sync's.
       using Base = typename Type::DeclaredBase;
+      ExpectEveryMemberListed<Base>();
       EXPECT_EQ(ListedMembers<Type>() - ListedMembers<Base>(), MemberCount<Type>() - 1)
           << NameOf<Type>() << " leaves a member out of its list";
     } else {
