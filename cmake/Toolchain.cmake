@@ -16,6 +16,10 @@ if(CCACHE)
       CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
+# Sources are named from the checkout's root ("tests/core/ServerTest.cpp"), so that what a test or a log names is a file
+# of the checkout that built it, even when the object came from a cache that another checkout filled.
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
+
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)

@@ -2,6 +2,9 @@
 // which each member is stored under its own name, an empty optional as null, and a hero or a fate card as its text.
 #pragma once
 
+#include <string_view>
+
+#include "platform/Log.hpp"
 #include "rules/utils/RecordJson.hpp"
 
 namespace server::archive {
@@ -23,6 +26,17 @@ template <class Record>
 Record As(const Json& json) {
   Record record{};
   Read(json, record);
+  return record;
+}
+
+/// A record that the store kept. A member of another kind keeps its value too, but is logged with the record's name
+/// (`whose`, "account 12") and the member's path, since what the player had in it is lost at the next write.
+template <class Record>
+Record Load(const Json& json, std::string_view whose) {
+  Record record{};
+  for (const std::string& member : utils::json::ReadFindingMistyped<utils::json::Form::Stored>(json, record)) {
+    platform::log::Warn("server: {} holds {} as another kind of value, which is read as its default", whose, member);
+  }
   return record;
 }
 

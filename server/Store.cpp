@@ -116,7 +116,7 @@ Account* Store::Find(int uid) {
   query.bind(1, uid);
   if (!query.executeStep()) return nullptr;
   const std::string stored = query.getColumn(0).getString();
-  Account account = archive::As<Account>(Parsed(stored));
+  Account account = archive::Load<Account>(Parsed(stored), fmt::format("account {}", uid));
   account.uid = uid;
   return &(accounts_[uid] = {std::move(account), stored}).account;
 }

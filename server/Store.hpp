@@ -77,7 +77,7 @@ class Store {
     OpenRecord& open = shared_[std::string(Record::kName)];
     if (!open.record) {
       open.stored = ReadShared(Record::kName);
-      auto record = std::make_shared<Record>(archive::As<Record>(Parsed(open.stored)));
+      auto record = std::make_shared<Record>(archive::Load<Record>(Parsed(open.stored), Record::kName));
       open.write = [record] { return archive::Write(*record); };
       open.record = record;
     }

@@ -17,25 +17,9 @@ using utils::FormatDateTime;
 
 protocol::PlayerData Player(World& world, Account& account, const SynchronizeData::Request&) {
   const utils::PlayerRecord& player = account.player;
-  protocol::PlayerData data{.nickname = player.nickname,
-                            .bc = player.bc,
-                            .gold = player.gold,
-                            .fp = player.fp,
-                            .exp = player.exp,
-                            .level = player.level,
-                            .bagexpand = player.bagexpand,
-                            .fateexpand = player.fateexpand,
-                            .friendexpand = player.friendexpand,
-                            .energy = player.energy,
-                            .energyupdatetime = FormatDateTime(player.energyupdatetime.value_or(world.now)),
-                            .highest_normal = player.highest_normal,
-                            .pvp_rank = player.pvp_rank,
-                            .mobilepoint = player.mobilepoint,
-                            .vteventpoint = player.vteventpoint,
-                            .vtlinkstatus = player.vtlinkstatus,
-                            .vtusername = player.vtusername,
-                            .unlinkmobiletxid = player.unlinkmobiletxid,
-                            .tutstep = account.tutstep};
+  protocol::PlayerData data{player};
+  data.energyupdatetime = FormatDateTime(player.energyupdatetime.value_or(world.now));
+  data.tutstep = account.tutstep;
   if (!player.instanceid.empty()) data.instanceid.value = player.instanceid;
   if (player.vipexpiry) data.vipexpiry = FormatDateTime(*player.vipexpiry);
   std::string* const teams[] = {&data.t1, &data.t2, &data.t3, &data.t4, &data.t5};

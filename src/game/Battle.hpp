@@ -81,9 +81,7 @@ class Battle : public ui::Module,
   bool game_IsAutoSpin() const { return state_.carried.autoSpin; }
   int game_GetCurrentRound() const { return state_.currentRound; }
   int game_GetMaxRound() const { return static_cast<int>(state_.rounds.size()); }
-  int game_GetTotalTurns() const { return state_.totalTurns; }
   PlayerHP game_GetPlayerHPData() const { return state_.hp; }
-  const Effects& game_GetPlayerEffects() const { return state_.playerEffects; }
   std::vector<BattlePet>& game_GetPets() { return state_.pets; }
   Monsters& game_GetMonsters() { return state_.monsters; }
   Board& game_GetBallArray() { return state_.board; }

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/soundManager.hpp"
+#include "rules/utils/globalVariables.hpp"
+#include "ui/Layout.hpp"
 
 namespace game {
 namespace {

@@ -3,6 +3,7 @@
 #include "core/localdata/PlayerInv.hpp"
 #include "protocol/battle.hpp"
 #include "rules/utils/PlayerRecord.hpp"
+#include "ui/Layout.hpp"
 #include "ui/common/Kit.hpp"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include "game_pvp/Elements.hpp"
 #include "rules/utils/globalVariables.hpp"
+#include "ui/Layout.hpp"
 
 namespace game_pvp {
 namespace {

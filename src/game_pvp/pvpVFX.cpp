@@ -6,6 +6,7 @@
 #include "game_pvp/Elements.hpp"
 #include "rules/utils/PetUtils.hpp"
 #include "rules/utils/globalVariables.hpp"
+#include "ui/Layout.hpp"
 
 namespace game_pvp {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "game_pvp/pvp_result_simulator.hpp"
 #include "protocol/pvp_arena.hpp"
+#include "ui/Layout.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/ladder/ladderToday.hpp"

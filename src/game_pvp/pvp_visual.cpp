@@ -2,6 +2,8 @@
 
 #include "game_pvp/Elements.hpp"
 #include "rules/utils/PetUtils.hpp"
+#include "rules/utils/globalVariables.hpp"
+#include "ui/Layout.hpp"
 #include "ui/common/Kit.hpp"
 
 namespace game_pvp {

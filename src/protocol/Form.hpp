@@ -32,10 +32,7 @@ struct Malformed : std::runtime_error {
 
 namespace form {
 
-template <class Type>
-struct IsOptional : std::false_type {};
-template <class Type>
-struct IsOptional<std::optional<Type>> : std::true_type {};
+using utils::IsOptional;
 
 class Writer {
  public:

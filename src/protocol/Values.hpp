@@ -15,17 +15,7 @@ using utils::Declared;
 using utils::Flag;
 using utils::Inline;
 using utils::Nullable;
-
-/// A text of the game's own making, such as a mode or a digest, which goes into a form as it is. Whatever the player
-/// typed or a reply brought is a std::string, which is escaped.
-struct Token {
-  std::string text;
-
-  /// A request's flag that goes only while it is set, as this.
-  static Token True() { return {"true"}; }
-
-  auto operator<=>(const Token&) const = default;
-};
+using utils::Token;
 
 /// Numbers joined by ";", in which no number may come twice.
 struct Uids {

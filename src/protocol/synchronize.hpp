@@ -41,12 +41,8 @@ struct SynchronizeData {
   using Refusal = Reason;
 };
 
-/// The player record. A number that is absent keeps what the client holds.
-struct PlayerData {
-  std::optional<std::string> nickname;
-  std::optional<utils::Amount> bc, gold, fp, exp;
-  std::optional<int> level;
-  std::optional<utils::Amount> bagexpand, fateexpand, friendexpand, energy;
+/// The player record: the profile that the server keeps as it goes, and the members that go in another form.
+struct PlayerData : utils::PlayerProfile {
   /// "YYYY-MM-DD hh:mm:ss": the moment from which the next stamina point is counted.
   std::string energyupdatetime;
   /// Heroes' uids joined by ";", -1 for an empty slot.
@@ -55,16 +51,18 @@ struct PlayerData {
   Nullable<std::string> instanceid;
   /// Absent for a player who is no VIP.
   std::optional<std::string> vipexpiry;
-  std::optional<int> highest_normal, pvp_rank;
-  std::optional<utils::Amount> mobilepoint, vteventpoint;
-  int vtlinkstatus = 0;
-  std::string vtusername, unlinkmobiletxid;
   int tutstep = 0;
 
-  ORBFATE_FIELDS(nickname, bc, gold, fp, exp, level, bagexpand, fateexpand, friendexpand, energy, energyupdatetime, t1,
-                 t2, t3, t4, t5, instanceid, vipexpiry, highest_normal, pvp_rank, mobilepoint, vteventpoint,
-                 vtlinkstatus, vtusername, unlinkmobiletxid, tutstep)
+  ORBFATE_FIELDS_AFTER(utils::PlayerProfile, energyupdatetime, t1, t2, t3, t4, t5, instanceid, vipexpiry, tutstep)
 };
+
+/// The player record that the data brings, read over the profile that the client holds: a member of the profile that
+/// is absent or of another kind keeps what the client holds, rather than emptying the player's purse.
+inline PlayerData PlayerDataOver(const utils::PlayerProfile& held, const platform::Json& data) {
+  PlayerData payload{held};
+  json::Read(data, payload);
+  return payload;
+}
 
 struct FriendList {
   std::vector<AllyEntry> list;

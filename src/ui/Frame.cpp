@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/Layout.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/module/Tutorial.hpp"
 #include "ui/tutorial/tutorialmask.hpp"

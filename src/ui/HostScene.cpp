@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/Layout.hpp"
 #include "ui/bottomOverlay.hpp"
 #include "ui/tutorial/tutorialmask.hpp"
 
 namespace ui {
 
-void PageHost::Open(const Group& view) { content_ = view.AddGroup({0, TOP_BAR_HEIGHT + TOP_MARGIN}); }
+void PageHost::Open(const Group& view) { content_ = view.AddGroup({0, TOP_BAR_HEIGHT}); }
 
 void PageHost::SetCurrentFrame(Frame& frame) {
   current_ = &frame;

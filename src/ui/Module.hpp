@@ -15,6 +15,7 @@
 #include "platform/Scheduler.hpp"
 #include "rules/utils/Instances.hpp"
 #include "rules/utils/globalVariables.hpp"
+#include "ui/Layout.hpp"
 
 namespace platform {
 class Random;

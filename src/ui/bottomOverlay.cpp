@@ -3,6 +3,7 @@
 #include "core/localdata/LocalData.hpp"
 #include "platform/Platform.hpp"
 #include "ui/Frame.hpp"
+#include "ui/Layout.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/mainOverlay.hpp"

@@ -1,6 +1,7 @@
 #include "ui/helperInfo.hpp"
 
 #include "rules/utils/stringtools.hpp"
+#include "ui/Layout.hpp"
 #include "ui/common/Kit.hpp"
 
 namespace ui {

@@ -1,6 +1,7 @@
 #include "ui/topBar.hpp"
 
 #include "core/Services.hpp"
+#include "ui/Layout.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/module/Records.hpp"
 #include "ui/module/Tutorial.hpp"
@@ -30,7 +31,7 @@ double Ratio(utils::Amount value, int whole) { return whole > 0 ? static_cast<do
 
 }  // namespace
 
-topBar::topBar(App& app) : Module(app), tick_(Scheduler()), group_(Stage().AddGroup({0, TOP_MARGIN})) {
+topBar::topBar(App& app) : Module(app), tick_(Scheduler()), group_(Stage().AddGroup()) {
   // The slots of the two bars are see-through, and the title scene lies behind them at first.
   group_.AddRect({kBarLeft - 5, kExpAt.y - 15, kBarLeft + 275, kEnergyAt.y + 15}, {16, 14, 40});
   expBar_ = Kit::Bar(group_, "main/exp_bar.png", {kBarLeft, kExpAt.y}, 0);

@@ -3,6 +3,7 @@
 #include "core/Services.hpp"
 #include "core/localdata/LocalData.hpp"
 #include "game/gameVFX.hpp"
+#include "rules/utils/globalVariables.hpp"
 #include "tests/support/Player.hpp"
 
 namespace game {

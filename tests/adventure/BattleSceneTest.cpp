@@ -6,6 +6,7 @@
 #include "game/Battle.hpp"
 #include "game/gameVFX.hpp"
 #include "tests/support/Player.hpp"
+#include "ui/Layout.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/battle/BattleSceneParams.hpp"
 #include "ui/battle/screenBattle.hpp"

@@ -2,6 +2,7 @@
 
 #include "core/localdata/LocalData.hpp"
 #include "tests/adventure/Adventurer.hpp"
+#include "ui/Layout.hpp"
 
 namespace {
 

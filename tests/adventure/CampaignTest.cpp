@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "core/Services.hpp"
+#include "rules/utils/globalVariables.hpp"
 #include "tests/support/Fighter.hpp"
 #include "tests/support/Player.hpp"
+#include "ui/Layout.hpp"
 #include "ui/battle/BattleSceneParams.hpp"
 
 namespace {

@@ -1,6 +1,7 @@
 // What the start and the result make of unusual replies, and where the result leads.
 
 #include "game/Battle.hpp"
+#include "rules/utils/globalVariables.hpp"
 #include "tests/adventure/Adventurer.hpp"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "server/Listener.hpp"
 #include "server/Secret.hpp"
 #include "tests/core/AccountPages.hpp"
+#include "ui/Layout.hpp"
 
 namespace support {
 namespace {

@@ -3,6 +3,7 @@
 #include "rules/utils/DateTimeParser.hpp"
 #include "server/LoginLimits.hpp"
 #include "tests/core/AccountPages.hpp"
+#include "ui/Layout.hpp"
 #include "ui/login/LogIn.hpp"
 
 namespace support {

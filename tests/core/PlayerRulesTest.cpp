@@ -35,7 +35,7 @@ TEST_F(PlayerRules, StaminaComesBackWithoutLosingASecondOrASurplus) {
                {5, 90000, 20, 0}, {26, 1000, 26, 0}, {5, -900, 5, 0}};
   for (const auto& [energy, waited, newEnergy, carried] : cases) {
     SCOPED_TRACE(testing::Message() << energy << " after " << waited << " s");
-    PlayerRecord player{.energy = energy, .energyupdatetime = kNow - waited};
+    PlayerRecord player{{.energy = energy}, kNow - waited};
     RegenerateEnergy(data_, player, kNow);
     EXPECT_EQ(player.energy, newEnergy);
     EXPECT_EQ(player.energyupdatetime, kNow - carried);
@@ -44,7 +44,7 @@ TEST_F(PlayerRules, StaminaComesBackWithoutLosingASecondOrASurplus) {
 
 TEST_F(PlayerRules, AReplysStaminaIsCountedOnAndTheCountdownFollowsTheRecord) {
   constexpr platform::EpochSeconds kNow = 100000;
-  PlayerRecord player{.energy = 5, .energyupdatetime = kNow - 299};
+  PlayerRecord player{{.energy = 5}, kNow - 299};
   EXPECT_EQ(EnergyCountdown(data_, player, kNow), 1);
   // A reply that has counted the point just before the countdown would: the next one is a whole interval away.
   TakeEnergy(data_, player, 6, kNow, kNow);

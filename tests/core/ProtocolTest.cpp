@@ -102,6 +102,26 @@ TEST(Protocol, AReplyIsWrittenWithoutItsEmptyOptionalsAndReadTolerantly) {
   EXPECT_EQ(DecodeReply<SampleReply>(*Json::Parse(R"({"whole":4294967297})")).whole, 7) << "does not wrap";
 }
 
+TEST(Protocol, ARecordThatLeavesOutItsEmptyMembersReadsBackWholeAndNamesWhatWasOfAnotherKind) {
+  // A loot of gold alone goes as that one field, and must read back whole, where wholeness is checked.
+  const utils::Loot gold{.gold_gain = 30};
+  const Json written = json::Write(gold);
+  EXPECT_EQ(written.Dump(), R"({"gold_gain":30})");
+  utils::Loot read{.coin_gain = 5};
+  EXPECT_TRUE(json::Read(written, read));
+  EXPECT_EQ(read, gold) << "an absent member reads as empty";
+
+  // Only what was there with a value of another kind is named, by its path; what is absent or null is not.
+  SampleReply reply;
+  const auto mistyped = json::ReadFindingMistyped(
+      *Json::Parse(R"({"whole":"x","maybe":{"no":1},"flag":null,"inners":[{"level":4},{"level":"four"}],)"
+                   R"("counts":{"a":1,"b":[2]}})"),
+      reply);
+  EXPECT_THAT(mistyped, ElementsAre("whole", "maybe", "inners.1.level", "counts.b"));
+  EXPECT_THAT(json::ReadFindingMistyped(*Json::Parse("[]"), reply), ElementsAre("(the record)"));
+  EXPECT_THAT(json::ReadFindingMistyped(*Json::Parse("{}"), reply), IsEmpty());
+}
+
 struct MarkedReply {
   std::optional<Flag> mark;
   Nullable<std::string> held;

@@ -1,8 +1,11 @@
 // Every request, reply, refusal and record of the protocol, with each member set to a value unlike its default, comes
 // back from its writer and its reader as it went; and every member of a declared struct is in one of its lists.
 
+#include <cxxabi.h>
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <memory>
 #include <set>
 #include <typeinfo>
 
@@ -20,6 +23,21 @@ namespace protocol {
 namespace {
 
 using platform::Json;
+
+/// The type's name as it is written, such as "server::Account".
+template <class Type>
+std::string NameOf() {
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(typeid(Type).name(), nullptr, nullptr, &status), &std::free);
+  return status == 0 ? name.get() : typeid(Type).name();
+}
+
+/// The members that stand outside a record's lists by design: an account's uid is its row's key.
+template <class Type>
+constexpr std::size_t kUnlisted = 0;
+template <>
+constexpr std::size_t kUnlisted<server::Account> = 1;
 
 /// Converts to anything, to count the members that brace an aggregate.
 struct AnyMember {
@@ -52,11 +70,15 @@ template <class Type>
 void ExpectEveryMemberListed() {
   if constexpr (std::is_aggregate_v<Type>) {
     if constexpr (requires { typename Type::DeclaredBase; }) {
+      // The base's own list too: the player's profile is filled only as the base of the stored record and the sync's.
       using Base = typename Type::DeclaredBase;
-      EXPECT_EQ(ListedMembers<Type>() - ListedMembers<Base>(), MemberCount<Type>() - 1) << typeid(Type).name();
+      ExpectEveryMemberListed<Base>();
+      EXPECT_EQ(ListedMembers<Type>() - ListedMembers<Base>(), MemberCount<Type>() - 1)
+          << NameOf<Type>() << " leaves a member out of its list";
     } else {
       // A struct that lists its base's fields as its own has no more members than it lists.
-      EXPECT_GE(ListedMembers<Type>(), MemberCount<Type>()) << typeid(Type).name();
+      EXPECT_GE(ListedMembers<Type>() + kUnlisted<Type>, MemberCount<Type>())
+          << NameOf<Type>() << " leaves a member out of its list";
     }
   }
 }
@@ -83,17 +105,24 @@ class Filler {
       if constexpr (requires { Value::AfterReading(value); }) Value::AfterReading(value);
     } else if constexpr (json::IsInline<Value>::value) {
       Fill(value.value);
-    } else if constexpr (form::IsOptional<Value>::value) {
+    } else if constexpr (utils::IsOptional<Value>::value) {
       Fill(value.emplace());
     } else if constexpr (json::IsNullable<Value>::value) {
       Fill(value.value.emplace());
     } else if constexpr (std::is_same_v<Value, Flag>) {
       // It holds nothing: it differs from its default by being there, which the optional around it sees to.
+    } else if constexpr (json::IsArray<Value>::value) {
+      for (auto& item : value) Fill(item);
     } else if constexpr (protocol::json::IsList<Value>::value) {
-      Fill(value.emplace_back());
-      Fill(value.emplace_back());
+      for (int i = 0; i < 2; ++i) {
+        typename Value::value_type item{};
+        Fill(item);
+        value.insert(value.end(), std::move(item));
+      }
     } else if constexpr (json::IsMap<Value>::value) {
-      Fill(value[fmt::format("key{}", Next())]);
+      typename Value::key_type key{};
+      Fill(key);
+      Fill(value[key]);
     } else if constexpr (std::is_same_v<Value, Token>) {
       value.text = fmt::format("token{}", Next());
     } else if constexpr (std::is_same_v<Value, Uids>) {
@@ -105,6 +134,8 @@ class Filler {
       value = !value;
     } else if constexpr (std::is_floating_point_v<Value>) {
       value = Next() + 0.5;
+    } else if constexpr (std::is_enum_v<Value>) {
+      value = static_cast<Value>(Next());
     } else if constexpr (sizeof(Value) > sizeof(int)) {
       // Wider than 32 bits, as a balance may be.
       value = (std::int64_t{1} << 32) + Next();
@@ -133,13 +164,13 @@ std::string FormOf(const Request& request) {
   return EncodeForm(DecodeForm<Request>(server::PostedForm("test", body).Fields()));
 }
 
-template <class Value>
+template <class Value, json::Form kForm = json::Form::Wire>
 void ExpectJsonRoundTrip(const char* what) {
   const Value value = Filled<Value>();
-  const Json written = json::Write(value);
+  const Json written = json::Write<kForm>(value);
   Value read{};
-  EXPECT_TRUE(json::Read(written, read)) << what;
-  EXPECT_EQ(json::Write(read).Dump(), written.Dump()) << what << " " << typeid(Value).name();
+  EXPECT_TRUE(json::Read<kForm>(written, read)) << what;
+  EXPECT_EQ(json::Write<kForm>(read).Dump(), written.Dump()) << what << " " << NameOf<Value>();
 }
 
 struct RoundTrip {
@@ -172,6 +203,16 @@ TEST(RoundTrip, EveryRequestReplyAndRecordComesBackAsItWent) {
   ExpectJsonRoundTrip<utils::PetInstance>("hero");
   ExpectJsonRoundTrip<utils::FateInstance>("fate card");
   ExpectJsonRoundTrip<SimulationReport>("mismatch report");
+}
+
+TEST(RoundTrip, EveryRecordThatTheServerStoresComesBackAsItWent) {
+  // Filled, every record within them is checked for members left out of its lists, the player's record too.
+  ExpectJsonRoundTrip<server::Account, json::Form::Stored>("account");
+  ExpectJsonRoundTrip<server::Switches, json::Form::Stored>("switches");
+  ExpectJsonRoundTrip<server::Ladder, json::Form::Stored>("ladder");
+  ExpectJsonRoundTrip<server::Calendar, json::Form::Stored>("calendar");
+  ExpectJsonRoundTrip<server::GrowthDice, json::Form::Stored>("growth dice");
+  ExpectJsonRoundTrip<server::OtherEdition, json::Form::Stored>("other edition");
 }
 
 TEST(RoundTrip, EveryMemberOfTheSavedBattlesAndTheServersRecordsIsListed) {

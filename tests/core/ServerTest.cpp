@@ -817,6 +817,27 @@ TEST_F(LocalServer, DamageIsLoggedAsAFaultAndRefusedSoThatTheGameDoesNotAskAgain
   expectRefusedAndLogged("a damaged file");
 }
 
+TEST_F(LocalServer, AStoredMemberOfAnotherKindIsLoggedWithTheAccountAndTheMember) {
+  platform::log::Capture log;
+  Start(folder.Path());
+  JoinAsVeteran();
+  Edit([&](World&, Account& account) { account.player.vtusername = "MISTYPED"; });
+  server.reset();
+  // A list of the same length in place of the text, so that the database stays sound.
+  std::string bytes = platform::Directory(folder.Path()).Read("server.sqlite").value();
+  const std::size_t at = bytes.find("\"MISTYPED\"");
+  ASSERT_NE(at, std::string::npos);
+  bytes.replace(at, 10, "[1,2,3,45]");
+  platform::Directory(folder.Path()).Write("server.sqlite", bytes);
+
+  Start(folder.Path());
+  const Json reply = Signed(kSync, "mode=player");
+  EXPECT_EQ(reply["ret"].Int(), kSuccess);
+  EXPECT_EQ(reply["data"]["vtusername"].Text(), "");
+  EXPECT_EQ(reply["data"]["nickname"].Text(), "星弦老手") << "the rest of the record stands";
+  EXPECT_THAT(log.TakeWarnings(), ElementsAre(AllOf(HasSubstr("account "), HasSubstr("player.vtusername"))));
+}
+
 TEST_F(LocalServer, AnswersOverRealHttp) {
   const server::Listener listener(*server);
   const auto transport = platform::MakeHttpTransport();
@@ -867,7 +888,7 @@ TEST(SharedKey, AGameThatTalksToAnotherServerIsToldAtOnceWhenTheKeyIsMissingAndH
 
 }  // namespace
 
-TEST(StoredAccount, AFileThatAnEarlierBuildWroteLoadsAndIsWrittenAgainAsItWas) {
+TEST(StoredAccount, AFileThatAnEarlierBuildWroteLoadsAndItsMembersAreWrittenAgainAsTheyWere) {
   // The player record, a hero and a card as the server kept them before its player record was declared.
   const std::string player =
       R"({"bagexpand":1,"bc":3000000000,"energy":9,"energyupdatetime":1900000000,"exp":40,)"
@@ -894,10 +915,20 @@ TEST(StoredAccount, AFileThatAnEarlierBuildWroteLoadsAndIsWrittenAgainAsItWas) {
                                                     .hp_bo = 2,
                                                     .reg_bo = 3}));
   EXPECT_EQ(account.fates.at(6), (utils::FateInstance{.uid = 6, .fateid = 12, .exp = 40, .locked = true}));
+  // Every member of the old file is written again as it was, and a member that came later takes its default.
   const platform::Json written = server::archive::Write(account);
-  EXPECT_EQ(written["player"].Dump(), player);
-  EXPECT_EQ(written["pets"].Dump(), (*old)["pets"].Dump());
-  EXPECT_EQ(written["fates"].Dump(), (*old)["fates"].Dump());
+  const platform::Json fresh = server::archive::Write(server::Account{});
+  for (const char* record : {"player", "pets", "fates"}) {
+    const platform::Json& kept = (*old)[record];
+    for (const auto& [name, value] : kept.Members()) {
+      EXPECT_EQ(written[record][name].Dump(), value.Dump()) << record << "." << name;
+    }
+    for (const auto& [name, value] : written[record].Members()) {
+      if (!kept.Has(name)) {
+        EXPECT_EQ(value.Dump(), fresh[record][name].Dump()) << record << "." << name;
+      }
+    }
+  }
 }
 
 TEST(StoredAccount, TheRestOfAnAccountThatAnEarlierBuildWroteLoadsAndIsWrittenAgainAsItWas) {

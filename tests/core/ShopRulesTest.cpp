@@ -45,8 +45,7 @@ TEST_F(ShopRules, ADrawsModeCountAndPriceGoTogether) {
 
 TEST_F(ShopRules, APurchaseDeliversOnlyWhatItSells) {
   constexpr platform::EpochSeconds kNow = 100000;
-  const PlayerRecord before{
-      .level = 2, .bagexpand = 1, .fateexpand = 2, .friendexpand = 3, .energy = 5, .energyupdatetime = kNow - 250};
+  const PlayerRecord before{{.level = 2, .bagexpand = 1, .fateexpand = 2, .friendexpand = 3, .energy = 5}, kNow - 250};
   const struct {
     Goods goods;
     Amount bags, fates, friends, energy;

@@ -96,9 +96,7 @@ TEST(Fuzz, Replies) {
 
   const std::vector<std::pair<std::string, std::function<void(const Json&)>>> readers{
       {synchronised("mode=player"),
-       [&](const Json& json) {
-         local.PlayerInv.InitInventory(protocol::PayloadOf<protocol::PlayerCategory>(json), true);
-       }},
+       [&](const Json& json) { local.PlayerInv.InitInventory(protocol::PlayerDataOver(local.PlayerInv, json), true); }},
       {synchronised("mode=pet"),
        [&](const Json& json) { local.PetsInv.InitInventory(protocol::PayloadOf<protocol::PetCategory>(json)); }},
       {synchronised("mode=friend&"),

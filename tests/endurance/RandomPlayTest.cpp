@@ -16,6 +16,7 @@
 #include "tests/support/Player.hpp"
 #include "tests/support/TutorialFollower.hpp"
 #include "ui/GameShell.hpp"
+#include "ui/Layout.hpp"
 #include "ui/common/PanelConfirm.hpp"
 
 namespace support {

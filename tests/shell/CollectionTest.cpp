@@ -2,6 +2,7 @@
 
 #include "core/Services.hpp"
 #include "tests/support/Player.hpp"
+#include "ui/Layout.hpp"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "server/OtherEdition.hpp"
 #include "tests/social/Socialite.hpp"
+#include "ui/Layout.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/bottomOverlay.hpp"
 #include "ui/module/SceneChanges.hpp"

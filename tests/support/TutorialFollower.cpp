@@ -1,6 +1,7 @@
 #include "tests/support/TutorialFollower.hpp"
 
 #include "rules/utils/globalVariables.hpp"
+#include "ui/Layout.hpp"
 #include "ui/tutorial/tutorialmask.hpp"
 
 namespace support {

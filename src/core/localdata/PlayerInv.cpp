@@ -18,26 +18,7 @@ bool IsTeamNumber(int team) { return team >= 1 && team <= utils::kTeamCount; }
 }  // namespace
 
 void PlayerInv::InitInventory(const protocol::PlayerData& payload, bool atLogin) {
-  // A field that is missing or no number keeps what it had, rather than emptying the player's purse.
-  const auto take = [](const auto& value, auto& field) {
-    if (value) field = *value;
-  };
-  nickname = payload.nickname.value_or(nickname);
-  for (const auto& [value, field] : {std::pair(payload.bc, &bc),
-                                     {payload.gold, &gold},
-                                     {payload.fp, &fp},
-                                     {payload.exp, &exp},
-                                     {payload.bagexpand, &bagexpand},
-                                     {payload.fateexpand, &fateexpand},
-                                     {payload.friendexpand, &friendexpand},
-                                     {payload.energy, &energy},
-                                     {payload.mobilepoint, &mobilepoint},
-                                     {payload.vteventpoint, &vteventpoint}}) {
-    take(value, *field);
-  }
-  take(payload.level, level);
-  take(payload.highest_normal, highest_normal);
-  take(payload.pvp_rank, pvp_rank);
+  static_cast<utils::PlayerProfile&>(*this) = payload;
   const std::string* const slots[] = {&payload.t1, &payload.t2, &payload.t3, &payload.t4, &payload.t5};
   for (int i = 0; i < utils::kTeamCount; ++i) teams[i] = utils::splitToInt(*slots[i], ";");
   instanceid = payload.instanceid.value.value_or("");
@@ -46,9 +27,6 @@ void PlayerInv::InitInventory(const protocol::PlayerData& payload, bool atLogin)
   energyupdatetime = utils::parseDateTime(payload.energyupdatetime, now);
   vipexpiry.reset();
   if (payload.vipexpiry) vipexpiry = utils::parseDateTime(*payload.vipexpiry, now);
-  vtlinkstatus = payload.vtlinkstatus;
-  vtusername = payload.vtusername;
-  unlinkmobiletxid = payload.unlinkmobiletxid;
 
   FollowTutorial(payload.tutstep, atLogin);
   CalculateNormalInstanceProgress();

@@ -16,7 +16,8 @@ class PlayerInv : public utils::PlayerRecord {
  public:
   PlayerInv(const Context& context, LocalData& owner) : context_(context), owner_(owner) {}
 
-  /// Only the synchronisation of a login moves the tutorial's step, to the larger of the stored and the server's.
+  /// Takes the sync's record, read over this one (protocol::PlayerDataOver). Only the synchronisation of a login moves
+  /// the tutorial's step, to the larger of the stored and the server's.
   void InitInventory(const protocol::PlayerData& payload, bool atLogin);
 
   /// Takes the stamina of a reply and its `energyupdatetime`, counted up to now by the one rule, and redraws the

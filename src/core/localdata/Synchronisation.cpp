@@ -129,8 +129,8 @@ void LocalData::Receive(std::size_t category, bool newDay, const Json& data, pla
   if (!fill) NewDayLogin = newDay;
   if (newDay) MarkDataDirty(kAddedOnANewDay);
   if (data.IsObject() || data.IsArray()) {
-    const auto payload = protocol::PayloadOf<protocol::PlayerCategory>;
-    fill ? fill(*this, data) : PlayerInv.InitInventory(payload(data), std::exchange(loggingIn_, false));
+    fill ? fill(*this, data)
+         : PlayerInv.InitInventory(protocol::PlayerDataOver(PlayerInv, data), std::exchange(loggingIn_, false));
     if (winnings_) {
       winnings_->player |= !fill;
       winnings_->fragments |= category == kPlace<protocol::FragmentCategory>;

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "platform/Random.hpp"
+#include "rules/utils/globalVariables.hpp"
+#include "ui/Layout.hpp"
 
 namespace game::vfx {
 namespace {

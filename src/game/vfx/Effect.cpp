@@ -1,6 +1,7 @@
 #include "game/vfx/Effect.hpp"
 
 #include "platform/Platform.hpp"
+#include "rules/utils/globalVariables.hpp"
 
 namespace game::vfx {
 

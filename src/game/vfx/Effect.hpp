@@ -42,7 +42,6 @@ class Effect : public ui::Module {
   /// The module's group goes into `parent`; one that draws elsewhere is given none.
   virtual void load(bool preload, const Group& parent);
   virtual void destroy();
-  Group getDisplayGroup() const { return group_; }
   bool IsPreloaded() const { return !preloaded_.empty(); }
 
  protected:

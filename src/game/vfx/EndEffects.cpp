@@ -2,6 +2,8 @@
 
 #include "game/Battle.hpp"
 #include "game/gameEndConfirm.hpp"
+#include "rules/utils/globalVariables.hpp"
+#include "ui/Layout.hpp"
 
 namespace game::vfx {
 namespace {

@@ -3,6 +3,7 @@
 #include "rules/game/petskills.hpp"
 #include "rules/utils/GameData.hpp"
 #include "rules/utils/PetUtils.hpp"
+#include "ui/Layout.hpp"
 #include "ui/common/Kit.hpp"
 
 namespace game::vfx {

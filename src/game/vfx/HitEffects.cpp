@@ -7,7 +7,9 @@
 
 #include "platform/Random.hpp"
 #include "rules/utils/PetUtils.hpp"
+#include "rules/utils/globalVariables.hpp"
 #include "rules/utils/stringtools.hpp"
+#include "ui/Layout.hpp"
 
 namespace game::vfx {
 namespace {

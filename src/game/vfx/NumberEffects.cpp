@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "platform/Random.hpp"
+#include "ui/Layout.hpp"
 
 namespace game::vfx {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "rules/game/BattleState.hpp"
 #include "rules/game/Drag.hpp"
+#include "rules/utils/globalVariables.hpp"
 
 namespace game::view {
 namespace {

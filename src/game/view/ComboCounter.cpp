@@ -4,6 +4,7 @@
 
 #include "core/soundManager.hpp"
 #include "rules/utils/globalVariables.hpp"
+#include "ui/Layout.hpp"
 
 namespace game::view {
 namespace {

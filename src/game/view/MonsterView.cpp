@@ -6,6 +6,8 @@
 #include "platform/Files.hpp"
 #include "platform/Random.hpp"
 #include "rules/utils/MonsterUtils.hpp"
+#include "rules/utils/globalVariables.hpp"
+#include "ui/Layout.hpp"
 #include "ui/common/UiUtils.hpp"
 
 namespace game::view {

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "platform/Random.hpp"
+#include "rules/utils/globalVariables.hpp"
+#include "ui/Layout.hpp"
 
 namespace game::view {
 namespace {

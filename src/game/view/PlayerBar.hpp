@@ -6,6 +6,7 @@
 #include "platform/Scheduler.hpp"
 #include "rules/game/BattleState.hpp"
 #include "rules/utils/globalVariables.hpp"
+#include "ui/Layout.hpp"
 
 namespace game::view {
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "ui/Layout.hpp"
+
 namespace game::view {
 namespace {
 

@@ -3,14 +3,14 @@
 
 #include "platform/Geometry.hpp"
 #include "rules/game/Board.hpp"
-#include "rules/utils/globalVariables.hpp"
 
 namespace game {
 
-constexpr double kBoardTop = 400;
-constexpr double kColumnWidth = APP_WIDTH * 0.166;
-constexpr double kRowHeight = (APP_HEIGHT - kBoardTop) * 0.2;
-constexpr platform::Box kWholeBoard{0, kBoardTop, APP_WIDTH, APP_HEIGHT};
+/// The board fills the foot of the 600 × 900 screen, from its top down.
+constexpr platform::Box kWholeBoard{0, 400, 600, 900};
+constexpr double kBoardTop = kWholeBoard.top;
+constexpr double kColumnWidth = kWholeBoard.Width() * 0.166;
+constexpr double kRowHeight = kWholeBoard.Height() * 0.2;
 
 constexpr platform::Point CentreOf(Cell cell) {
   return {(cell.column + 0.5) * kColumnWidth, kBoardTop + (cell.row + 0.5) * kRowHeight};

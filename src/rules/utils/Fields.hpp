@@ -5,8 +5,11 @@
 // texts, lists and maps, a field may hold one of the kinds of value below, which say how it goes.
 #pragma once
 
+#include <compare>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <type_traits>
 
 // Calls macro(member) for each of up to 256 arguments.
 #define ORBFATE_PARENS ()
@@ -77,6 +80,17 @@ class Bit {
   bool set_;
 };
 
+/// A text of the game's own making, such as a mode or a digest, which goes into a form as it is. Whatever the player
+/// typed or a reply brought is a std::string, which is escaped. In JSON it is a text.
+struct Token {
+  std::string text;
+
+  /// A request's flag that goes only while it is set, as this.
+  static Token True() { return {"true"}; }
+
+  auto operator<=>(const Token&) const = default;
+};
+
 /// A reply's mark, which counts when it is there with anything but null or false; it goes as 1. Declared optional,
 /// it is empty when it does not count.
 struct Flag {
@@ -95,5 +109,10 @@ template <class Type>
 struct Inline {
   Type value;
 };
+
+template <class Type>
+struct IsOptional : std::false_type {};
+template <class Type>
+struct IsOptional<std::optional<Type>> : std::true_type {};
 
 }  // namespace utils

@@ -7,7 +7,7 @@
 
 namespace utils {
 
-PlayerLimits LimitsOf(const GameData& data, const PlayerRecord& player) {
+PlayerLimits LimitsOf(const GameData& data, const PlayerProfile& player) {
   const PlayerLevel* row = Find(data.PlayerLevels(), player.level);
   const PlayerLevel level = row ? *row : PlayerLevel();
   const PvPRank* rank = player.pvp_rank > 1 ? Find(data.PvPRanks(), player.pvp_rank) : nullptr;

@@ -11,7 +11,9 @@ namespace utils {
 /// Hero uids, -1 for an empty slot; the first leads.
 using Team = std::vector<int>;
 
-struct PlayerRecord {
+/// The members of the player's record that the server keeps and the sync brings alike: the same names and kinds, in
+/// the stored form and on the wire. A member that the game must see at login is declared here alone.
+struct PlayerProfile {
   std::string nickname;
   Amount bc = 0, gold = 0, fp = 0;
   /// Within the level.
@@ -19,13 +21,6 @@ struct PlayerRecord {
   int level = 1;
   Amount bagexpand = 0, fateexpand = 0, friendexpand = 0;
   Amount energy = 0;
-  /// The moment from which the next stamina point is counted.
-  std::optional<platform::EpochSeconds> energyupdatetime;
-  /// `t1` to `t5`.
-  std::array<Team, kTeamCount> teams;
-  /// The instance id, "_" and the battle while a battle is unfinished; otherwise empty.
-  std::string instanceid;
-  std::optional<platform::EpochSeconds> vipexpiry;
   /// The last normal battle won: its instance × 100 + its number.
   int highest_normal = 0;
   int pvp_rank = 1;
@@ -33,10 +28,21 @@ struct PlayerRecord {
   int vtlinkstatus = 0;
   std::string vtusername, unlinkmobiletxid;
 
-  /// As the server keeps it.
-  ORBFATE_FIELDS(nickname, bc, gold, fp, exp, level, bagexpand, fateexpand, friendexpand, energy, energyupdatetime,
-                 teams, instanceid, vipexpiry, highest_normal, pvp_rank, mobilepoint, vteventpoint, vtlinkstatus,
-                 vtusername, unlinkmobiletxid)
+  ORBFATE_FIELDS(nickname, bc, gold, fp, exp, level, bagexpand, fateexpand, friendexpand, energy, highest_normal,
+                 pvp_rank, mobilepoint, vteventpoint, vtlinkstatus, vtusername, unlinkmobiletxid)
+};
+
+/// As the server keeps it, and the client holds it: the profile, and what the sync brings in another form.
+struct PlayerRecord : PlayerProfile {
+  /// The moment from which the next stamina point is counted.
+  std::optional<platform::EpochSeconds> energyupdatetime;
+  /// `t1` to `t5`.
+  std::array<Team, kTeamCount> teams;
+  /// The instance id, "_" and the battle while a battle is unfinished; otherwise empty.
+  std::string instanceid;
+  std::optional<platform::EpochSeconds> vipexpiry;
+
+  ORBFATE_FIELDS_AFTER(PlayerProfile, energyupdatetime, teams, instanceid, vipexpiry)
 };
 
 struct PlayerLimits {
@@ -50,7 +56,7 @@ struct NormalBattle {
   int instance = 0, battle = 0;
 };
 
-PlayerLimits LimitsOf(const GameData& data, const PlayerRecord& player);
+PlayerLimits LimitsOf(const GameData& data, const PlayerProfile& player);
 /// The experience that finishes a level.
 int GetNextLevelExp(int level);
 NormalBattle NextNormalBattle(const GameData& data, int highest_normal);

@@ -4,14 +4,15 @@
 // Writing: an empty optional is left out, or goes as null in the stored form; a Bit goes as 1 or 0, a Flag as 1, a
 // Nullable as null when empty, an enum as its number; an Inline record's fields stand among those of its holder; a
 // map is an object keyed by the map's keys as text; a set and an array go as lists, a variant as the kind it holds,
-// and a kind that holds only a `text` (the protocol's Token) as that text.
+// and a Token as its text. A kind that the codec does not know fails to compile, written or read alike.
 // The stored form keeps a record that has a text of its own (FromText and ToText, a hero or a fate card) as that text.
 //
 // Reading is tolerant, as the game must be of any server: a number may arrive as text, and what is absent or of
 // another kind keeps its value (an optional one is empty). Read answers whether every field was there with a value of
-// its kind, so that a file that must be whole, such as the saved battle, can refuse one that is not. A record that
-// says ORBFATE_WHOLE_OR_ABSENT reads as absent unless it is whole, and one with an AfterReading hook is given it once
-// read. A platform::Json member is taken as it is.
+// its kind, so that a file that must be whole, such as the saved battle, can refuse one that is not, and
+// ReadFindingMistyped names the members that were there with a value of another kind. A record that says
+// ORBFATE_WHOLE_OR_ABSENT reads as absent unless it is whole, one that says ORBFATE_LEAVE_OUT_EMPTY reads an absent
+// member as empty, and one with an AfterReading hook is given it once read. A platform::Json member is taken as it is.
 #pragma once
 
 #include <fmt/format.h>
@@ -43,10 +44,6 @@ template <class Type>
 struct IsNullable : std::false_type {};
 template <class Type>
 struct IsNullable<Nullable<Type>> : std::true_type {};
-template <class Type>
-struct IsOptional : std::false_type {};
-template <class Type>
-struct IsOptional<std::optional<Type>> : std::true_type {};
 template <class Type>
 struct IsVariant : std::false_type {};
 template <class... Kinds>
@@ -128,6 +125,11 @@ class FieldWriter {
   Json object_ = Json::Object();
 };
 
+/// A kind of value that the codec does not know, which fails to compile where it is written or read.
+template <class Value>
+constexpr bool kUnknownKind = false;
+
+// Write and Reader::Take test the kinds in the same order.
 template <Form kForm, class Value>
 Json Write(const Value& value) {
   if constexpr (std::is_same_v<Value, Json>) {
@@ -150,16 +152,21 @@ Json Write(const Value& value) {
     return std::visit([](const auto& held) { return Write<kForm>(held); }, value);
   } else if constexpr (IsNullable<Value>::value) {
     return value.value ? Write<kForm>(*value.value) : Json();
-  } else if constexpr (std::is_same_v<Value, Bit>) {
-    return value ? 1 : 0;
   } else if constexpr (std::is_same_v<Value, Flag>) {
     return 1;
+  } else if constexpr (std::is_same_v<Value, Bit>) {
+    return value ? 1 : 0;
+  } else if constexpr (std::is_same_v<Value, Token>) {
+    return value.text;
+  } else if constexpr (std::is_same_v<Value, std::string> || std::is_same_v<Value, bool> ||
+                       std::is_floating_point_v<Value>) {
+    return Json(value);
   } else if constexpr (std::is_enum_v<Value>) {
     return static_cast<int>(value);
-  } else if constexpr (requires { value.text; }) {
-    return value.text;
-  } else {
+  } else if constexpr (std::is_integral_v<Value>) {
     return Json(value);
+  } else {
+    static_assert(kUnknownKind<Value>, "a field of a kind that the codec does not know");
   }
 }
 
@@ -168,6 +175,8 @@ template <Form kForm>
 class Reader {
  public:
   bool Whole() const { return whole_; }
+  /// The members that were there with a value of another kind, by their paths: "player.gold", "pets.5".
+  const std::vector<std::string>& Mistyped() const { return mistyped_; }
 
   /// False, and the value untouched, when the JSON holds no value of its kind.
   template <class Value>
@@ -188,16 +197,29 @@ class Reader {
       const Json member = (*object_)[name];
       if constexpr (IsOptional<Value>::value) {
         typename Value::value_type read{};
-        const bool there = !member.IsNull() && Take(member, read);
+        const bool there = !member.IsNull() && TakeAt(name, member, read);
         there ? void(value = std::move(read)) : value.reset();
         whole_ = whole_ && (there || member.IsNull());
+      } else if (leavesOutEmpty_ && member.IsNull()) {
+        // Left out because it was empty.
+        value = Value{};
       } else {
-        whole_ = Take(member, value) && whole_;
+        whole_ = TakeAt(name, member, value) && whole_;
       }
     }
   }
 
  private:
+  /// Take, noting the member by its place when it is there with a value of another kind.
+  template <class Place, class Value>
+  bool TakeAt(const Place& place, const Json& json, Value& value) {
+    const std::size_t before = mistyped_.size();
+    const bool read = Take(json, value);
+    for (std::size_t i = before; i < mistyped_.size(); ++i) mistyped_[i] = fmt::format("{}.{}", place, mistyped_[i]);
+    if (!read && !json.IsNull()) mistyped_.push_back(fmt::to_string(place));
+    return read;
+  }
+
   template <std::size_t kIndex = 0, class... Kinds>
   static bool TakeKind(const Json& json, std::variant<Kinds...>& value) {
     if constexpr (kIndex < sizeof...(Kinds)) {
@@ -210,7 +232,9 @@ class Reader {
   }
 
   const Json* object_ = nullptr;
+  bool leavesOutEmpty_ = false;
   bool whole_ = true;
+  std::vector<std::string> mistyped_;
 };
 
 template <Form kForm>
@@ -228,6 +252,7 @@ bool Reader<kForm>::Take(const Json& json, Value& value) {
     if (!json.IsObject()) return false;
     Reader<kForm> fields;
     fields.object_ = &json;
+    fields.leavesOutEmpty_ = LeavesOutEmpty<Value>();
     if constexpr (WholeOrAbsent<Value>()) {
       Value read = value;
       Value::VisitFields(read, fields);
@@ -238,24 +263,28 @@ bool Reader<kForm>::Take(const Json& json, Value& value) {
     }
     if constexpr (requires { Value::AfterReading(value); }) Value::AfterReading(value);
     whole_ = whole_ && fields.Whole();
+    mistyped_.insert(mistyped_.end(), fields.mistyped_.begin(), fields.mistyped_.end());
     return true;
   } else if constexpr (IsMap<Value>::value) {
     if (!json.IsObject()) return false;
     value.clear();
     for (const auto& [name, item] : json.Members()) {
       typename Value::key_type key{};
-      whole_ = Take(Json(name), key) && Take(item, value[key]) && whole_;
+      whole_ = TakeAt(name, Json(name), key) && TakeAt(name, item, value[key]) && whole_;
     }
     return true;
   } else if constexpr (IsList<Value>::value) {
     if (!json.IsArray()) return false;
     if constexpr (IsArray<Value>::value) {
-      for (std::size_t index = 0; index < value.size(); ++index) whole_ = Take(json.At(index), value[index]) && whole_;
+      for (std::size_t index = 0; index < value.size(); ++index) {
+        whole_ = TakeAt(index, json.At(index), value[index]) && whole_;
+      }
     } else {
       value.clear();
+      std::size_t index = 0;
       for (const Json& item : json.Items()) {
         typename Value::value_type read{};
-        whole_ = Take(item, read) && whole_;
+        whole_ = TakeAt(index++, item, read) && whole_;
         value.insert(value.end(), std::move(read));
       }
     }
@@ -267,20 +296,20 @@ bool Reader<kForm>::Take(const Json& json, Value& value) {
     const bool there = !json.IsNull() && Take(json, read);
     there ? void(value.value = std::move(read)) : value.value.reset();
     return true;
-  } else if constexpr (std::is_same_v<Value, std::string> || requires { value.text; }) {
-    const auto text = json.AsText();
-    if (!text) return false;
-    if constexpr (std::is_same_v<Value, std::string>) {
-      value = *text;
-    } else {
-      value.text = *text;
-    }
-    return true;
   } else if constexpr (std::is_same_v<Value, Flag>) {
     return json.IsSet();
   } else if constexpr (std::is_same_v<Value, Bit>) {
     if (json.IsNull()) return false;
     value = json.Int() == 1;
+    return true;
+  } else if constexpr (std::is_same_v<Value, Token> || std::is_same_v<Value, std::string>) {
+    const auto text = json.AsText();
+    if (!text) return false;
+    if constexpr (std::is_same_v<Value, Token>) {
+      value.text = *text;
+    } else {
+      value = *text;
+    }
     return true;
   } else if constexpr (std::is_same_v<Value, bool>) {
     if (json.IsNull()) return false;
@@ -294,8 +323,7 @@ bool Reader<kForm>::Take(const Json& json, Value& value) {
     const auto number = json.AsInt();
     if (number) value = static_cast<Value>(*number);
     return number.has_value();
-  } else {
-    static_assert(std::is_integral_v<Value>, "a field of a kind that the codec does not know");
+  } else if constexpr (std::is_integral_v<Value>) {
     // A 32-bit field refuses what does not fit, rather than wrap.
     std::optional<std::int64_t> number;
     if constexpr (sizeof(Value) <= sizeof(int)) {
@@ -305,6 +333,8 @@ bool Reader<kForm>::Take(const Json& json, Value& value) {
     }
     if (number) value = static_cast<Value>(*number);
     return number.has_value();
+  } else {
+    static_assert(kUnknownKind<Value>, "a field of a kind that the codec does not know");
   }
 }
 
@@ -313,6 +343,17 @@ template <Form kForm = Form::Wire, class Value>
 bool Read(const Json& json, Value& value) {
   Reader<kForm> reader;
   return reader.Take(json, value) && reader.Whole();
+}
+
+/// Reads as Read does, and answers the members that were there with a value of another kind, by their paths; the
+/// value itself when it was of another kind is "(the record)".
+template <Form kForm = Form::Wire, class Value>
+std::vector<std::string> ReadFindingMistyped(const Json& json, Value& value) {
+  Reader<kForm> reader;
+  std::vector<std::string> mistyped;
+  if (!reader.Take(json, value) && !json.IsNull()) mistyped.push_back("(the record)");
+  mistyped.insert(mistyped.end(), reader.Mistyped().begin(), reader.Mistyped().end());
+  return mistyped;
 }
 
 }  // namespace utils::json

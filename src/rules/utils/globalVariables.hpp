@@ -1,25 +1,9 @@
-// The constants that the whole game shares: layout, asset folders and the tutorial's tables.
+// The constants that the whole game and its server share: ids, asset folders and the tutorial's tables. The screen's
+// layout is the drawing layer's, in ui/Layout.hpp.
 #pragma once
 
 #include <string>
 #include <string_view>
-
-constexpr double APP_WIDTH = 600;
-constexpr double ASPECT_RATIO = 1.5;
-constexpr double APP_HEIGHT = APP_WIDTH * ASPECT_RATIO;
-constexpr double HEIGHT_MODIFIER = 1;
-constexpr double TOP_BAR_WIDTH = APP_WIDTH;
-constexpr double TOP_BAR_HEIGHT = 149;
-constexpr double TOP_MARGIN = APP_HEIGHT * 0 * HEIGHT_MODIFIER;
-constexpr double HELP_INFO_HEIGHT = 54;
-constexpr double BTM_TAB_HEIGHT = 95;
-/// The height left to a page between the bars.
-constexpr double CENTER_VIEWPORT_HEIGHT = APP_HEIGHT - TOP_BAR_HEIGHT - 126 - TOP_MARGIN;
-constexpr double TOP_CONTROL_HEIGHT = 70;
-constexpr double MISSION_TOP_CONTROL_HEIGHT = 74;
-constexpr double LIST_START_OFFSET = -10;
-constexpr double RETURN_BTN_WIDTH = 109;
-constexpr double PORTRAIT_SIZE = 100;
 
 /// Added to a user id wherever a player id is shown.
 constexpr int USER_ID_BASE_NUM = 100000000;

@@ -4,6 +4,7 @@
 
 #include "game/vfx/Effect.hpp"
 #include "platform/Random.hpp"
+#include "ui/Layout.hpp"
 
 namespace ui::battle {
 namespace {

@@ -1,6 +1,7 @@
 #include "ui/battle/battleMenu.hpp"
 
 #include "game/Battle.hpp"
+#include "ui/Layout.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/screen6/SettingPanels.hpp"
 

@@ -7,6 +7,7 @@
 #include "game/gameVFX.hpp"
 #include "platform/Platform.hpp"
 #include "rules/utils/stringtools.hpp"
+#include "ui/Layout.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/battle/BattleSceneParams.hpp"
 #include "ui/battle/battleMenu.hpp"

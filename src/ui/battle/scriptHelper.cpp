@@ -4,6 +4,7 @@
 
 #include "rules/utils/GameData.hpp"
 #include "rules/utils/Records.hpp"
+#include "ui/Layout.hpp"
 #include "ui/common/Kit.hpp"
 
 namespace ui::battle {

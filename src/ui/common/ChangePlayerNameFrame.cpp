@@ -4,6 +4,7 @@
 #include "platform/Platform.hpp"
 #include "protocol/user.hpp"
 #include "rules/utils/Accounts.hpp"
+#include "ui/Layout.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PanelNoticeSmall.hpp"
 #include "ui/login/GameStart.hpp"

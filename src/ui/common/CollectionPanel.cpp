@@ -2,6 +2,7 @@
 
 #include "core/localdata/PlayerInv.hpp"
 #include "protocol/collection.hpp"
+#include "ui/Layout.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
 #include "ui/common/heroSortFrame.hpp"

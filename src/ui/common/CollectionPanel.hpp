@@ -7,6 +7,7 @@
 #include "platform/Widgets.hpp"
 #include "rules/utils/GrowthUtils.hpp"
 #include "ui/Frame.hpp"
+#include "ui/Layout.hpp"
 #include "ui/module/Bars.hpp"
 #include "ui/module/Dialogs.hpp"
 #include "ui/module/Records.hpp"

@@ -1,6 +1,7 @@
 #include "ui/common/FlyingParticles.hpp"
 
 #include "platform/Random.hpp"
+#include "ui/Layout.hpp"
 
 namespace ui {
 namespace {

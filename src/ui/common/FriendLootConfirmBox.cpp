@@ -3,6 +3,7 @@
 #include "core/localdata/LocalData.hpp"
 #include "protocol/friend.hpp"
 #include "rules/utils/PetUtils.hpp"
+#include "ui/Layout.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PanelHeroDetail.hpp"

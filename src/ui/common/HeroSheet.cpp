@@ -3,6 +3,7 @@
 #include "rules/game_pvp/PvPUtils.hpp"
 #include "rules/utils/FateUtils.hpp"
 #include "rules/utils/PetUtils.hpp"
+#include "ui/Layout.hpp"
 #include "ui/common/Kit.hpp"
 
 namespace ui {

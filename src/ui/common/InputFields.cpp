@@ -2,6 +2,7 @@
 
 #include "core/Services.hpp"
 #include "platform/Platform.hpp"
+#include "ui/Layout.hpp"
 
 namespace ui {
 

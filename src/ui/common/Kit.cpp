@@ -5,6 +5,7 @@
 #include "rules/utils/FateUtils.hpp"
 #include "rules/utils/PetUtils.hpp"
 #include "rules/utils/Records.hpp"
+#include "ui/Layout.hpp"
 #include "ui/common/myScrollBar.hpp"
 #include "ui/module/Records.hpp"
 

@@ -8,6 +8,7 @@
 
 #include "platform/Native.hpp"
 #include "platform/Widgets.hpp"
+#include "ui/Layout.hpp"
 #include "ui/common/MultiLineText.hpp"
 #include "ui/common/UiUtils.hpp"
 

@@ -4,6 +4,7 @@
 #include "protocol/collection.hpp"
 #include "rules/game_pvp/PvPUtils.hpp"
 #include "rules/utils/FateUtils.hpp"
+#include "ui/Layout.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PanelLockNotice.hpp"
 

@@ -1,6 +1,7 @@
 #include "ui/common/PanelHeroDetail.hpp"
 
 #include "rules/utils/PetUtils.hpp"
+#include "ui/Layout.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/bottomOverlay.hpp"
 #include "ui/common/HeroSheet.hpp"

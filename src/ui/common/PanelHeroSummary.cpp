@@ -5,6 +5,7 @@
 #include "protocol/friend.hpp"
 #include "rules/utils/FateUtils.hpp"
 #include "rules/utils/PetUtils.hpp"
+#include "ui/Layout.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PanelHeroDetail.hpp"
 #include "ui/common/PanelLockNotice.hpp"

@@ -1,5 +1,6 @@
 #include "ui/common/PetSkillCD.hpp"
 
+#include "ui/Layout.hpp"
 #include "ui/common/Kit.hpp"
 
 namespace ui {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/Frame.hpp"
+#include "ui/Layout.hpp"
 
 namespace ui {
 

@@ -5,6 +5,7 @@
 #include "core/Services.hpp"
 #include "rules/utils/FateUtils.hpp"
 #include "rules/utils/PetUtils.hpp"
+#include "ui/Layout.hpp"
 #include "ui/bottomOverlay.hpp"
 #include "ui/common/FlyingParticles.hpp"
 #include "ui/common/Kit.hpp"

@@ -1,6 +1,7 @@
 #include "ui/prizeSpin/prizeSpin.hpp"
 
 #include "platform/Random.hpp"
+#include "ui/Layout.hpp"
 
 namespace ui::prizeSpin {
 namespace {

@@ -1,6 +1,7 @@
 #include "ui/pvp/TabHost.hpp"
 
 #include "platform/Platform.hpp"
+#include "ui/Layout.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/pvp/PvPKit.hpp"
 

@@ -3,6 +3,7 @@
 #include "core/localdata/LocalData.hpp"
 #include "game_pvp/Elements.hpp"
 #include "rules/utils/FateUtils.hpp"
+#include "ui/Layout.hpp"
 #include "ui/common/PanelHeroList.hpp"
 #include "ui/pvp/MyTeam.hpp"
 #include "ui/pvp/PvPKit.hpp"

@@ -5,6 +5,7 @@
 #include "rules/utils/FateUtils.hpp"
 #include "rules/utils/PetUtils.hpp"
 #include "rules/utils/PvPPrices.hpp"
+#include "ui/Layout.hpp"
 #include "ui/pvp/PvPKit.hpp"
 #include "ui/pvp/pvpmain.hpp"
 

@@ -2,6 +2,7 @@
 
 #include "core/localdata/LocalData.hpp"
 #include "rules/utils/PetUtils.hpp"
+#include "ui/Layout.hpp"
 #include "ui/common/PanelHeroSummary.hpp"
 #include "ui/common/heroSortFrame.hpp"
 #include "ui/screen1/PrepareBattleFrame.hpp"

@@ -4,6 +4,7 @@
 #include "core/localdata/LocalData.hpp"
 #include "rules/utils/PlayerRecord.hpp"
 #include "rules/utils/stringtools.hpp"
+#include "ui/Layout.hpp"
 #include "ui/screen1/Rows.hpp"
 
 namespace ui::screen1 {

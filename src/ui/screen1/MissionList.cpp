@@ -2,6 +2,7 @@
 
 #include "core/gameConfig.hpp"
 #include "core/localdata/LocalData.hpp"
+#include "ui/Layout.hpp"
 #include "ui/common/PlayerUtils.hpp"
 #include "ui/screen1/AllyList.hpp"
 #include "ui/screen1/Rows.hpp"

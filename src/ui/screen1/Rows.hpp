@@ -1,6 +1,7 @@
 // What the battle tab's lists share: where they lie, the look of a row, and the text for a span of time.
 #pragma once
 
+#include "ui/Layout.hpp"
 #include "ui/common/Kit.hpp"
 
 namespace ui::screen1 {

@@ -3,6 +3,7 @@
 #include "core/localdata/LocalData.hpp"
 #include "protocol/fragment.hpp"
 #include "rules/utils/PetUtils.hpp"
+#include "ui/Layout.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
 #include "ui/screen2/CombineFragment.hpp"

@@ -2,6 +2,7 @@
 
 #include "core/localdata/LocalData.hpp"
 #include "rules/utils/FateUtils.hpp"
+#include "ui/Layout.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"

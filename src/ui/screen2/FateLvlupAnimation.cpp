@@ -2,6 +2,7 @@
 
 #include "rules/utils/FateUtils.hpp"
 #include "rules/utils/PetUtils.hpp"
+#include "ui/Layout.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
 #include "ui/common/uiVFX.hpp"
@@ -26,7 +27,7 @@ void FateLvlupAnimation::Init(bool isfate, int uid) {
 }
 
 void FateLvlupAnimation::Build(const Group& page) {
-  page.SetY(-(TOP_BAR_HEIGHT + TOP_MARGIN + kRaise));
+  page.SetY(-(TOP_BAR_HEIGHT + kRaise));
   AddUiImage(page, "screen2/bg.png", kScreenCentre);
   AddUiImage(page, "fate/desc_frm.png", kDescriptionAt);
   stand_ = page.AddGroup(kScreenCentre);

@@ -1,6 +1,7 @@
 #include "ui/screen2/FeedingPage.hpp"
 
 #include "core/localdata/LocalData.hpp"
+#include "ui/Layout.hpp"
 #include "ui/common/Kit.hpp"
 
 namespace ui::screen2 {

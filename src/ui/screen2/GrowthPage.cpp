@@ -3,6 +3,7 @@
 #include "core/Services.hpp"
 #include "core/localdata/PlayerInv.hpp"
 #include "protocol/growth.hpp"
+#include "ui/Layout.hpp"
 #include "ui/common/Kit.hpp"
 
 namespace ui::screen2 {

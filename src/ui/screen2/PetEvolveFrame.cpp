@@ -3,6 +3,7 @@
 #include "core/localdata/LocalData.hpp"
 #include "rules/utils/GrowthUtils.hpp"
 #include "rules/utils/PetUtils.hpp"
+#include "ui/Layout.hpp"
 #include "ui/bottomOverlay.hpp"
 #include "ui/common/HeroSheet.hpp"
 #include "ui/common/Kit.hpp"
@@ -79,7 +80,7 @@ void PetEvolveFrame::ChangeForm(Point centre) {
 }
 
 void PetEvolveFrame::AwaitTouch() {
-  constexpr double kPageTop = TOP_BAR_HEIGHT + TOP_MARGIN;
+  constexpr double kPageTop = TOP_BAR_HEIGHT;
   dots_ = uiVFX::PetEvolveDotEffect(GetGroup(), hero_.Position(), "back");
   hero_.ToFront();
   const Object catcher = GetGroup().AddRect({0, -kPageTop, APP_WIDTH, APP_HEIGHT - kPageTop}, platform::kTransparent);

@@ -4,6 +4,7 @@
 #include "protocol/synchronize.hpp"
 #include "rules/utils/ShopUtils.hpp"
 #include "rules/utils/stringtools.hpp"
+#include "ui/Layout.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PanelFateDetail.hpp"
 #include "ui/common/PanelHeroDetail.hpp"

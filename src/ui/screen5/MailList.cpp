@@ -2,6 +2,7 @@
 
 #include "core/localdata/LocalData.hpp"
 #include "protocol/mail.hpp"
+#include "ui/Layout.hpp"
 #include "ui/bottomOverlay.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/prizeSpin/Spin10Frame.hpp"

@@ -1,5 +1,6 @@
 #include "ui/screen6/ConfirmDeleteAccountFrame.hpp"
 
+#include "ui/Layout.hpp"
 #include "ui/common/Kit.hpp"
 
 namespace ui::screen6 {

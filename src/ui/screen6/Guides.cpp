@@ -2,6 +2,7 @@
 
 #include "core/localdata/PlayerInv.hpp"
 #include "rules/utils/pvpRankUtils.hpp"
+#include "ui/Layout.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PageTools.hpp"
 

@@ -4,6 +4,7 @@
 #include "rules/utils/FateUtils.hpp"
 #include "rules/utils/PetUtils.hpp"
 #include "rules/utils/PlayerRecord.hpp"
+#include "ui/Layout.hpp"
 #include "ui/bottomOverlay.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/common/PanelFateDetail.hpp"

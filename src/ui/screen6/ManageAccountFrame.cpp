@@ -3,6 +3,7 @@
 #include "core/localdata/LocalData.hpp"
 #include "protocol/user.hpp"
 #include "ui/GameShell.hpp"
+#include "ui/Layout.hpp"
 #include "ui/login/ChangeAccountPassword.hpp"
 #include "ui/login/NewAccountUser.hpp"
 #include "ui/screen6/ConfirmDeleteAccountFrame.hpp"

@@ -1,6 +1,7 @@
 #include "ui/screen6/Menus.hpp"
 
 #include "platform/Platform.hpp"
+#include "ui/Layout.hpp"
 
 namespace ui::screen6 {
 

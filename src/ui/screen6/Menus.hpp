@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/Frame.hpp"
+#include "ui/Layout.hpp"
 #include "ui/common/Kit.hpp"
 
 namespace ui::screen6 {

@@ -1,6 +1,7 @@
 #include "ui/screen6/SettingPanels.hpp"
 
 #include "core/Services.hpp"
+#include "ui/Layout.hpp"
 #include "ui/common/Kit.hpp"
 
 namespace ui::screen6 {
@@ -23,7 +24,7 @@ constexpr std::array<std::string_view, 4> kLevelKeys{"no_preload", "little_prelo
 void SettingPanel::Init() {
   if (Getparent()) return Frame::Init();
   Rebuild(Stage());
-  GetGroup().SetY(TOP_BAR_HEIGHT + TOP_MARGIN);
+  GetGroup().SetY(TOP_BAR_HEIGHT);
   Build(GetGroup());
   OnEnterTransition();
 }

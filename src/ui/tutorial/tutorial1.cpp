@@ -4,6 +4,7 @@
 #include "protocol/tut.hpp"
 #include "rules/utils/Accounts.hpp"
 #include "rules/utils/PetUtils.hpp"
+#include "ui/Layout.hpp"
 #include "ui/common/Kit.hpp"
 #include "ui/login/GameStart.hpp"
 

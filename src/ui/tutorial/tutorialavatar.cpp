@@ -4,6 +4,7 @@
 
 #include "core/Services.hpp"
 #include "protocol/tut.hpp"
+#include "ui/Layout.hpp"
 
 namespace ui::tutorial {
 namespace {

@@ -1,6 +1,7 @@
 #include "ui/tutorial/tutorialmask.hpp"
 
 #include "platform/Platform.hpp"
+#include "ui/Layout.hpp"
 #include "ui/common/Kit.hpp"
 
 namespace ui::tutorial {
