@@ -280,7 +280,7 @@ TEST_F(OnAPort, APatchFileIsSentInPiecesFromDiskWhileOperationsRun) {
   EXPECT_TRUE(whole->ends_with(file)) << "and comes whole, byte for byte";
 
   // Each reader that takes nothing holds what its socket's buffers do not, a piece of the file, and no copy of it.
-  const long before = ResidentKilobytes();
+  [[maybe_unused]] const long before = ResidentKilobytes();
   std::vector<std::unique_ptr<RawClient>> stalled;
   for (std::size_t client = 0; client < kStalled; ++client) {
     stalled.push_back(std::make_unique<RawClient>(listener.Address(), kReceiveBuffer));
