@@ -108,8 +108,6 @@ const char* ContentType(std::string_view path) {
                                    : "application/octet-stream";
 }
 
-/// A patch's file, opened here and read as it is sent, so that a reader holds a piece of it and not a copy. Without a
-/// descriptor to spare the answer is 503, which the game meets as it does a lost connection.
 Response Bare(http::status status, const Request& request) {
   Response response(status, request.version());
   response.keep_alive(request.keep_alive());
@@ -117,6 +115,8 @@ Response Bare(http::status status, const Request& request) {
   return response;
 }
 
+/// A patch's file, opened here and read as it is sent, so that a reader holds a piece of it and not a copy. Without a
+/// descriptor to spare the answer is 503, which the game meets as it does a lost connection.
 Reply FileReply(const std::filesystem::path& file, const Request& request) {
   FileResponse response(http::status::ok, request.version());
   beast::error_code error;

@@ -296,6 +296,9 @@ TEST_F(OnAPort, APatchFileIsSentInPiecesFromDiskWhileOperationsRun) {
 }
 
 TEST_F(OnAPort, APatchWithoutAnOpenFileToSpareIsAnswered503NotMissingAndIsSentLater) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizers read memory through a pipe of their own, which a process without descriptors lacks";
+#endif
   const platform::TemporaryDirectory patches;
   platform::Directory(patches.Path()).Write("v128/small.bin", "abc");
   server::Server patched{server::ServerOptions{
