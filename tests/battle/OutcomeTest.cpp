@@ -2,6 +2,7 @@
 #include "core/httpHandler/HttpHandler.hpp"
 #include "protocol/login.hpp"
 #include "tests/battle/Arena.hpp"
+#include "ui/module/Dialogs.hpp"
 
 namespace test {
 namespace {
@@ -63,6 +64,8 @@ TEST(Victory, ANoticeAfterALossAsksForTheTouchThatReportsItAgain) {
                            fault::Reply(Json::Object({{"ret", kRefused}, {"reason", protocol::kLoginsWait}})));
        },
        nothing},
+      {"the network notice replaced by another before it is closed", fault::NotJson(), nothing,
+       [](Arena& arena) { ui::dialogs::Notice(arena.Game(), "another"); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
