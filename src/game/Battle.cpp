@@ -12,9 +12,9 @@
 #include "rules/utils/PetUtils.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/bottomOverlay.hpp"
+#include "ui/common/PanelNoticeSmall.hpp"
 #include "ui/common/PetSkillCD.hpp"
 #include "ui/common/PetSkillConfirm.hpp"
-#include "ui/common/WaitNetworkFrame.hpp"
 
 namespace game {
 namespace {
@@ -148,10 +148,13 @@ void Battle::SendUntilAnswered(std::function<typename Op::Request()> request, bo
   const core::OnAnswer<Op> answered =
       fight_->scope.Guard([this, catcher, retry = std::weak_ptr(send),
                            onAnswer = std::move(onAnswer)](const protocol::AnswerOf<Op>& answer) {
-        // A lost one leaves the cover. The touch that closes the notice, which asks for another try, sends the request
-        // again, and so does any touch on the cover after it.
+        // A lost one leaves the cover. The touch that closes the notice shown for it (the network's, or the one that
+        // tells the player to wait for a new login) sends the request again, as soon as nothing else is in flight; so
+        // does any touch on the cover after it.
         if (answer.Lost()) {
-          if (const auto again = retry.lock()) Get<ui::waitNetworkFrame>().AfterTheNotice(*again);
+          if (const auto again = retry.lock()) {
+            Get<ui::noticeFrame>().AfterItCloses([this, again] { Services().HttpHandler.WhenFree(*again); });
+          }
           return;
         }
         catcher.Remove();

@@ -1,5 +1,8 @@
 #include "core/Services.hpp"
+#include "core/httpHandler/HttpHandler.hpp"
+#include "protocol/login.hpp"
 #include "tests/battle/Arena.hpp"
+#include "ui/module/Dialogs.hpp"
 
 namespace test {
 namespace {
@@ -36,6 +39,57 @@ TEST(Victory, IsSignedAndSentUntilTheServerAnswers) {
             platform::Md5(arena.Services().gameConfig.SECRET_KEY + "normal_9001"));
   EXPECT_EQ(arena.Local().PlayerInv.energy, 9);
   EXPECT_EQ(arena.Local().PlayerInv.mobilepoint, 12);
+}
+
+TEST(Victory, ANoticeAfterALossAsksForTheTouchThatReportsItAgain) {
+  struct Case {
+    std::string_view name;
+    support::Fault loss;
+    /// Before the victory.
+    std::function<void(Arena&)> before;
+    /// While the notice that follows the loss is shown.
+    std::function<void(Arena&)> meanwhile;
+  };
+  const auto nothing = [](Arena&) {};
+  const std::vector<Case> cases{
+      {"the network notice closed while the check on resume is under way", fault::NotJson(), nothing,
+       [](Arena& arena) {
+         arena.wire.Inject(protocol::GetPatchList::kPath, fault::TimeOut());
+         arena.Suspend().Resume().Wait(100);
+         ASSERT_TRUE(arena.Services().HttpHandler.IsBusy());
+       }},
+      {"the notice that a new login must wait, in place of the network notice", fault::Ret(4),
+       [](Arena& arena) {
+         arena.wire.Inject(protocol::EasyLogIn::kPath,
+                           fault::Reply(Json::Object({{"ret", kRefused}, {"reason", protocol::kLoginsWait}})));
+       },
+       nothing},
+      {"the network notice replaced by another before it is closed", fault::NotJson(), nothing,
+       [](Arena& arena) { ui::dialogs::Notice(arena.Game(), "another"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Arena arena;
+    c.before(arena);
+    arena.wire.Inject(kEnd, c.loss);
+    arena.wire.Inject(kEnd, Answer(R"({"ret": 1, "loottable": {}})"));
+    arena.Enter({kFrail}).Play({"rrrbgb"}).WaitFor("btn_confirm");
+    EXPECT_EQ(arena.wire.Count(kEnd), 1);
+    c.meanwhile(arena);
+    // Every notice that comes is closed, and nothing else is touched.
+    try {
+      for (int notice = 0; notice < 3 && !arena.Sees("gamewon_cat.png"); ++notice) {
+        arena.Confirm().WaitUntil(
+            [&] { return arena.Sees("gamewon_cat.png") || !arena.FindTouchable("btn_confirm").empty(); },
+            "the report's answer", 60'000);
+      }
+    } catch (const support::DriverError& error) {
+      ADD_FAILURE() << error.what() << "; reports sent: " << arena.wire.Count(kEnd);
+      continue;
+    }
+    EXPECT_EQ(arena.wire.Count(kEnd), 2) << "once more, for the one touch";
+    EXPECT_EQ(arena.wire.Last(kEnd).Reply()["ret"].Int(), 1);
+  }
 }
 
 TEST(Victory, ThatTheServerRefusesIsShownAndResynchronised) {

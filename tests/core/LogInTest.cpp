@@ -1,5 +1,7 @@
 // The login page, the account forms and the nickname dialog, off the main road.
 
+#include "protocol/pvp_arena.hpp"
+#include "protocol/synchronize.hpp"
 #include "rules/utils/DateTimeParser.hpp"
 #include "server/LoginLimits.hpp"
 #include "tests/core/AccountPages.hpp"
@@ -174,8 +176,12 @@ TEST(LogIn, FetchesEveryCategoryAfreshWhateverWasFetchedBeforeIt) {
     player.EditOnServer([](server::Account& account) { account.player.gold += 1234; });
     player.wire.Forget();
     player.LogIn();
+    // Those of the login, before the battle tab's first fetch of the arena's data, which may bring the ladder's mail.
     std::vector<std::string> modes;
-    for (const Exchange& sync : player.wire.Requests("synchronize_data.php")) modes.push_back(*sync.Field("mode"));
+    for (const Exchange& sent : player.wire.Requests()) {
+      if (sent.path == protocol::GetPvPData::kPath) break;
+      if (sent.path == protocol::SynchronizeData::kPath) modes.push_back(*sent.Field("mode"));
+    }
     EXPECT_THAT(modes, ElementsAre("player", "pet", "friend", "friendrequest", "fate", "mail", "serversetting",
                                    "activity", "countdown", "fragment"));
     player.ExpectInStep();

@@ -237,7 +237,8 @@ TEST_F(Stores, PvPCountersAreFetchedHourlyAndAfterMidnightFromTheRequiredLevel) 
   Local().PlayerInv.level = 14;
   EXPECT_FALSE(pvp.CheckPvPDataStatus());
   EXPECT_EQ(pvp.honor, 0);
-  EXPECT_EQ(TakeSent().size(), 3u);
+  // Besides the mail, which the first fetch of a day asks for again.
+  EXPECT_EQ(std::ranges::count(TakeSent(), "get_pvp_data.php"), 3);
 }
 
 TEST_F(Stores, PvPMarksShowWhatCanBeCollectedOrReached) {

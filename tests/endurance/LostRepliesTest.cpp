@@ -154,6 +154,8 @@ std::set<int> Mails(const core::LocalData& local) {
 
 TEST(LostReplies, WhatTheServerAddsInAnswerToAFetchIsInTheGameOnceThatFetchIsRead) {
   constexpr platform::EpochSeconds kPastMidnight = 13 * utils::kSecondsPerHour, kADay = 25 * utils::kSecondsPerHour;
+  // More than any of the computer's players gathers in a week.
+  constexpr int kAWeekOfFirstPlaces = 100'000;
   const auto away = [](platform::EpochSeconds seconds) {
     // A second resume finds what the first could not fetch.
     return [seconds](Player& player) {
@@ -186,6 +188,31 @@ TEST(LostReplies, WhatTheServerAddsInAnswerToAFetchIsInTheGameOnceThatFetchIsRea
        [](Player& player) {
          player.Tap("main/btn_ladder0.png").WaitForScene(scenes::Ladder).Settle();
          player.SkipSeconds(kADay);
+         player.Tap("ladder_this_week").Settle().Tap("ladder_today").Settle();
+       }},
+      {"the run's first fetch of the arena's data, on the day after the ladder paid its holders",
+       Veteran().With([](server::World& world, server::Account& account) {
+         server::CurrentLadder(world).holders[4] = account.uid;
+       }),
+       "",
+       {},
+       false,
+       [](Player& player) {
+         player.SkipSeconds(kADay);
+         player.Restart().Settle();
+         while (!player.FindTouchable("btn_confirm").empty()) player.Confirm();
+         player.OpenTab(Tab::Battle);
+       }},
+      {"a week of the ladder paid to one who holds no place on it, and so gets no box",
+       Veteran().With([](server::World& world, server::Account& account) {
+         server::CurrentLadder(world).thisWeek[account.uid] = kAWeekOfFirstPlaces;
+       }),
+       "",
+       {},
+       false,
+       [](Player& player) {
+         player.Tap("main/btn_ladder0.png").WaitForScene(scenes::Ladder).Settle();
+         player.SkipSeconds(7 * utils::kSecondsPerDay);
          player.Tap("ladder_this_week").Settle().Tap("ladder_today").Settle();
        }},
   };

@@ -20,6 +20,35 @@ void FillFriendList(const World& world, Account& account) {
 
 double TopOf(const Player& player, std::string_view name) { return player.Find(name).at(0).bounds.top; }
 
+TEST(Friends, ABoxWhoseRequestWasLostStaysAndItsConfirmAsksAgainUnderTheSameKey) {
+  int other = 0;
+  for (const bool again : {true, false}) {
+    SCOPED_TRACE(again ? "confirmed again" : "cancelled");
+    Player player(Veteran().With([&](World& world, Account&) {
+      Account& bob = AddNamedVeteran(world, "bobby", "secret");
+      bob.requests.clear();
+      other = bob.uid;
+    }));
+    OpenFriends(player, "search_friend").Fill(0, std::to_string(100000000 + other)).Tap("btn_search").WaitFor("bobby");
+    // The server hears it, and its answer is spoiled on the way.
+    player.wire.Inject("newrequest.php", fault::Garbled());
+    player.Confirm().Confirm();
+    EXPECT_TRUE(player.Sees("bobby"));
+    if (!again) {
+      player.Cancel().WaitFor("friend_frame");
+      EXPECT_EQ(player.wire.Count("newrequest.php"), 1);
+      continue;
+    }
+    player.Confirm();
+    Dismiss(player, "friend_request_send").WaitFor("friend_frame");
+    const std::vector<Exchange> sent = player.wire.Requests("newrequest.php");
+    ASSERT_EQ(sent.size(), 2U);
+    EXPECT_EQ(sent[0].key, sent[1].key);
+    player.EditOnServer(
+        [&](World& world, Account& own) { EXPECT_THAT(world.store.Find(other)->requests, ElementsAre(own.uid)); });
+  }
+}
+
 TEST(Friends, TwoPlayersBecomeFriendsAndOneDeletesTheOther) {
   int other = 0;
   Player player(Veteran().With([&](World& world, Account& own) {

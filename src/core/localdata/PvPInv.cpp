@@ -31,7 +31,7 @@ void PvPInv::RequestDataFromDB() {
   Send<protocol::GetPvPData>(context_.http, owner_, {}, [this](const protocol::AnswerOf<protocol::GetPvPData>& answer) {
     if (!answer.Succeeded() || !answer->data) return;
     const protocol::PvPData& data = *answer->data;
-    const bool paid = fetchedAt_ != 0 && data.bc_box > bc_box;
+    const bool grown = data.bc_box > bc_box;
     PvPCounters::operator=({.honor = data.honor,
                             .win_point = data.win_point,
                             .collected_award = utils::splitToInt(data.collected_award, ";"),
@@ -46,12 +46,19 @@ void PvPInv::RequestDataFromDB() {
                             .dataDirty = false});
     fetchedAt_ = context_.platform.clock.Now();
     if (const platform::Callback onFetched = std::exchange(onFetched_, {})) onFetched();
-    if (paid) FetchTheLaddersMail();
+    HeardTheLadder(grown);
   });
 }
 
-void PvPInv::TakeBox(utils::Amount amount) {
-  if (amount > std::exchange(bc_box, amount) && fetchedAt_ != 0) FetchTheLaddersMail();
+void PvPInv::TakeBox(utils::Amount amount) { HeardTheLadder(amount > std::exchange(bc_box, amount)); }
+
+void PvPInv::HeardTheLadder(bool boxGrown) {
+  const platform::EpochSeconds now = context_.platform.clock.Now();
+  const platform::DateTime today = platform::ToLocal(now), before = platform::ToLocal(heardAt_);
+  const bool firstOfTheDay =
+      heardAt_ == 0 || std::tie(today.year, today.month, today.day) != std::tie(before.year, before.month, before.day);
+  heardAt_ = now;
+  if (firstOfTheDay || boxGrown) FetchTheLaddersMail();
 }
 
 void PvPInv::FetchTheLaddersMail() {
@@ -76,12 +83,13 @@ utils::Amount PvPInv::GetDailyRewardBC() const {
   return utils::PvPPrices(context_.data).DailyRankReward(owner_.PlayerInv.pvp_rank);
 }
 
-void PvPInv::GetPlayerPVPInfo(int rank, std::function<void(const PvPPlayerInfo&)> callback,
-                              std::string_view mode) const {
-  const auto onAnswer = [callback =
-                             std::move(callback)](const protocol::AnswerOf<protocol::LadderTargetDetail>& answer) {
-    if (answer.Succeeded()) callback({answer->detail.team.value, answer->detail.player_uid});
-  };
+void PvPInv::GetPlayerPVPInfo(int rank, std::function<void(const PvPPlayerInfo&)> callback, std::string_view mode) {
+  const auto onAnswer =
+      [this, callback = std::move(callback)](const protocol::AnswerOf<protocol::LadderTargetDetail>& answer) {
+        if (!answer.Succeeded()) return;
+        callback({answer->detail.team.value, answer->detail.player_uid});
+        HeardTheLadder();
+      };
   Send<protocol::LadderTargetDetail>(context_.http, owner_, {.rank = rank, .mode = {std::string(mode)}}, onAnswer);
 }
 

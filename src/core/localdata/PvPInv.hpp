@@ -37,22 +37,28 @@ class PvPInv : public PvPCounters {
   void MarkDataDirty() { dataDirty = true; }
   /// The ladder box's amount from a reply.
   void TakeBox(utils::Amount amount);
+  /// After a reply to one of the fetches at which the server settles the ladder's past days.
+  void HeardTheLadder(bool boxGrown = false);
   bool HasNewPVPReward() const;
   bool CanRankUpgrade() const;
   utils::Amount GetDailyRewardBC() const;
   /// The list is a protocol::LadderMode.
-  void GetPlayerPVPInfo(int rank, std::function<void(const PvPPlayerInfo&)> callback, std::string_view mode) const;
+  void GetPlayerPVPInfo(int rank, std::function<void(const PvPPlayerInfo&)> callback, std::string_view mode);
 
  private:
   void RequestDataFromDB();
-  /// The box grows only when the server pays a day of the ladder, whose rewards come by mail: once what waits on the
-  /// reply has gone out, a box that has grown since it was first fetched fetches the mail again.
+  /// The server settles the ladder's past days at the first of those fetches that it hears on a new day: it pays each
+  /// day into the holders' boxes and by mail, and each week by mail to every player in its standings, box or none. So
+  /// the first reply that the game reads on a day, or in a run, fetches the mail again once what waits on the reply has
+  /// gone out, and so does one that shows the box grown.
   void FetchTheLaddersMail();
   bool IsStale() const;
 
   const Context& context_;
   LocalData& owner_;
   platform::EpochSeconds fetchedAt_ = 0;
+  /// When the last reply about the ladder was read; 0 before the first of the run.
+  platform::EpochSeconds heardAt_ = 0;
   platform::Callback onFetched_;
 };
 

@@ -18,10 +18,16 @@ void PanelNoticeSmall::Build(const Group& dialog) {
   DialogButton(dialog, Text("btn_confirm"), panel.At(0, 0.25), [this] { Close(); });
 }
 
+void PanelNoticeSmall::AfterItCloses(Callback action) {
+  if (IsShown()) afterClose_.push_back(std::move(action));
+}
+
 void PanelNoticeSmall::Close() {
+  const std::vector<Callback> after = std::exchange(afterClose_, {});
   OnLeaveTransition();
   Play("uiOK");
   if (const Callback callback = options_.callback) callback();
+  for (const Callback& action : after) action();
 }
 
 }  // namespace ui

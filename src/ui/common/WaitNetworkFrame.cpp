@@ -4,7 +4,6 @@
 #include "platform/Random.hpp"
 #include "rules/utils/GameData.hpp"
 #include "ui/common/Kit.hpp"
-#include "ui/common/PanelNoticeSmall.hpp"
 
 namespace ui {
 namespace {
@@ -41,19 +40,12 @@ void WaitNetworkFrame::OnTryConnection() {
 
 void WaitNetworkFrame::ErrorConnection() {
   OnLeaveTransition();
-  noticeShown_ = true;
   // The notice stands above the wait, and may be closed while a later request is still under way.
   Notice("訊號不良，請重試", [this] {
     if (!Services().HttpHandler.IsBusy()) OnLeaveTransition();
-    noticeShown_ = false;
-    for (const Callback& action : std::exchange(afterNotice_, {})) action();
   });
   GetGroup().ToFront();
   cat_.StopAtFrame(1);
-}
-
-void WaitNetworkFrame::AfterTheNotice(Callback action) {
-  if (noticeShown_ && Get<noticeFrame>().IsShown()) afterNotice_.push_back(std::move(action));
 }
 
 void WaitNetworkFrame::DisplayRandomTip() {

@@ -17,8 +17,6 @@ class WaitNetworkFrame : public Dialog, public Dialogs<WaitNetworkFrame>, public
   void OnTryConnection();
   /// Hides the cover and shows the network notice.
   void ErrorConnection();
-  /// The action runs when the network notice that is shown is closed; nothing is kept when none is shown.
-  void AfterTheNotice(Callback action);
   void DisplayRandomTip();
 
  private:
@@ -28,8 +26,6 @@ class WaitNetworkFrame : public Dialog, public Dialogs<WaitNetworkFrame>, public
   Sprite cat_;
   Group tip_;
   double tipChangedAt_ = 0;
-  bool noticeShown_ = false;
-  std::vector<Callback> afterNotice_;
 };
 
 /// The run's one network wait is known as `waitNetworkFrame`, its module as `WaitNetworkFrame`; both given names are

@@ -33,6 +33,7 @@ void Standings::RequestLastInfo() {
       kept_->ownScore = utils::ToInt(entry.score);
     }
     Refresh();
+    Local().PvPInv.HeardTheLadder();
   };
   Post<protocol::LadderPastInfo>({.mode = {std::string(mode_)}}, onAnswer);
 }

@@ -63,7 +63,7 @@ void ladderToday::RequestLastInfo() {
     kept_->fetchedAt = Now();
     kept_->dataDirty = false;
     kept_->holders = ReadEntries(answer->data, kFields, Data().WholeConstant("LADDER_MAX_COUNT"));
-    if (answer->bc_box) Local().PvPInv.TakeBox(*answer->bc_box);
+    answer->bc_box ? Local().PvPInv.TakeBox(*answer->bc_box) : Local().PvPInv.HeardTheLadder();
     if (answer->replays) kept_->ladderRecords = *answer->replays;
     Refresh();
   });
