@@ -241,6 +241,20 @@ TEST_F(Stores, PvPCountersAreFetchedHourlyAndAfterMidnightFromTheRequiredLevel) 
   EXPECT_EQ(std::ranges::count(TakeSent(), "get_pvp_data.php"), 3);
 }
 
+TEST_F(Stores, EachPlayersFirstReplyAboutTheLadderInARunAsksForTheirMail) {
+  AnswerWith(R"({"ret": 1, "data": {"honor": "40"}})");
+  const auto fetchTheArena = [&] {
+    Local().PlayerInv.level = 15;
+    EXPECT_TRUE(Local().PvPInv.CheckPvPDataStatus());
+    Wait();
+    return std::ranges::count(TakeSent(), "mail");
+  };
+  EXPECT_EQ(fetchTheArena(), 1);
+  Local().SetUser(Local().UserID + 1);
+  EXPECT_EQ(fetchTheArena(), 1) << "another player, signed in on the same day";
+  EXPECT_EQ(Local().PvPInv.honor, 40);
+}
+
 TEST_F(Stores, PvPMarksShowWhatCanBeCollectedOrReached) {
   Ship("repository/setting/pvp_rewards", J(R"({"1": {"winpoint": 10}, "2": {"winpoint": 20}, "3": {"winpoint": 21}})"));
   Ship("repository/setting/pvp_rank", J(R"({"2": {"pvppoint": 50, "dailybc": 5}})"));

@@ -133,7 +133,7 @@ void LocalData::ForgetPlayer() {
   NewDayLogin = false;
   PvPTeam.assign(utils::kTeamSize, kNone);
   UsedFriends.clear();
-  PvPInv.MarkDataDirty();
+  PvPInv.ForgetPlayer();
   HelperInv.ClearInventory();
   FriendsInv.ClearInventory();
   FragmentInv = {};

@@ -50,6 +50,11 @@ void PvPInv::RequestDataFromDB() {
   });
 }
 
+void PvPInv::ForgetPlayer() {
+  PvPCounters::operator=({});
+  fetchedAt_ = heardAt_ = 0;
+}
+
 void PvPInv::TakeBox(utils::Amount amount) { HeardTheLadder(amount > std::exchange(bc_box, amount)); }
 
 void PvPInv::HeardTheLadder(bool boxGrown) {

@@ -35,6 +35,8 @@ class PvPInv : public PvPCounters {
   /// Whether it had to fetch; only then does it call back.
   bool CheckPvPDataStatus(platform::Callback onDone = {});
   void MarkDataDirty() { dataDirty = true; }
+  /// Another player's counters are fetched afresh, and their first reply about the ladder asks for their mail.
+  void ForgetPlayer();
   /// The ladder box's amount from a reply.
   void TakeBox(utils::Amount amount);
   /// After a reply to one of the fetches at which the server settles the ladder's past days.
