@@ -145,7 +145,9 @@ enum class Kind {
   Bool,
   Floating,
   Enum,
-  Integer
+  Integer,
+  /// Fails to compile, with one message.
+  Unknown
 };
 
 /// The kind of a value, told apart in this one order for writing and reading alike.
@@ -183,14 +185,16 @@ consteval Kind KindOf() {
     return Kind::Integer;
   } else {
     static_assert(kUnknownKind<Value>, "a field of a kind that the codec does not know");
-    return Kind::Json;
+    return Kind::Unknown;
   }
 }
 
 template <Form kForm, class Value>
 Json Write(const Value& value) {
   constexpr Kind kKind = KindOf<kForm, Value>();
-  if constexpr (kKind == Kind::Json) {
+  if constexpr (kKind == Kind::Unknown) {
+    return Json();
+  } else if constexpr (kKind == Kind::Json) {
     return value;
   } else if constexpr (kKind == Kind::Text) {
     return value.ToText();
@@ -295,7 +299,9 @@ template <Form kForm>
 template <class Value>
 bool Reader<kForm>::Take(const Json& json, Value& value) {
   constexpr Kind kKind = KindOf<kForm, Value>();
-  if constexpr (kKind == Kind::Json) {
+  if constexpr (kKind == Kind::Unknown) {
+    return false;
+  } else if constexpr (kKind == Kind::Json) {
     value = json;
     return true;
   } else if constexpr (kKind == Kind::Text) {
