@@ -1,18 +1,6 @@
 #include "server/Friendship.hpp"
 
 namespace server {
-namespace {
-
-struct AskedComputers {
-  static constexpr std::string_view kName = "askedComputers";
-
-  /// By the uid of the player who asked.
-  std::map<int, std::set<int>> by;
-
-  ORBFATE_FIELDS(by)
-};
-
-}  // namespace
 
 bool HasRoomForFriend(const World& world, const Account& account) {
   return std::ssize(account.friends) < utils::LimitsOf(world.data, account.player).friendBag;

@@ -5,6 +5,16 @@
 
 namespace server {
 
+/// The computer players whom each player has asked for friendship.
+struct AskedComputers {
+  static constexpr std::string_view kName = "askedComputers";
+
+  /// By the uid of the player who asked.
+  std::map<int, std::set<int>> by;
+
+  ORBFATE_FIELDS(by)
+};
+
 bool HasRoomForFriend(const World& world, const Account& account);
 void AskForFriendship(World& world, const Account& account, Account& other);
 /// Also settles the requests between the two.

@@ -4,20 +4,11 @@
 
 #include "rules/utils/DateTimeParser.hpp"
 #include "server/Content.hpp"
+#include "server/Redemptions.hpp"
 #include "server/Routes.hpp"
 
 namespace server {
 namespace {
-
-struct Redemptions {
-  static constexpr std::string_view kName = "redemptions";
-
-  /// Who has used each activity code, and who an invitation.
-  std::map<std::string, std::set<int>> activity;
-  std::set<int> invited;
-
-  ORBFATE_FIELDS(activity, invited)
-};
 
 /// Refuses with the operation's own refusal.
 template <class Refusal>

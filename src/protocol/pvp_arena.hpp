@@ -42,7 +42,7 @@ struct SimulationReport {
       for (const game_pvp::PvPPetRecord& pet : record.pets) {
         Nullable<utils::LeaderFields>& hero = reported.pets.emplace_back();
         if (pet.petid == utils::kNone) continue;
-        hero.value = utils::LeaderFields::Of(pet);
+        hero.value = pet.Fields();
       }
       return reported;
     };

@@ -8,14 +8,17 @@
 #include <memory>
 #include <set>
 #include <typeinfo>
+#include <variant>
 
 #include "protocol/Operations.hpp"
 #include "rules/game/SavedBattle.hpp"
 #include "server/Account.hpp"
 #include "server/Events.hpp"
+#include "server/Friendship.hpp"
 #include "server/GrowthDice.hpp"
 #include "server/Ladder.hpp"
 #include "server/OtherEdition.hpp"
+#include "server/Redemptions.hpp"
 #include "server/Request.hpp"
 #include "server/World.hpp"
 
@@ -111,6 +114,9 @@ class Filler {
       Fill(value.value.emplace());
     } else if constexpr (std::is_same_v<Value, Flag>) {
       // It holds nothing: it differs from its default by being there, which the optional around it sees to.
+    } else if constexpr (json::IsVariant<Value>::value) {
+      // Each kind in turn, so that a list of them holds more than one.
+      FillKind(value, Next() % std::variant_size_v<Value>);
     } else if constexpr (json::IsArray<Value>::value) {
       for (auto& item : value) Fill(item);
     } else if constexpr (protocol::json::IsList<Value>::value) {
@@ -147,6 +153,14 @@ class Filler {
 
  private:
   int Next() { return ++last_; }
+
+  template <std::size_t kIndex = 0, class... Kinds>
+  void FillKind(std::variant<Kinds...>& value, std::size_t kind) {
+    if constexpr (kIndex < sizeof...(Kinds)) {
+      if (kind != kIndex) return FillKind<kIndex + 1>(value, kind);
+      Fill(value.template emplace<kIndex>());
+    }
+  }
 
   int last_ = 100;
 };
@@ -203,6 +217,7 @@ TEST(RoundTrip, EveryRequestReplyAndRecordComesBackAsItWent) {
   ExpectJsonRoundTrip<utils::PetInstance>("hero");
   ExpectJsonRoundTrip<utils::FateInstance>("fate card");
   ExpectJsonRoundTrip<SimulationReport>("mismatch report");
+  ExpectJsonRoundTrip<game::saved::Record>("saved battle");
 }
 
 TEST(RoundTrip, EveryRecordThatTheServerStoresComesBackAsItWent) {
@@ -213,6 +228,8 @@ TEST(RoundTrip, EveryRecordThatTheServerStoresComesBackAsItWent) {
   ExpectJsonRoundTrip<server::Calendar, json::Form::Stored>("calendar");
   ExpectJsonRoundTrip<server::GrowthDice, json::Form::Stored>("growth dice");
   ExpectJsonRoundTrip<server::OtherEdition, json::Form::Stored>("other edition");
+  ExpectJsonRoundTrip<server::AskedComputers, json::Form::Stored>("asked computers");
+  ExpectJsonRoundTrip<server::Redemptions, json::Form::Stored>("redemptions");
 }
 
 TEST(RoundTrip, EveryMemberOfTheSavedBattlesAndTheServersRecordsIsListed) {
@@ -243,6 +260,8 @@ TEST(RoundTrip, EveryMemberOfTheSavedBattlesAndTheServersRecordsIsListed) {
   ExpectEveryMemberListed<server::Ladder>();
   ExpectEveryMemberListed<server::OtherEdition>();
   ExpectEveryMemberListed<server::Switches>();
+  ExpectEveryMemberListed<server::AskedComputers>();
+  ExpectEveryMemberListed<server::Redemptions>();
 }
 
 TEST(RoundTrip, TheTextsOfAHeroAndACardHoldEveryMember) {

@@ -9,7 +9,7 @@ namespace game {
 namespace saved {
 
 Ally Ally::Of(const utils::AllyRecord& ally) {
-  const utils::PetInstance& hero = ally.hero;
+  const utils::LeaderFields hero = utils::LeaderFields::Of(ally.hero);
   return {.petid = hero.petid,
           .petlevel = hero.level,
           .petfate = hero.fateid,

@@ -15,8 +15,7 @@ struct PvPPetRecord {
   int atk_bo = 0, hp_bo = 0, reg_bo = 0;
 
   PvPPetRecord() = default;
-  /// Any hero may join a team.
-  PvPPetRecord(const utils::PetInstance& hero)
+  explicit PvPPetRecord(const utils::LeaderFields& hero)
       : petid(hero.petid),
         petlevel(hero.level),
         fateid(hero.fateid),
@@ -24,8 +23,10 @@ struct PvPPetRecord {
         atk_bo(hero.atk_bo),
         hp_bo(hero.hp_bo),
         reg_bo(hero.reg_bo) {}
-  /// As a hero with no uid, to be shown or fought with.
-  operator utils::PetInstance() const {
+  /// Any hero may join a team.
+  PvPPetRecord(const utils::PetInstance& hero) : PvPPetRecord(utils::LeaderFields::Of(hero)) {}
+  /// Under a team's names.
+  utils::LeaderFields Fields() const {
     return {.petid = petid,
             .level = petlevel,
             .fateid = fateid,
@@ -34,6 +35,8 @@ struct PvPPetRecord {
             .hp_bo = hp_bo,
             .reg_bo = reg_bo};
   }
+  /// As a hero with no uid, to be shown or fought with; an empty slot keeps its fields.
+  operator utils::PetInstance() const { return Fields().AsHero(); }
   bool HaveFate() const { return fateid != utils::kNone; }
 
   ORBFATE_FIELDS(petid, petlevel, fateid, skilllevel, atk_bo, hp_bo, reg_bo)

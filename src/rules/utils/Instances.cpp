@@ -79,8 +79,7 @@ LeaderFields LeaderFields::Of(const PetInstance& hero) {
           .reg_bo = hero.reg_bo};
 }
 
-PetInstance LeaderFields::ToHero() const {
-  if (petid == kNone) return {};
+PetInstance LeaderFields::AsHero() const {
   return {.petid = petid,
           .level = level,
           .fateid = fateid,
@@ -89,5 +88,7 @@ PetInstance LeaderFields::ToHero() const {
           .hp_bo = hp_bo,
           .reg_bo = reg_bo};
 }
+
+PetInstance LeaderFields::ToHero() const { return petid == kNone ? PetInstance{} : AsHero(); }
 
 }  // namespace utils

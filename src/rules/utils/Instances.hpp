@@ -56,6 +56,8 @@ struct LeaderFields {
   ORBFATE_FIELDS(petid, level, fateid, skilllevel, atk_bo, hp_bo, reg_bo)
 
   static LeaderFields Of(const PetInstance& hero);
+  /// These fields as a hero with no uid, an empty slot's as they are.
+  PetInstance AsHero() const;
   /// None without a kind.
   PetInstance ToHero() const;
 };

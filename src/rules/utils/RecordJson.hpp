@@ -129,44 +129,102 @@ class FieldWriter {
 template <class Value>
 constexpr bool kUnknownKind = false;
 
-// Write and Reader::Take test the kinds in the same order.
+/// The kinds of value that the codec knows.
+enum class Kind {
+  Json,
+  Text,
+  Record,
+  Map,
+  List,
+  Variant,
+  Nullable,
+  Flag,
+  Bit,
+  Token,
+  String,
+  Bool,
+  Floating,
+  Enum,
+  Integer,
+  /// Fails to compile, with one message.
+  Unknown
+};
+
+/// The kind of a value, told apart in this one order for writing and reading alike.
+template <Form kForm, class Value>
+consteval Kind KindOf() {
+  if constexpr (std::is_same_v<Value, Json>) {
+    return Kind::Json;
+  } else if constexpr (kForm == Form::Stored && HasText<Value>) {
+    return Kind::Text;
+  } else if constexpr (Declared<Value>) {
+    return Kind::Record;
+  } else if constexpr (IsMap<Value>::value) {
+    return Kind::Map;
+  } else if constexpr (IsList<Value>::value) {
+    return Kind::List;
+  } else if constexpr (IsVariant<Value>::value) {
+    return Kind::Variant;
+  } else if constexpr (IsNullable<Value>::value) {
+    return Kind::Nullable;
+  } else if constexpr (std::is_same_v<Value, Flag>) {
+    return Kind::Flag;
+  } else if constexpr (std::is_same_v<Value, Bit>) {
+    return Kind::Bit;
+  } else if constexpr (std::is_same_v<Value, Token>) {
+    return Kind::Token;
+  } else if constexpr (std::is_same_v<Value, std::string>) {
+    return Kind::String;
+  } else if constexpr (std::is_same_v<Value, bool>) {
+    return Kind::Bool;
+  } else if constexpr (std::is_floating_point_v<Value>) {
+    return Kind::Floating;
+  } else if constexpr (std::is_enum_v<Value>) {
+    return Kind::Enum;
+  } else if constexpr (std::is_integral_v<Value>) {
+    return Kind::Integer;
+  } else {
+    static_assert(kUnknownKind<Value>, "a field of a kind that the codec does not know");
+    return Kind::Unknown;
+  }
+}
+
 template <Form kForm, class Value>
 Json Write(const Value& value) {
-  if constexpr (std::is_same_v<Value, Json>) {
+  constexpr Kind kKind = KindOf<kForm, Value>();
+  if constexpr (kKind == Kind::Unknown) {
+    return Json();
+  } else if constexpr (kKind == Kind::Json) {
     return value;
-  } else if constexpr (kForm == Form::Stored && HasText<Value>) {
+  } else if constexpr (kKind == Kind::Text) {
     return value.ToText();
-  } else if constexpr (Declared<Value>) {
+  } else if constexpr (kKind == Kind::Record) {
     FieldWriter<kForm, Value> writer;
     Value::VisitFields(value, writer);
     return writer.Take();
-  } else if constexpr (IsMap<Value>::value) {
+  } else if constexpr (kKind == Kind::Map) {
     Json members = Json::Object();
     for (const auto& [key, item] : value) members.Set(fmt::to_string(key), Write<kForm>(item));
     return members;
-  } else if constexpr (IsList<Value>::value) {
+  } else if constexpr (kKind == Kind::List) {
     Json items = Json::Array();
     for (const auto& item : value) items.Push(Write<kForm>(item));
     return items;
-  } else if constexpr (IsVariant<Value>::value) {
+  } else if constexpr (kKind == Kind::Variant) {
     return std::visit([](const auto& held) { return Write<kForm>(held); }, value);
-  } else if constexpr (IsNullable<Value>::value) {
+  } else if constexpr (kKind == Kind::Nullable) {
     return value.value ? Write<kForm>(*value.value) : Json();
-  } else if constexpr (std::is_same_v<Value, Flag>) {
+  } else if constexpr (kKind == Kind::Flag) {
     return 1;
-  } else if constexpr (std::is_same_v<Value, Bit>) {
+  } else if constexpr (kKind == Kind::Bit) {
     return value ? 1 : 0;
-  } else if constexpr (std::is_same_v<Value, Token>) {
+  } else if constexpr (kKind == Kind::Token) {
     return value.text;
-  } else if constexpr (std::is_same_v<Value, std::string> || std::is_same_v<Value, bool> ||
-                       std::is_floating_point_v<Value>) {
-    return Json(value);
-  } else if constexpr (std::is_enum_v<Value>) {
+  } else if constexpr (kKind == Kind::Enum) {
     return static_cast<int>(value);
-  } else if constexpr (std::is_integral_v<Value>) {
-    return Json(value);
   } else {
-    static_assert(kUnknownKind<Value>, "a field of a kind that the codec does not know");
+    static_assert(kKind == Kind::String || kKind == Kind::Bool || kKind == Kind::Floating || kKind == Kind::Integer);
+    return Json(value);
   }
 }
 
@@ -240,15 +298,18 @@ class Reader {
 template <Form kForm>
 template <class Value>
 bool Reader<kForm>::Take(const Json& json, Value& value) {
-  if constexpr (std::is_same_v<Value, Json>) {
+  constexpr Kind kKind = KindOf<kForm, Value>();
+  if constexpr (kKind == Kind::Unknown) {
+    return false;
+  } else if constexpr (kKind == Kind::Json) {
     value = json;
     return true;
-  } else if constexpr (kForm == Form::Stored && HasText<Value>) {
+  } else if constexpr (kKind == Kind::Text) {
     const auto text = json.AsText();
     const auto read = text ? Value::FromText(*text) : std::nullopt;
     if (read) value = *read;
     return read.has_value();
-  } else if constexpr (Declared<Value>) {
+  } else if constexpr (kKind == Kind::Record) {
     if (!json.IsObject()) return false;
     Reader<kForm> fields;
     fields.object_ = &json;
@@ -265,7 +326,7 @@ bool Reader<kForm>::Take(const Json& json, Value& value) {
     whole_ = whole_ && fields.Whole();
     mistyped_.insert(mistyped_.end(), fields.mistyped_.begin(), fields.mistyped_.end());
     return true;
-  } else if constexpr (IsMap<Value>::value) {
+  } else if constexpr (kKind == Kind::Map) {
     if (!json.IsObject()) return false;
     value.clear();
     for (const auto& [name, item] : json.Members()) {
@@ -273,7 +334,7 @@ bool Reader<kForm>::Take(const Json& json, Value& value) {
       whole_ = TakeAt(name, Json(name), key) && TakeAt(name, item, value[key]) && whole_;
     }
     return true;
-  } else if constexpr (IsList<Value>::value) {
+  } else if constexpr (kKind == Kind::List) {
     if (!json.IsArray()) return false;
     if constexpr (IsArray<Value>::value) {
       for (std::size_t index = 0; index < value.size(); ++index) {
@@ -289,41 +350,42 @@ bool Reader<kForm>::Take(const Json& json, Value& value) {
       }
     }
     return true;
-  } else if constexpr (IsVariant<Value>::value) {
+  } else if constexpr (kKind == Kind::Variant) {
     return TakeKind(json, value);
-  } else if constexpr (IsNullable<Value>::value) {
+  } else if constexpr (kKind == Kind::Nullable) {
     typename decltype(value.value)::value_type read{};
     const bool there = !json.IsNull() && Take(json, read);
     there ? void(value.value = std::move(read)) : value.value.reset();
     return true;
-  } else if constexpr (std::is_same_v<Value, Flag>) {
+  } else if constexpr (kKind == Kind::Flag) {
     return json.IsSet();
-  } else if constexpr (std::is_same_v<Value, Bit>) {
+  } else if constexpr (kKind == Kind::Bit) {
     if (json.IsNull()) return false;
     value = json.Int() == 1;
     return true;
-  } else if constexpr (std::is_same_v<Value, Token> || std::is_same_v<Value, std::string>) {
+  } else if constexpr (kKind == Kind::Token || kKind == Kind::String) {
     const auto text = json.AsText();
     if (!text) return false;
-    if constexpr (std::is_same_v<Value, Token>) {
+    if constexpr (kKind == Kind::Token) {
       value.text = *text;
     } else {
       value = *text;
     }
     return true;
-  } else if constexpr (std::is_same_v<Value, bool>) {
+  } else if constexpr (kKind == Kind::Bool) {
     if (json.IsNull()) return false;
     value = json.Bool();
     return true;
-  } else if constexpr (std::is_floating_point_v<Value>) {
+  } else if constexpr (kKind == Kind::Floating) {
     const auto number = json.AsNumber();
     if (number) value = static_cast<Value>(*number);
     return number.has_value();
-  } else if constexpr (std::is_enum_v<Value>) {
+  } else if constexpr (kKind == Kind::Enum) {
     const auto number = json.AsInt();
     if (number) value = static_cast<Value>(*number);
     return number.has_value();
-  } else if constexpr (std::is_integral_v<Value>) {
+  } else {
+    static_assert(kKind == Kind::Integer);
     // A 32-bit field refuses what does not fit, rather than wrap.
     std::optional<std::int64_t> number;
     if constexpr (sizeof(Value) <= sizeof(int)) {
@@ -333,8 +395,6 @@ bool Reader<kForm>::Take(const Json& json, Value& value) {
     }
     if (number) value = static_cast<Value>(*number);
     return number.has_value();
-  } else {
-    static_assert(kUnknownKind<Value>, "a field of a kind that the codec does not know");
   }
 }
 
