@@ -86,6 +86,68 @@ class RawClient {
 
 class OnAPort : public testing::Test {
  protected:
+  /// The process holds less than `most` kB beyond the `before` that it held. The address sanitizer keeps what was
+  /// freed, so there the figure tells nothing.
+  static void ExpectToHoldLessThan(long most, [[maybe_unused]] long before) {
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LT(ResidentKilobytes() - before, most) << "kB more than the " << before << " kB before";
+#endif
+  }
+
+  /// Clients that have each sent the request, and take nothing of what comes back.
+  static std::vector<std::unique_ptr<RawClient>> Stalled(const server::Listener& listener, std::size_t count,
+                                                         const std::string& request, int receiveBuffer = 0) {
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (std::size_t client = 0; client < count; ++client) {
+      clients.push_back(std::make_unique<RawClient>(listener.Address(), receiveBuffer));
+      clients.back()->Send(request);
+    }
+    return clients;
+  }
+
+  /// Whatever the others hold, a newcomer is answered.
+  static void ExpectANewcomerToBeAnswered(const server::Listener& listener) {
+    RawClient newcomer(listener.Address());
+    newcomer.Send(std::string(kNews) + "Connection: close\r\n\r\n");
+    EXPECT_EQ(Status(newcomer.UntilClosed(5s)), "HTTP/1.1 200 OK");
+  }
+
+  /// A server whose one patch, v128, holds a file.
+  struct Patched {
+    Patched(std::string_view name, const std::string& bytes) {
+      platform::Directory(patches.Path()).Write(fmt::format("v128/{}", name), bytes);
+    }
+
+    platform::TemporaryDirectory patches;
+    server::Server server{server::ServerOptions{
+        .resources = platform::DefaultResourceDirectory(), .patches = patches.Path(), .secretKey = "key"}};
+  };
+
+  /// An operation that takes long: it holds the server's lock from its start until it is released.
+  class LongOperation {
+   public:
+    explicit LongOperation(server::Server& server)
+        : holder_([this, &server] {
+            server.Edit([this](server::World&) {
+              held_.set_value();
+              released_.get_future().wait();
+            });
+          }) {
+      held_.get_future().wait();
+    }
+    ~LongOperation() { Release(); }
+
+    void Release() {
+      if (!holder_.joinable()) return;
+      released_.set_value();
+      holder_.join();
+    }
+
+   private:
+    std::promise<void> held_, released_;
+    std::thread holder_;
+  };
+
   static std::string Status(const std::optional<std::string>& reply) {
     return reply ? reply->substr(0, reply->find("\r\n")) : "(still open)";
   }
@@ -124,11 +186,8 @@ TEST_F(OnAPort, ClientsThatTrickleTheirHeadersHoldUpNoSync) {
   const std::string session = SignIn().second;
   const server::Listener listener(server);
 
-  std::vector<std::unique_ptr<RawClient>> slow;
-  for (int client = 0; client < kTricklers; ++client) {
-    slow.push_back(std::make_unique<RawClient>(listener.Address()));
-    slow.back()->Send("POST /vtmob_ios127/user/synchronize_data.php HTTP/1.1\r\nHost: here\r\n");
-  }
+  const auto slow =
+      Stalled(listener, kTricklers, "POST /vtmob_ios127/user/synchronize_data.php HTTP/1.1\r\nHost: here\r\n");
   std::atomic<bool> done = false;
   std::thread trickle([&] {
     while (!done) {
@@ -225,11 +284,8 @@ TEST_F(OnAPort, AReplyComesWholeToAClientThatTakesItSlowlyButNotToOneThatStops) 
   constexpr std::size_t kFileBytes = std::size_t{12} << 20, kTaken = std::size_t{40} << 10;
   constexpr std::chrono::milliseconds kDeadline = 1s, kEvery = 10ms;
   constexpr int kReceiveBuffer = 64 << 10;
-  const platform::TemporaryDirectory patches;
-  platform::Directory(patches.Path()).Write("v128/big.bin", std::string(kFileBytes, 'p'));
-  server::Server patched{server::ServerOptions{
-      .resources = platform::DefaultResourceDirectory(), .patches = patches.Path(), .secretKey = "key"}};
-  const server::Listener listener(patched, "127.0.0.1", 0, {.deadline = kDeadline});
+  Patched patched("big.bin", std::string(kFileBytes, 'p'));
+  const server::Listener listener(patched.server, "127.0.0.1", 0, {.deadline = kDeadline});
   const std::string get = "GET /patches/v128/resource/big.bin HTTP/1.1\r\nHost: here\r\nConnection: close\r\n\r\n";
   const auto bodyBytes = [](const std::string& reply) { return reply.size() - reply.find("\r\n\r\n") - 4; };
 
@@ -254,56 +310,37 @@ TEST_F(OnAPort, APatchFileIsSentInPiecesFromDiskWhileOperationsRun) {
   constexpr int kReceiveBuffer = 16 << 10;
   std::string file(kFileBytes, '\0');
   for (std::size_t at = 0; at < file.size(); ++at) file[at] = static_cast<char>(at * 7 % 251);
-  const platform::TemporaryDirectory patches;
-  platform::Directory(patches.Path()).Write("v128/big.bin", file);
-  server::Server patched{server::ServerOptions{
-      .resources = platform::DefaultResourceDirectory(), .patches = patches.Path(), .secretKey = "key"}};
-  const server::Listener listener(patched);
+  Patched patched("big.bin", file);
+  const server::Listener listener(patched.server);
   const std::string get = "GET /patches/v128/resource/big.bin HTTP/1.1\r\nHost: here\r\nConnection: close\r\n\r\n";
 
   // An operation that takes long holds the state's lock meanwhile; the file needs none of it.
-  std::promise<void> held, released;
-  std::thread holder([&] {
-    patched.Edit([&](server::World&) {
-      held.set_value();
-      released.get_future().wait();
-    });
-  });
-  held.get_future().wait();
+  LongOperation operation(patched.server);
   RawClient reader(listener.Address());
   reader.Send(get);
   const auto whole = reader.UntilClosed(5s);
-  released.set_value();
-  holder.join();
+  operation.Release();
   ASSERT_TRUE(whole) << "a file waits for no operation";
   EXPECT_EQ(Status(whole), "HTTP/1.1 200 OK");
   EXPECT_TRUE(whole->ends_with(file)) << "and comes whole, byte for byte";
 
   // Each reader that takes nothing holds what its socket's buffers do not, a piece of the file, and no copy of it.
-  [[maybe_unused]] const long before = ResidentKilobytes();
-  std::vector<std::unique_ptr<RawClient>> stalled;
-  for (std::size_t client = 0; client < kStalled; ++client) {
-    stalled.push_back(std::make_unique<RawClient>(listener.Address(), kReceiveBuffer));
-    stalled.back()->Send(get);
-  }
+  const long before = ResidentKilobytes();
+  const auto stalled = Stalled(listener, kStalled, get, kReceiveBuffer);
   std::this_thread::sleep_for(500ms);
-#ifndef __SANITIZE_ADDRESS__
-  EXPECT_LT(ResidentKilobytes() - before, 8 << 10) << "kB more than the " << before << " kB before";
-#endif
-  RawClient newcomer(listener.Address());
-  newcomer.Send(std::string(kNews) + "Connection: close\r\n\r\n");
-  EXPECT_EQ(Status(newcomer.UntilClosed(5s)), "HTTP/1.1 200 OK");
+  ExpectToHoldLessThan(8 << 10, before);
+  ExpectANewcomerToBeAnswered(listener);
 }
 
 TEST_F(OnAPort, APatchWithoutAnOpenFileToSpareIsAnswered503NotMissingAndIsSentLater) {
 #ifdef __SANITIZE_ADDRESS__
-  GTEST_SKIP() << "the sanitizers read memory through a pipe of their own, which a process without descriptors lacks";
+  // The sanitizers test whether memory can be read through a pipe of their own, the first time that they check a call
+  // on a kind of object: in a process that has no descriptor left, every error that the listener meets then reads as a
+  // bad object. The release build runs it.
+  GTEST_SKIP() << "a process without descriptors leaves the sanitizers none for their own checks";
 #endif
-  const platform::TemporaryDirectory patches;
-  platform::Directory(patches.Path()).Write("v128/small.bin", "abc");
-  server::Server patched{server::ServerOptions{
-      .resources = platform::DefaultResourceDirectory(), .patches = patches.Path(), .secretKey = "key"}};
-  const server::Listener listener(patched);
+  Patched patched("small.bin", "abc");
+  const server::Listener listener(patched.server);
   // A file, and the list that names the files: a 404 for either would tell the game that the patch lacks them.
   for (const auto& [path, body] : {std::pair{"resource/small.bin", "abc"}, std::pair{"list.txt", "small.bin"}}) {
     SCOPED_TRACE(path);
@@ -497,22 +534,14 @@ TEST_F(OnAPort, ABodyIsRefusedWhenRequestsBeingAnsweredHoldItsShare) {
       "Content-Length: {}\r\n\r\n{}",
       kBody, std::string(kBody, 'x'));
   // The server's lock keeps the first request being answered, and its body with it.
-  std::promise<void> held, released;
-  std::thread holder([&] {
-    server.Edit([&](server::World&) {
-      held.set_value();
-      released.get_future().wait();
-    });
-  });
-  held.get_future().wait();
+  LongOperation operation(server);
   RawClient answered(listener.Address());
   answered.Send(post);
   std::this_thread::sleep_for(200ms);
   RawClient refused(listener.Address());
   refused.Send(post);
   EXPECT_EQ(Status(refused.UntilClosed(5s)), "HTTP/1.1 503 Service Unavailable");
-  released.set_value();
-  holder.join();
+  operation.Release();
   EXPECT_EQ(Status(answered.UntilClosed(5s)), "HTTP/1.1 200 OK") << "a request being answered is never closed for room";
 }
 
@@ -523,21 +552,12 @@ TEST_F(OnAPort, ManyUnfinishedHeadersHoldNoMoreThanTheCapAllows) {
   for (std::size_t line = 0; line < kLines; ++line) {
     swollen += fmt::format("X-Filler-{}: {}\r\n", line, std::string(kLine, 'x'));
   }
-  [[maybe_unused]] const long before = ResidentKilobytes();
-  std::vector<std::unique_ptr<RawClient>> clients;
-  for (std::size_t client = 0; client < kClients; ++client) {
-    clients.push_back(std::make_unique<RawClient>(listener.Address()));
-    clients.back()->Send(swollen);
-  }
+  const long before = ResidentKilobytes();
+  const auto clients = Stalled(listener, kClients, swollen);
   std::this_thread::sleep_for(300ms);
-  // Each open one holds at most its header's buffer and a little besides. The address sanitizer keeps what the closed
-  // ones freed, so there the figure tells nothing.
-#ifndef __SANITIZE_ADDRESS__
-  EXPECT_LT(ResidentKilobytes() - before, 12 << 10) << "kB more than the " << before << " kB before";
-#endif
-  RawClient newcomer(listener.Address());
-  newcomer.Send(std::string(kNews) + "Connection: close\r\n\r\n");
-  EXPECT_EQ(Status(newcomer.UntilClosed(5s)), "HTTP/1.1 200 OK");
+  // Each open one holds at most its header's buffer and a little besides.
+  ExpectToHoldLessThan(12 << 10, before);
+  ExpectANewcomerToBeAnswered(listener);
 }
 
 }  // namespace

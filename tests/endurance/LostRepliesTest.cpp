@@ -163,6 +163,17 @@ TEST(LostReplies, WhatTheServerAddsInAnswerToAFetchIsInTheGameOnceThatFetchIsRea
       player.Suspend().SkipSeconds(5).Resume().Settle();
     };
   };
+  // One who holds a place on the ladder, which pays its holders each day.
+  const Scenario holder = Veteran().With(
+      [](server::World& world, server::Account& account) { server::CurrentLadder(world).holders[4] = account.uid; });
+  // The ladder's page, and after a while its day again, whose fetch settles the days and weeks that have passed.
+  const auto onTheLadderFor = [](platform::EpochSeconds seconds) {
+    return [seconds](Player& player) {
+      player.Tap("main/btn_ladder0.png").WaitForScene(scenes::Ladder).Settle();
+      player.SkipSeconds(seconds);
+      player.Tap("ladder_this_week").Settle().Tap("ladder_today").Settle();
+    };
+  };
   struct Case {
     std::string_view name;
     Scenario scenario;
@@ -179,21 +190,13 @@ TEST(LostReplies, WhatTheServerAddsInAnswerToAFetchIsInTheGameOnceThatFetchIsRea
       {"the new day's fetch of the player spoiled, then the next one read", Veteran(), "mode=player",
        [](Player&) { return fault::Garbled(); }, false, away(kPastMidnight)},
       {"the ladder's first fetch of a new day, which pays the day's rewards by mail",
-       Veteran().With([](server::World& world, server::Account& account) {
-         server::CurrentLadder(world).holders[4] = account.uid;
-       }),
+       holder,
        "",
        {},
        false,
-       [](Player& player) {
-         player.Tap("main/btn_ladder0.png").WaitForScene(scenes::Ladder).Settle();
-         player.SkipSeconds(kADay);
-         player.Tap("ladder_this_week").Settle().Tap("ladder_today").Settle();
-       }},
+       onTheLadderFor(kADay)},
       {"the run's first fetch of the arena's data, on the day after the ladder paid its holders",
-       Veteran().With([](server::World& world, server::Account& account) {
-         server::CurrentLadder(world).holders[4] = account.uid;
-       }),
+       holder,
        "",
        {},
        false,
@@ -210,11 +213,7 @@ TEST(LostReplies, WhatTheServerAddsInAnswerToAFetchIsInTheGameOnceThatFetchIsRea
        "",
        {},
        false,
-       [](Player& player) {
-         player.Tap("main/btn_ladder0.png").WaitForScene(scenes::Ladder).Settle();
-         player.SkipSeconds(7 * utils::kSecondsPerDay);
-         player.Tap("ladder_this_week").Settle().Tap("ladder_today").Settle();
-       }},
+       onTheLadderFor(7 * utils::kSecondsPerDay)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

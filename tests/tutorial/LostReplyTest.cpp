@@ -16,6 +16,13 @@ constexpr double kRetriesMs = 10'000;
 
 int Step(const Player& player) { return player.Services().globals.nTutorialStep; }
 
+/// A new installation, playing from the guide's first words.
+Scenario NewPlayer() { return Newcomer().AtTutorialStep(TUT_STEP::WELCOME1).From(StartAt::Game); }
+
+void FollowTheGuideTo(Player& player, int step) {
+  FollowTheGuideUntil(player, [&] { return Step(player) >= step; });
+}
+
 /// A request of the tutorial, and the step at which it is next to go.
 struct Moment {
   std::string_view name;
@@ -34,17 +41,23 @@ struct Loss {
   int posts;
 };
 
-std::vector<Moment> Moments() {
+/// What the lessons ask of the server, each once.
+std::vector<Moment> LessonRequests() {
   using namespace TUT_STEP;
-  std::vector<Moment> moments{
+  return {
       {"the feed", HERO_UPGRADE, "upgrade_pet.php"},
       {"the transfer", FATE_TRANSFER, "transfer_fate_from_card.php"},
       {"the enhancement", FATE_ENHACE, "fateenhance.php"},
       {"the friend request", LEAD_BATTLE_3, "newrequest.php"},
       {"the draw", DRAW_HERO, "draw_pet.php"},
       {"the mail", DAILY_AWARD, "get_mail_attachment.php"},
-      {"the sync after the first battle's result", LEAD_BATTLE_1, "synchronize_data.php"},
   };
+}
+
+std::vector<Moment> Moments() {
+  using namespace TUT_STEP;
+  std::vector<Moment> moments = LessonRequests();
+  moments.push_back({"the sync after the first battle's result", LEAD_BATTLE_1, "synchronize_data.php"});
   for (int battle : {LEAD_BATTLE_1, LEAD_BATTLE_2, LEAD_BATTLE_3}) {
     moments.push_back({"the battle's start", battle, "startbattle.php"});
   }
@@ -79,6 +92,28 @@ Fault AndTheResyncAfter(Wire& wire, const Loss& loss, bool alsoTheResync) {
   };
 }
 
+/// Follows the guide to the tutorial's end, and waits for its last report; false, and a failure, where the player is
+/// left without a way on.
+bool FinishTheTutorial(Player& player) {
+  try {
+    FollowTheGuideTo(player, TUT_STEP::BIND_ACC);
+    // The last report may still be on its way.
+    player.Wait(kRetriesMs).WaitUntil([&] { return !player.Services().HttpHandler.IsBusy(); }, "the last report");
+    return true;
+  } catch (const DriverError& error) {
+    ADD_FAILURE() << "stranded: " << error.what();
+    return false;
+  }
+}
+
+/// The request is made but its reply never read: the first post's reply is lost, and its retry's is spoiled.
+void LoseTheReplyAndItsRetrys(Player& player, const std::string& pattern) {
+  const int sent = player.wire.Count(pattern);
+  player.wire.Inject(pattern, fault::ReplyLost());
+  player.wire.Inject(pattern, fault::Garbled());
+  FollowTheGuideUntil(player, [&] { return player.wire.Count(pattern) >= sent + 2; });
+}
+
 /// What the first hero looked like on the server before the tutorial fed him.
 struct Lesson {
   int level = 0, exp = 0;
@@ -95,22 +130,14 @@ void PlayTheTutorialLosing(const Moment& moment, bool alsoTheResync) {
   for (const Loss& loss : Losses()) {
     SCOPED_TRACE(fmt::format("{} ({}) lost: {}{}", moment.name, moment.pattern, loss.name,
                              alsoTheResync ? ", and the resync after it" : ""));
-    Player player(Newcomer().AtTutorialStep(TUT_STEP::WELCOME1).From(StartAt::Game));
+    Player player(NewPlayer());
     const Lesson before = FirstHero(player.OnServer());
     ASSERT_GT(before.level, 0);
-    FollowTheGuideUntil(player, [&] { return Step(player) >= moment.step; });
+    FollowTheGuideTo(player, moment.step);
     const int sent = player.wire.Count(moment.pattern);
     player.wire.Inject(moment.pattern, AndTheResyncAfter(player.wire, loss, alsoTheResync), loss.posts);
     if (moment.then) moment.then(player);
-
-    try {
-      FollowTheGuideUntil(player, [&] { return Step(player) >= TUT_STEP::BIND_ACC; });
-      // The last report may still be on its way.
-      player.Wait(kRetriesMs).WaitUntil([&] { return !player.Services().HttpHandler.IsBusy(); }, "the last report");
-    } catch (const DriverError& error) {
-      ADD_FAILURE() << "stranded: " << error.what();
-      continue;
-    }
+    if (!FinishTheTutorial(player)) continue;
     EXPECT_GE(player.wire.Count(moment.pattern), sent + loss.posts) << "the loss never struck";
     const server::Account account = player.OnServer();
     EXPECT_EQ(account.tutstep, Step(player));
@@ -137,14 +164,14 @@ INSTANTIATE_TEST_SUITE_P(Tutorial, LostReply, testing::ValuesIn(Moments()), [](c
 });
 
 TEST(LostReply, AFeedThatNeverArrivedIsMadeAfterAKillBeforeItsRetry) {
-  Player player(Newcomer().AtTutorialStep(TUT_STEP::WELCOME1).From(StartAt::Game));
+  Player player(NewPlayer());
   const Lesson before = FirstHero(player.OnServer());
-  FollowTheGuideUntil(player, [&] { return Step(player) >= TUT_STEP::HERO_UPGRADE; });
+  FollowTheGuideTo(player, TUT_STEP::HERO_UPGRADE);
   player.wire.Inject("upgrade_pet.php", fault::Unreachable(), 4);
   FollowTheGuideUntil(player, [&] { return player.wire.Count("upgrade_pet.php") >= 4; });
   player.Platform().Quit();
   player.Restart();
-  FollowTheGuideUntil(player, [&] { return Step(player) >= TUT_STEP::BIND_ACC; });
+  FollowTheGuideTo(player, TUT_STEP::BIND_ACC);
   const Lesson after = FirstHero(player.Settle().OnServer());
   EXPECT_TRUE(after.level > before.level || after.exp > before.exp) << "the hero was never fed";
   EXPECT_EQ(player.OnServer().tutstep, TUT_STEP::BIND_ACC);
@@ -152,8 +179,8 @@ TEST(LostReply, AFeedThatNeverArrivedIsMadeAfterAKillBeforeItsRetry) {
 
 TEST(LostReply, TheLastReportLostWithItsRetryIsMadeAtTheNextLogin) {
   constexpr int kReportAndItsRetry = 8;
-  Player player(Newcomer().AtTutorialStep(TUT_STEP::WELCOME1).From(StartAt::Game));
-  FollowTheGuideUntil(player, [&] { return Step(player) >= TUT_STEP::FINAL; });
+  Player player(NewPlayer());
+  FollowTheGuideTo(player, TUT_STEP::FINAL);
   player.wire.Inject("&step=12", fault::Unreachable(), kReportAndItsRetry);
   FollowTheGuideUntil(player, [&] { return player.wire.Count("&step=12") >= kReportAndItsRetry; });
   player.Settle();
@@ -171,8 +198,8 @@ TEST(LostReply, ALostVictoryIsReportedAgainByATouchOnTheBoardUnderTheSpotlight) 
   for (int battle : {TUT_STEP::LEAD_BATTLE_1, TUT_STEP::LEAD_BATTLE_2, TUT_STEP::LEAD_BATTLE_3}) {
     for (const Loss& loss : {Losses()[0], Losses()[2]}) {
       SCOPED_TRACE(fmt::format("battle at step {} lost: {}", battle, loss.name));
-      Player player(Newcomer().AtTutorialStep(TUT_STEP::WELCOME1).From(StartAt::Game));
-      FollowTheGuideUntil(player, [&] { return Step(player) >= battle; });
+      Player player(NewPlayer());
+      FollowTheGuideTo(player, battle);
       const int sent = player.wire.Count("endbattle.php");
       player.wire.Inject("endbattle.php", loss.fault, loss.posts);
       try {
@@ -185,7 +212,7 @@ TEST(LostReply, ALostVictoryIsReportedAgainByATouchOnTheBoardUnderTheSpotlight) 
         for (int touch = 0; touch < kTouches && player.Scene() == scenes::Battle.name; ++touch) {
           player.Tap(kBoard).Wait(kTouchMs);
         }
-        FollowTheGuideUntil(player, [&] { return Step(player) >= TUT_STEP::BIND_ACC; });
+        FollowTheGuideTo(player, TUT_STEP::BIND_ACC);
       } catch (const DriverError& error) {
         ADD_FAILURE() << "stranded: " << error.what();
         continue;
@@ -200,39 +227,18 @@ TEST(LostReply, ALostVictoryIsReportedAgainByATouchOnTheBoardUnderTheSpotlight) 
 constexpr platform::EpochSeconds kLongAway = 90'000;
 
 TEST(LostReply, ARequestMadeButUnreadBeforeALongSuspendNeverStrandsANewPlayer) {
-  using namespace TUT_STEP;
-  const struct {
-    std::string_view name;
-    int step;
-    std::string pattern;
-  } requests[] = {
-      {"the feed", HERO_UPGRADE, "upgrade_pet.php"},
-      {"the transfer", FATE_TRANSFER, "transfer_fate_from_card.php"},
-      {"the enhancement", FATE_ENHACE, "fateenhance.php"},
-      {"the friend request", LEAD_BATTLE_3, "newrequest.php"},
-      {"the draw", DRAW_HERO, "draw_pet.php"},
-      {"the mail", DAILY_AWARD, "get_mail_attachment.php"},
-      {"the draw's report", DRAW_HERO, "&step=10"},
-      {"the mail's report", DAILY_AWARD, "&step=11"},
-  };
-  for (const auto& request : requests) {
+  std::vector<Moment> requests = LessonRequests();
+  requests.push_back({"the draw's report", TUT_STEP::DRAW_HERO, "&step=10"});
+  requests.push_back({"the mail's report", TUT_STEP::DAILY_AWARD, "&step=11"});
+  for (const Moment& request : requests) {
     for (const platform::EpochSeconds away : {platform::EpochSeconds{3 * utils::kSecondsPerHour}, kLongAway}) {
       SCOPED_TRACE(fmt::format("{} ({}) made, its reply lost and its retry's spoiled, then {} s away", request.name,
                                request.pattern, away));
-      Player player(Newcomer().AtTutorialStep(TUT_STEP::WELCOME1).From(StartAt::Game));
-      FollowTheGuideUntil(player, [&] { return Step(player) >= request.step; });
-      const int sent = player.wire.Count(request.pattern);
-      player.wire.Inject(request.pattern, fault::ReplyLost());
-      player.wire.Inject(request.pattern, fault::Garbled());
-      try {
-        FollowTheGuideUntil(player, [&] { return player.wire.Count(request.pattern) >= sent + 2; });
-        player.Settle().Suspend().SkipSeconds(away).Resume();
-        FollowTheGuideUntil(player, [&] { return Step(player) >= TUT_STEP::BIND_ACC; });
-        player.Wait(kRetriesMs).WaitUntil([&] { return !player.Services().HttpHandler.IsBusy(); }, "the last report");
-      } catch (const DriverError& error) {
-        ADD_FAILURE() << "stranded: " << error.what();
-        continue;
-      }
+      Player player(NewPlayer());
+      FollowTheGuideTo(player, request.step);
+      LoseTheReplyAndItsRetrys(player, request.pattern);
+      player.Settle().Suspend().SkipSeconds(away).Resume();
+      if (!FinishTheTutorial(player)) continue;
       const server::Account account = player.OnServer();
       EXPECT_EQ(account.tutstep, TUT_STEP::BIND_ACC);
       // Every hero that the server holds is the game's too: a drawn one is not lost with its reply.
@@ -246,12 +252,10 @@ TEST(LostReply, ATutorialDrawMadeButUnreadIsRevealedAndTaughtOnItsHerosPageHowev
   constexpr std::string_view kLesson = "獲得夥伴！你可以將他加入隊伍來幫助戰鬥！";
   for (const platform::EpochSeconds away : {platform::EpochSeconds{3 * utils::kSecondsPerHour}, kLongAway}) {
     SCOPED_TRACE(fmt::format("the draw made, its reply lost and its retry's spoiled, then {} s away", away));
-    Player player(Newcomer().AtTutorialStep(TUT_STEP::WELCOME1).From(StartAt::Game));
-    FollowTheGuideUntil(player, [&] { return Step(player) >= TUT_STEP::DRAW_HERO; });
+    Player player(NewPlayer());
+    FollowTheGuideTo(player, TUT_STEP::DRAW_HERO);
     const std::map<int, utils::PetInstance> held = player.OnServer().pets;
-    player.wire.Inject("draw_pet.php", fault::ReplyLost());
-    player.wire.Inject("draw_pet.php", fault::Garbled());
-    FollowTheGuideUntil(player, [&] { return player.wire.Count("draw_pet.php") >= 2; });
+    LoseTheReplyAndItsRetrys(player, "draw_pet.php");
     player.Settle().Suspend().SkipSeconds(away).Resume();
 
     std::vector<utils::PetInstance> drawn;
@@ -264,7 +268,7 @@ TEST(LostReply, ATutorialDrawMadeButUnreadIsRevealedAndTaughtOnItsHerosPageHowev
       EXPECT_TRUE(player.Sees(kLesson)) << "the drawn hero's lesson was skipped: " << player.Dump();
       const utils::PetUtils pets(player.Services().gameData);
       EXPECT_TRUE(player.Sees(pets.GetPetName(drawn.front().petid))) << "another hero's page: " << player.Dump();
-      FollowTheGuideUntil(player, [&] { return Step(player) >= TUT_STEP::BIND_ACC; });
+      FollowTheGuideTo(player, TUT_STEP::BIND_ACC);
     } catch (const DriverError& error) {
       ADD_FAILURE() << "stranded: " << error.what();
       continue;
@@ -284,8 +288,8 @@ TEST(LostReply, ItsNoticeIsAboveWhatTheGuideShowsAfterItAndTakesTheFirstTouch) {
   for (const int lesson : {HERO_UPGRADE, FATE_TRANSFER, FATE_ENHACE}) {
     for (const Loss& loss : Losses()) {
       SCOPED_TRACE(fmt::format("the report of the lesson at step {} lost: {}", lesson, loss.name));
-      Player player(Newcomer().AtTutorialStep(TUT_STEP::WELCOME1).From(StartAt::Game));
-      FollowTheGuideUntil(player, [&] { return Step(player) >= lesson; });
+      Player player(NewPlayer());
+      FollowTheGuideTo(player, lesson);
       const std::string report = fmt::format("&step={}", lesson + 1);
       const int sent = player.wire.Count(report);
       player.wire.Inject(report, loss.fault, loss.posts);
@@ -308,20 +312,16 @@ TEST(LostReply, ItsNoticeIsAboveWhatTheGuideShowsAfterItAndTakesTheFirstTouch) {
       ASSERT_FALSE(button.empty()) << "the notice cannot be touched: " << player.Dump();
       player.Tap(button.back().bounds.Centre()).Wait(500);
       EXPECT_FALSE(player.Sees(kNotice)) << "the touch did not close the notice";
-      try {
-        FollowTheGuideUntil(player, [&] { return Step(player) >= TUT_STEP::BIND_ACC; });
-      } catch (const DriverError& error) {
-        ADD_FAILURE() << "stranded: " << error.what();
-      }
+      FinishTheTutorial(player);
     }
   }
 }
 
 TEST(LostReply, ATutorialDrawWhoseReplyNamesNoHeroIsPaidOnceAndTheGuideGoesOn) {
-  Player player(Newcomer().AtTutorialStep(TUT_STEP::WELCOME1).From(StartAt::Game));
-  FollowTheGuideUntil(player, [&] { return Step(player) >= TUT_STEP::DRAW_HERO; });
+  Player player(NewPlayer());
+  FollowTheGuideTo(player, TUT_STEP::DRAW_HERO);
   player.wire.Inject("draw_pet.php", fault::Edit([](platform::Json& reply) { reply = reply.Erase("pets"); }));
-  FollowTheGuideUntil(player, [&] { return Step(player) >= TUT_STEP::BIND_ACC; });
+  FollowTheGuideTo(player, TUT_STEP::BIND_ACC);
   EXPECT_EQ(player.wire.Count("draw_pet.php"), 1);
   EXPECT_EQ(player.Settle().OnServer().tutstep, TUT_STEP::BIND_ACC);
 }
