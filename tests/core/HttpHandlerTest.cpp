@@ -146,6 +146,38 @@ TEST_F(ServerClient, AnOperationKeepsItsKeyUntilAReplyToItIsRead) {
   EXPECT_EQ(keys[6], keys[4]) << "an operation keeps its key through another one in between";
 }
 
+TEST_F(ServerClient, AwaitsTheReplyOfAnOperationThatWentOutUntilItIsReadWhateverTheSessionsHash) {
+  const auto awaits = [this](std::string_view path, int item) {
+    return Http().AwaitsReply(path, SignedBody(fmt::format("&item={}", item)));
+  };
+  const auto send = [this](int item, const std::string& reply) {
+    AnswerWith(reply);
+    Http().SendRequest("shop/buy.php", SignedBody(fmt::format("&item={}", item)));
+    Wait(5000);
+    shell_.Take();
+  };
+  EXPECT_FALSE(awaits("shop/buy.php", 1));
+  send(1, "<html>");
+  EXPECT_TRUE(awaits("shop/buy.php", 1));
+  EXPECT_FALSE(awaits("shop/buy.php", 2));
+  EXPECT_FALSE(awaits("shop/sell.php", 1));
+
+  AnswerWith(R"({"ret":1})");
+  Http().UpdatePubCode();
+  Wait();
+  EXPECT_TRUE(awaits("shop/buy.php", 1)) << "a new session's hash";
+
+  // One that was dropped while another was in flight never went out.
+  AnswerWith(R"({"ret":1})");
+  Http().SendRequest("shop/buy.php", SignedBody("&item=1"));
+  Http().SendRequest("shop/buy.php", SignedBody("&item=3"));
+  Wait();
+  EXPECT_FALSE(awaits("shop/buy.php", 1)) << "read at last";
+  EXPECT_FALSE(awaits("shop/buy.php", 3));
+  send(2, R"({"ret":5})");
+  EXPECT_FALSE(awaits("shop/buy.php", 2)) << "a refusal is read too";
+}
+
 TEST_F(ServerClient, AnUnusableReplyShowsTheNoticeOnceAndTellsTheCallerItWasLost) {
   for (const char* body : {"<html>", "", "[1]", "{}", R"({"ret":0})", R"({"ret":2})", R"({"ret":3})", R"({"ret":7})",
                            R"({"ret":"x"})", R"({"ret":1e99})"}) {

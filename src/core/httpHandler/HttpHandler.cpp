@@ -66,12 +66,21 @@ void HttpHandler::Send(std::string_view path, std::string body, OnReply callback
 
 const std::string& HttpHandler::KeyFor(std::string_view path, const std::string& body) {
   std::string operation = repository::WithoutSessionHash(body);
-  const auto same = [&](const Unread& unread) { return unread.path == path && unread.operation == operation; };
-  if (const auto known = std::ranges::find_if(unread_, same); known != unread_.end()) return known->key;
+  if (const auto known = FindUnread(path, operation); known != unread_.end()) return known->key;
   if (unread_.size() == kMostUnread) unread_.pop_back();
   return unread_
       .emplace_front(std::string(path), std::move(operation), platform::SecretHex(repository::kRequestKeyDigits))
       .key;
+}
+
+bool HttpHandler::AwaitsReply(std::string_view path, const std::string& body) const {
+  return FindUnread(path, repository::WithoutSessionHash(body)) != unread_.end();
+}
+
+std::deque<HttpHandler::Unread>::const_iterator HttpHandler::FindUnread(std::string_view path,
+                                                                        const std::string& operation) const {
+  return std::ranges::find_if(
+      unread_, [&](const Unread& unread) { return unread.path == path && unread.operation == operation; });
 }
 
 void HttpHandler::WhenFree(platform::Callback action) {

@@ -38,6 +38,9 @@ class HttpHandler {
   bool SendRequest(std::string_view path, std::string body, OnReply callback = {}, bool alwaysRetry = false,
                    Repeat repeat = Repeat::kSameKey);
   bool IsBusy() const { return busy_; }
+  /// Whether this operation went out and its reply has not been read, so that asked for again it goes with its first
+  /// key. The session's hash does not count, as for the key.
+  bool AwaitsReply(std::string_view path, const std::string& body) const;
   /// Runs at once, or in the first frame in which no request is in flight.
   void WhenFree(platform::Callback action);
   /// Makes a new session code and tells the server, as soon as a request can go out. Does nothing without an account.
@@ -70,6 +73,7 @@ class HttpHandler {
   struct Unread {
     std::string path, operation, key;
   };
+  std::deque<Unread>::const_iterator FindUnread(std::string_view path, const std::string& operation) const;
 
   bool busy_ = false;
   std::string path_, body_;

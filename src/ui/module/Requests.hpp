@@ -34,6 +34,13 @@ class Requests {
     return core::Post<Op>(
         requests::Http(app), [&app] { return requests::Session(app); }, std::move(request), std::move(onAnswer));
   }
+  /// As core::AwaitsReply: whether this request went out and its reply has not been read.
+  template <core::FormOperation Op>
+  bool AwaitsReply(typename Op::Request request) const {
+    App& app = Self_().app();
+    return core::AwaitsReply<Op>(
+        requests::Http(app), [&app] { return requests::Session(app); }, std::move(request));
+  }
   /// Such as `Resynchronize<protocol::PetCategory, protocol::FateCategory>()`.
   template <protocol::SyncCategory... Categories>
   void Resynchronize(Callback onDone = {}) const {

@@ -38,18 +38,30 @@ utils::Amount Draws::Price(const DrawMode& mode) const { return utils::DrawPrice
 bool Draws::CanPay(const DrawMode& mode) {
   const bool theTutorialsDraw = mode.kind == DrawKind::pet && mode.times == 1;
   if (mode.currency == Currency::bc && !Player().MaySpendBC(theTutorialsDraw)) return false;
-  if (std::ranges::count(*lost_, mode, &LostDraw::mode) > 0) return true;
+  if (ReplyUnread(mode)) return true;
   const bool enough = Balance(mode.currency) >= Price(mode);
   if (!enough) Notice(Text(TermsOf(mode.currency).refusal));
   return enough;
 }
 
+protocol::DrawRequest Draws::RequestOf(const DrawMode& mode) { return {.mode = {utils::DrawModeText(ChoiceOf(mode))}}; }
+
+bool Draws::ReplyUnread(const DrawMode& mode) const {
+  const protocol::DrawRequest request = RequestOf(mode);
+  if (mode.kind == DrawKind::pet) return AwaitsReply<protocol::DrawPets>(request);
+  if (mode.kind == DrawKind::fate) return AwaitsReply<protocol::DrawFates>(request);
+  return AwaitsReply<protocol::DrawWithEventPoints>(request);
+}
+
 void Draws::Send(const DrawMode& mode, bool takeFragments, OnDrawn onDone) {
-  const protocol::DrawRequest request{.mode = {utils::DrawModeText(ChoiceOf(mode))}};
+  const protocol::DrawRequest request = RequestOf(mode);
+  // What was held when a draw that is no longer unread went out says nothing of this one.
+  if (!ReplyUnread(mode)) std::erase_if(*lost_, [&](const LostDraw& lost) { return lost.mode == mode; });
   const auto onAnswer = [=, this, held = Holding(mode)](const protocol::AnswerOf<protocol::DrawPets>& answer) {
     // Asked for again, a lost draw goes with the same key and is answered as the first time, paid once.
     if (answer.Lost()) {
-      if (std::ranges::count(*lost_, mode, &LostDraw::mode) == 0) lost_->push_back(held);
+      const bool first = std::ranges::count(*lost_, mode, &LostDraw::mode) == 0;
+      if (first && ReplyUnread(mode)) lost_->push_back(held);
       return onDone({.mode = mode, .refused = true});
     }
     const auto lost = std::ranges::find(*lost_, mode, &LostDraw::mode);

@@ -14,6 +14,7 @@
 
 namespace protocol {
 struct Drawn;
+struct DrawRequest;
 }  // namespace protocol
 
 namespace ui::prizeSpin {
@@ -60,14 +61,18 @@ class Draws : public Module, public Requests<Draws>, public Dialogs<Draws>, publ
   void Send(const DrawMode& mode, bool takeFragments, OnDrawn onDone);
 
  private:
-  /// A draw whose reply was lost, and the heroes and cards held when it went out. The server may have made it and
-  /// taken its price, which a later fetch of the player's record then shows; asked for again, it goes with its first
-  /// key, and the server answers with the draw that it made or, once it has forgotten that reply, judges it anew.
+  /// The heroes and cards held when a draw whose reply was lost went out. The server may have made it and taken its
+  /// price, which a later fetch of the player's record then shows; asked for again while the request client still
+  /// awaits its reply, it goes with its first key, and the server answers with the draw that it made or, once it has
+  /// forgotten that reply, judges it anew.
   struct LostDraw {
     DrawMode mode;
     std::set<int> heroes, cards;
   };
 
+  static protocol::DrawRequest RequestOf(const DrawMode& mode);
+  /// Whether this draw went out and its reply has not been read.
+  bool ReplyUnread(const DrawMode& mode) const;
   LostDraw Holding(const DrawMode& mode) const;
   std::vector<DrawnItem> Store(DrawKind kind, const protocol::Drawn& reply) const;
   /// Under the guide nothing but the draw brings a hero or a card, so what the server holds that the bags did not hold
@@ -76,7 +81,7 @@ class Draws : public Module, public Requests<Draws>, public Dialogs<Draws>, publ
   /// Unless the first item is a hero that this version does not know, where the tutorial goes on without the reveal.
   void Reveal(const DrawRevealRecord& drawn, const OnDrawn& onDone);
 
-  /// They belong to the account that made them.
+  /// Only for draws whose reply is unread; they belong to the account that made them.
   PerPlayer<std::vector<LostDraw>> lost_{Local()};
 };
 
