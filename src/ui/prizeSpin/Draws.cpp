@@ -1,5 +1,7 @@
 #include "ui/prizeSpin/Draws.hpp"
 
+#include <type_traits>
+
 #include "core/localdata/LocalData.hpp"
 #include "protocol/shop.hpp"
 #include "rules/utils/PetUtils.hpp"
@@ -46,11 +48,15 @@ bool Draws::CanPay(const DrawMode& mode) {
 
 protocol::DrawRequest Draws::RequestOf(const DrawMode& mode) { return {.mode = {utils::DrawModeText(ChoiceOf(mode))}}; }
 
+template <class Act>
+bool Draws::ByOperation(DrawKind kind, const Act& act) {
+  if (kind == DrawKind::pet) return act(std::type_identity<protocol::DrawPets>{});
+  if (kind == DrawKind::fate) return act(std::type_identity<protocol::DrawFates>{});
+  return act(std::type_identity<protocol::DrawWithEventPoints>{});
+}
+
 bool Draws::ReplyUnread(const DrawMode& mode) const {
-  const protocol::DrawRequest request = RequestOf(mode);
-  if (mode.kind == DrawKind::pet) return AwaitsReply<protocol::DrawPets>(request);
-  if (mode.kind == DrawKind::fate) return AwaitsReply<protocol::DrawFates>(request);
-  return AwaitsReply<protocol::DrawWithEventPoints>(request);
+  return ByOperation(mode.kind, [&]<class Op>(std::type_identity<Op>) { return AwaitsReply<Op>(RequestOf(mode)); });
 }
 
 void Draws::Send(const DrawMode& mode, bool takeFragments, OnDrawn onDone) {
@@ -82,13 +88,7 @@ void Draws::Send(const DrawMode& mode, bool takeFragments, OnDrawn onDone) {
     }
     Reveal(drawn, onDone);
   };
-  if (mode.kind == DrawKind::pet) {
-    Post<protocol::DrawPets>(request, onAnswer);
-  } else if (mode.kind == DrawKind::fate) {
-    Post<protocol::DrawFates>(request, onAnswer);
-  } else {
-    Post<protocol::DrawWithEventPoints>(request, onAnswer);
-  }
+  ByOperation(mode.kind, [&]<class Op>(std::type_identity<Op>) { return Post<Op>(request, onAnswer); });
 }
 
 Draws::LostDraw Draws::Holding(const DrawMode& mode) const {

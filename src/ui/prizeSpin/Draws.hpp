@@ -71,6 +71,9 @@ class Draws : public Module, public Requests<Draws>, public Dialogs<Draws>, publ
   };
 
   static protocol::DrawRequest RequestOf(const DrawMode& mode);
+  /// Calls `act` with the operation that draws the kind, as a `std::type_identity`.
+  template <class Act>
+  static bool ByOperation(DrawKind kind, const Act& act);
   /// Whether this draw went out and its reply has not been read.
   bool ReplyUnread(const DrawMode& mode) const;
   LostDraw Holding(const DrawMode& mode) const;
