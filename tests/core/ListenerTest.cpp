@@ -88,7 +88,7 @@ class OnAPort : public testing::Test {
  protected:
   /// The process holds less than `most` kB beyond the `before` that it held. The address sanitizer keeps what was
   /// freed, so there the figure tells nothing.
-  static void ExpectToHoldLessThan(long most, [[maybe_unused]] long before) {
+  static void ExpectToHoldLessThan([[maybe_unused]] long most, [[maybe_unused]] long before) {
 #ifndef __SANITIZE_ADDRESS__
     EXPECT_LT(ResidentKilobytes() - before, most) << "kB more than the " << before << " kB before";
 #endif
